@@ -28,10 +28,13 @@ static void distance_to_player_x_region(gb_context* ctx);
 static void set_script_byte_region(gb_context* ctx);
 static void land_object_region(gb_context* ctx);
 static void init_particle_burst_region(gb_context* ctx);
+static void actor_object_update_region(gb_context* ctx);
 static void pacing_walker_handler_region(gb_context* ctx);
 static void left_walk_stop_handler_region(gb_context* ctx);
 static void peek_and_hide_handler_region(gb_context* ctx);
 static void player_trigger_test_region(gb_context* ctx);
+static void patrol_speed_region(gb_context* ctx);
+static void choose_patrol_height_region(gb_context* ctx);
 static void purge_flag_handler_region(gb_context* ctx);
 static void static_object_handler_region(gb_context* ctx);
 static void event_stage_removal_handler_region(gb_context* ctx);
@@ -61,6 +64,10 @@ void func_04_423c(gb_context* ctx);
 void func_04_4943(gb_context* ctx);
 void func_04_4cf6(gb_context* ctx);
 void func_04_4da5(gb_context* ctx);
+void func_04_5adb(gb_context* ctx);
+void func_04_5b03(gb_context* ctx);
+void func_04_5b28(gb_context* ctx);
+void func_04_5b30(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
 void func_04_5c78(gb_context* ctx);
@@ -6435,6 +6442,2398 @@ void func_04_5e3e(gb_context* ctx) { init_particle_burst_region(ctx); }
 void func_04_5e52(gb_context* ctx) { init_particle_burst_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region actor_object_update_region: bank 0x04, 260 instruction(s) in 2 routine(s):
+//   actor_object_update          0x5930-0x5A30  reconstructed
+//   actor_object_update_copy     0x7930-0x7A30  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5930(gb_context* ctx) { actor_object_update_region(ctx); }
+static void actor_object_update_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5930: L_5930: {
+        // CALL 0x5B28
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x5B28, 0x5933);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        return;
+    }
+    case 0x5933: L_5933: {
+        // LD A,(0xDCDE)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
+        ctx->pc = 0x5936;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5936: L_5936: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5937;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5937: L_5937: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
+        ctx->pc = 0x593A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x593A: L_593A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->d = ctx->a;
+        ctx->pc = 0x593B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x593B: L_593B: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x593E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x593E: L_593E: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(766);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x593F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x593F: L_593F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5940;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5940: L_5940: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x5943;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5943: L_5943: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x5946;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5946: L_5946: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(766);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x5947;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5947: L_5947: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5948;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5948: L_5948: {
+        // LD (0xDCDA),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
+        ctx->pc = 0x594B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x594B: L_594B: {
+        // BIT 7,H
+        GBRT_COUNT_NATIVE(766);
+        gb_bit(ctx, 7, ctx->h);
+        ctx->pc = 0x594D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x594D: L_594D: {
+        // JR NZ,54
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5985, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x594F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x594F: L_594F: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x5952;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5952: L_5952: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(766);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x5954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5954: L_5954: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5955;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5955: L_5955: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x5958;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5958: L_5958: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(766);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x595A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x595A: L_595A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->d = ctx->a;
+        ctx->pc = 0x595B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x595B: L_595B: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(766);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x595D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x595D: L_595D: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5962, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x595F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x595F: L_595F: {
+        // LD DE,0x0000
+        GBRT_COUNT_NATIVE(766);
+        ctx->de = 0x0000;
+        ctx->pc = 0x5962;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5962: L_5962: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = ctx->d;
+        ctx->pc = 0x5963;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5963: L_5963: {
+        // CP H
+        GBRT_COUNT_NATIVE(766);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x5964;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5964: L_5964: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5968, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5966, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5966: L_5966: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = ctx->e;
+        ctx->pc = 0x5967;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5967: L_5967: {
+        // CP L
+        GBRT_COUNT_NATIVE(766);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x5968;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5968: L_5968: {
+        // JR NC,27
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5985, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x596A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x596A: L_596A: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x596D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x596D: L_596D: {
+        // ADD A,0xC0
+        GBRT_COUNT_NATIVE(766);
+        gb_add8(ctx, 0xC0);
+        ctx->pc = 0x596F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x596F: L_596F: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5970;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5970: L_5970: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x5973;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5973: L_5973: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(766);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5975;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5975: L_5975: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5976;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5976: L_5976: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = ctx->d;
+        ctx->pc = 0x5977;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5977: L_5977: {
+        // CP H
+        GBRT_COUNT_NATIVE(766);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x5978;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5978: L_5978: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x597C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x597A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x597A: L_597A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = ctx->e;
+        ctx->pc = 0x597B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x597B: L_597B: {
+        // CP L
+        GBRT_COUNT_NATIVE(766);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x597C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x597C: L_597C: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5980, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x597E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x597E: L_597E: {
+        // JR 13
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_jump(ctx, 0x598D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
+        return;
+    }
+    case 0x5980: L_5980: {
+        // CALL 0x5ADB
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x5ADB, 0x5983);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        return;
+    }
+    case 0x5983: L_5983: {
+        // JR 5
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_jump(ctx, 0x598A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        return;
+    }
+    case 0x5985: L_5985: {
+        // CALL 0x5B03
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x5B03, 0x5988);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        return;
+    }
+    case 0x5988: L_5988: {
+        // JR 0
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_jump(ctx, 0x598A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        return;
+    }
+    case 0x598A: L_598A: {
+        // CALL 0x5B30
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x5B30, 0x598D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        return;
+    }
+    case 0x598D: L_598D: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x5990;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5990: L_5990: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5991;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5991: L_5991: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x5994;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5994: L_5994: {
+        // AND B
+        GBRT_COUNT_NATIVE(766);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x5995;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5995: L_5995: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(766);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x5997;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5997: L_5997: {
+        // RET Z
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5998, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5998: L_5998: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x599B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x599B: L_599B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x599C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x599C: L_599C: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
+        ctx->pc = 0x599F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x599F: L_599F: {
+        // SUB B
+        GBRT_COUNT_NATIVE(766);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x59A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59A0: L_59A0: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x59A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59A2: L_59A2: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x59A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59A5: L_59A5: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x59A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59A6: L_59A6: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
+        ctx->pc = 0x59A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59A9: L_59A9: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(766);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x59AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59AA: L_59AA: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
+        ctx->pc = 0x59AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59AC: L_59AC: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x59AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59AF: L_59AF: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x59B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59B0: L_59B0: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x59B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59B3: L_59B3: {
+        // SUB B
+        GBRT_COUNT_NATIVE(766);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x59B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59B4: L_59B4: {
+        // LDH (0xFFBC),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
+        ctx->pc = 0x59B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59B6: L_59B6: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x59B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59B9: L_59B9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x59BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59BA: L_59BA: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x59BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59BD: L_59BD: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(766);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x59BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59BE: L_59BE: {
+        // LDH (0xFFBD),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
+        ctx->pc = 0x59C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59C0: L_59C0: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = 0x02;
+        ctx->pc = 0x59C2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59C2: L_59C2: {
+        // LD HL,0xFFBD
+        GBRT_COUNT_NATIVE(766);
+        ctx->hl = 0xFFBD;
+        ctx->pc = 0x59C5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59C5: L_59C5: {
+        // SRA (HL)
+        GBRT_COUNT_NATIVE(766);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_sra(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x59C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59C7: L_59C7: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x59C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59C8: L_59C8: {
+        // RR (HL)
+        GBRT_COUNT_NATIVE(766);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_rr(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x59CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59CA: L_59CA: {
+        // DEC B
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x59CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59CB: L_59CB: {
+        // JR NZ,-11
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x59C2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x59CD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59CD: L_59CD: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x59CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59CF: L_59CF: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x59D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59D0: L_59D0: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x59D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59D3: L_59D3: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(766);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x59D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59D4: L_59D4: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
+        ctx->pc = 0x59D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59D7: L_59D7: {
+        // LDH A,(0xFFBB)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
+        ctx->pc = 0x59D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59D9: L_59D9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x59DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59DA: L_59DA: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x59DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59DD: L_59DD: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(766);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x59DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59DE: L_59DE: {
+        // LD (0xDCD6),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
+        ctx->pc = 0x59E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59E1: L_59E1: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
+        ctx->pc = 0x59E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59E3: L_59E3: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x59E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59E4: L_59E4: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x59E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59E7: L_59E7: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(766);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x59E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59E8: L_59E8: {
+        // LD (0xDCD7),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
+        ctx->pc = 0x59EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59EB: L_59EB: {
+        // LDH A,(0xFFBD)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
+        ctx->pc = 0x59ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59ED: L_59ED: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->b = ctx->a;
+        ctx->pc = 0x59EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59EE: L_59EE: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x59F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59F1: L_59F1: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(766);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x59F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59F2: L_59F2: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
+        ctx->pc = 0x59F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59F5: L_59F5: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x59F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59F8: L_59F8: {
+        // INC A
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x59F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59F9: L_59F9: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(766);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x59FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59FB: L_59FB: {
+        // JR C,1
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x59FE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x59FD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59FD: L_59FD: {
+        // XOR A
+        GBRT_COUNT_NATIVE(766);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x59FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x59FE: L_59FE: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
+        ctx->pc = 0x5A01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A01: L_5A01: {
+        // LD A,(0xDEF3)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
+        ctx->pc = 0x5A04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A04: L_5A04: {
+        // AND A
+        GBRT_COUNT_NATIVE(766);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5A05;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A05: L_5A05: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5A13, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5A07, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A07: L_5A07: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x5A09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A09: L_5A09: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x5A0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A0C: L_5A0C: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x5A0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A0E: L_5A0E: {
+        // LD (0xDCDA),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
+        ctx->pc = 0x5A11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A11: L_5A11: {
+        // JR 10
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_jump(ctx, 0x5A1D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+        return;
+    }
+    case 0x5A13: L_5A13: {
+        // DEC A
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5A14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A14: L_5A14: {
+        // LD (0xDEF3),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
+        ctx->pc = 0x5A17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A17: L_5A17: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5A1D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5A19, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A19: L_5A19: {
+        // LD A,0xC8
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = 0xC8;
+        ctx->pc = 0x5A1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A1B: L_5A1B: {
+        // JR 6
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_jump(ctx, 0x5A23, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
+        return;
+    }
+    case 0x5A1D: L_5A1D: {
+        // LD A,(0xDEF4)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
+        ctx->pc = 0x5A20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A20: L_5A20: {
+        // AND A
+        GBRT_COUNT_NATIVE(766);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5A21;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A21: L_5A21: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5A27, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5A23, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A23: L_5A23: {
+        // DEC A
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5A24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A24: L_5A24: {
+        // LD (0xDEF4),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
+        ctx->pc = 0x5A27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A27: L_5A27: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x5A29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A29: L_5A29: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(766);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5A2B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A2B: L_5A2B: {
+        // JP NZ,0x5ADA
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5ADA, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5A2E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A2E: L_5A2E: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x5A30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5A30: L_5A30: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(766);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x5A31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        return;
+    }
+    case 0x7930: L_7930: {
+        // CALL 0x5B28
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5B28, 0x7933);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        return;
+    }
+    case 0x7933: L_7933: {
+        // LD A,(0xDCDE)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
+        ctx->pc = 0x7936;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7936: L_7936: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7937;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7937: L_7937: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
+        ctx->pc = 0x793A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793A: L_793A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->d = ctx->a;
+        ctx->pc = 0x793B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793B: L_793B: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x793E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793E: L_793E: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(767);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x793F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x793F: L_793F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7940;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7940: L_7940: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x7943;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7943: L_7943: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x7946;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7946: L_7946: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(767);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x7947;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7947: L_7947: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7948;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7948: L_7948: {
+        // LD (0xDCDA),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
+        ctx->pc = 0x794B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794B: L_794B: {
+        // BIT 7,H
+        GBRT_COUNT_NATIVE(767);
+        gb_bit(ctx, 7, ctx->h);
+        ctx->pc = 0x794D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794D: L_794D: {
+        // JR NZ,54
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7985, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x794F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x794F: L_794F: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x7952;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7952: L_7952: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(767);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x7954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7954: L_7954: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7955;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7955: L_7955: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x7958;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7958: L_7958: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(767);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x795A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795A: L_795A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->d = ctx->a;
+        ctx->pc = 0x795B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795B: L_795B: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(767);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x795D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795D: L_795D: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(767);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7962, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x795F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x795F: L_795F: {
+        // LD DE,0x0000
+        GBRT_COUNT_NATIVE(767);
+        ctx->de = 0x0000;
+        ctx->pc = 0x7962;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7962: L_7962: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = ctx->d;
+        ctx->pc = 0x7963;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7963: L_7963: {
+        // CP H
+        GBRT_COUNT_NATIVE(767);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x7964;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7964: L_7964: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7968, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7966, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7966: L_7966: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7967;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7967: L_7967: {
+        // CP L
+        GBRT_COUNT_NATIVE(767);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x7968;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7968: L_7968: {
+        // JR NC,27
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7985, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x796A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796A: L_796A: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x796D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796D: L_796D: {
+        // ADD A,0xC0
+        GBRT_COUNT_NATIVE(767);
+        gb_add8(ctx, 0xC0);
+        ctx->pc = 0x796F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x796F: L_796F: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7970;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7970: L_7970: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x7973;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7973: L_7973: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(767);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7975;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7975: L_7975: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7976;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7976: L_7976: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = ctx->d;
+        ctx->pc = 0x7977;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7977: L_7977: {
+        // CP H
+        GBRT_COUNT_NATIVE(767);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x7978;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7978: L_7978: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x797C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x797A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797A: L_797A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = ctx->e;
+        ctx->pc = 0x797B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797B: L_797B: {
+        // CP L
+        GBRT_COUNT_NATIVE(767);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x797C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797C: L_797C: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(767);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7980, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x797E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x797E: L_797E: {
+        // JR 13
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_jump(ctx, 0x798D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
+        return;
+    }
+    case 0x7980: L_7980: {
+        // CALL 0x5ADB
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5ADB, 0x7983);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        return;
+    }
+    case 0x7983: L_7983: {
+        // JR 5
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_jump(ctx, 0x798A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        return;
+    }
+    case 0x7985: L_7985: {
+        // CALL 0x5B03
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5B03, 0x7988);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        return;
+    }
+    case 0x7988: L_7988: {
+        // JR 0
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_jump(ctx, 0x798A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        return;
+    }
+    case 0x798A: L_798A: {
+        // CALL 0x5B30
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5B30, 0x798D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        return;
+    }
+    case 0x798D: L_798D: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x7990;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7990: L_7990: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7991;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7991: L_7991: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x7994;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7994: L_7994: {
+        // AND B
+        GBRT_COUNT_NATIVE(767);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x7995;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7995: L_7995: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(767);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7997;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7997: L_7997: {
+        // RET Z
+        GBRT_COUNT_NATIVE(767);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7998, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7998: L_7998: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x799B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799B: L_799B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x799C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799C: L_799C: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
+        ctx->pc = 0x799F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x799F: L_799F: {
+        // SUB B
+        GBRT_COUNT_NATIVE(767);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x79A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A0: L_79A0: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x79A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A2: L_79A2: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x79A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A5: L_79A5: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x79A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A6: L_79A6: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
+        ctx->pc = 0x79A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79A9: L_79A9: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(767);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x79AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AA: L_79AA: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
+        ctx->pc = 0x79AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AC: L_79AC: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x79AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79AF: L_79AF: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x79B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B0: L_79B0: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x79B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B3: L_79B3: {
+        // SUB B
+        GBRT_COUNT_NATIVE(767);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x79B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B4: L_79B4: {
+        // LDH (0xFFBC),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
+        ctx->pc = 0x79B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B6: L_79B6: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x79B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79B9: L_79B9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x79BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79BA: L_79BA: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x79BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79BD: L_79BD: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(767);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x79BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79BE: L_79BE: {
+        // LDH (0xFFBD),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
+        ctx->pc = 0x79C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C0: L_79C0: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = 0x02;
+        ctx->pc = 0x79C2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C2: L_79C2: {
+        // LD HL,0xFFBD
+        GBRT_COUNT_NATIVE(767);
+        ctx->hl = 0xFFBD;
+        ctx->pc = 0x79C5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C5: L_79C5: {
+        // SRA (HL)
+        GBRT_COUNT_NATIVE(767);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_sra(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x79C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C7: L_79C7: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x79C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79C8: L_79C8: {
+        // RR (HL)
+        GBRT_COUNT_NATIVE(767);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v = gb_rr(ctx, v);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x79CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79CA: L_79CA: {
+        // DEC B
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x79CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79CB: L_79CB: {
+        // JR NZ,-11
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x79C2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x79CD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79CD: L_79CD: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x79CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79CF: L_79CF: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x79D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D0: L_79D0: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x79D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D3: L_79D3: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(767);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x79D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D4: L_79D4: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
+        ctx->pc = 0x79D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D7: L_79D7: {
+        // LDH A,(0xFFBB)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
+        ctx->pc = 0x79D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79D9: L_79D9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x79DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79DA: L_79DA: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x79DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79DD: L_79DD: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(767);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x79DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79DE: L_79DE: {
+        // LD (0xDCD6),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
+        ctx->pc = 0x79E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E1: L_79E1: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
+        ctx->pc = 0x79E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E3: L_79E3: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x79E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E4: L_79E4: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x79E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E7: L_79E7: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(767);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x79E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79E8: L_79E8: {
+        // LD (0xDCD7),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
+        ctx->pc = 0x79EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79EB: L_79EB: {
+        // LDH A,(0xFFBD)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
+        ctx->pc = 0x79ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79ED: L_79ED: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->b = ctx->a;
+        ctx->pc = 0x79EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79EE: L_79EE: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x79F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F1: L_79F1: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(767);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x79F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F2: L_79F2: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
+        ctx->pc = 0x79F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F5: L_79F5: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x79F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F8: L_79F8: {
+        // INC A
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x79F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79F9: L_79F9: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(767);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x79FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79FB: L_79FB: {
+        // JR C,1
+        GBRT_COUNT_NATIVE(767);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x79FE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x79FD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79FD: L_79FD: {
+        // XOR A
+        GBRT_COUNT_NATIVE(767);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x79FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x79FE: L_79FE: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
+        ctx->pc = 0x7A01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A01: L_7A01: {
+        // LD A,(0xDEF3)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
+        ctx->pc = 0x7A04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A04: L_7A04: {
+        // AND A
+        GBRT_COUNT_NATIVE(767);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7A05;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A05: L_7A05: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7A13, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A07, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A07: L_7A07: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7A09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A09: L_7A09: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
+        ctx->pc = 0x7A0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A0C: L_7A0C: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x7A0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A0E: L_7A0E: {
+        // LD (0xDCDA),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
+        ctx->pc = 0x7A11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A11: L_7A11: {
+        // JR 10
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_jump(ctx, 0x7A1D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+        return;
+    }
+    case 0x7A13: L_7A13: {
+        // DEC A
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7A14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A14: L_7A14: {
+        // LD (0xDEF3),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
+        ctx->pc = 0x7A17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A17: L_7A17: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7A1D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A19, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A19: L_7A19: {
+        // LD A,0xC8
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = 0xC8;
+        ctx->pc = 0x7A1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A1B: L_7A1B: {
+        // JR 6
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_jump(ctx, 0x7A23, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
+        return;
+    }
+    case 0x7A1D: L_7A1D: {
+        // LD A,(0xDEF4)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
+        ctx->pc = 0x7A20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A20: L_7A20: {
+        // AND A
+        GBRT_COUNT_NATIVE(767);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7A21;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A21: L_7A21: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(767);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7A27, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A23, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A23: L_7A23: {
+        // DEC A
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7A24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A24: L_7A24: {
+        // LD (0xDEF4),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
+        ctx->pc = 0x7A27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A27: L_7A27: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7A29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A29: L_7A29: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(767);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7A2B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A2B: L_7A2B: {
+        // JP NZ,0x5ADA
+        GBRT_COUNT_NATIVE(767);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5ADA, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7A2E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A2E: L_7A2E: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7A30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7A30: L_7A30: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(767);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7A31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        return;
+    }
+    }
+}
+void func_04_5955(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5962(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5968(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_596f(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_597c(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5980(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5985(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_598a(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_598d(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_59c2(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_59cd(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_59fe(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5a11(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5a13(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5a1d(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5a23(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_5a27(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7930(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7946(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7947(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_794d(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7954(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7962(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7967(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7968(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7970(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_797c(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7980(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7985(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_798a(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_798d(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79c2(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79c5(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79ca(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79cb(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79cd(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79cf(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79d0(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79f5(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79f9(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_79fe(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7a07(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7a13(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7a1d(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7a23(gb_context* ctx) { actor_object_update_region(ctx); }
+void func_04_7a27(gb_context* ctx) { actor_object_update_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region pacing_walker_handler_region: bank 0x04, 32 instruction(s) in 1 routine(s):
 //   pacing_walker_handler        0x6849-0x688D  reconstructed
 // ---------------------------------------------------------------------------
@@ -6446,7 +8845,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6849: L_6849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x5B76, 0x684C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -6454,7 +8853,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x684C: L_684C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x423C, 0x684F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -6462,7 +8861,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x684F: L_684F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x3416, 0x6852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6470,7 +8869,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6852: L_6852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = 0x01;
         ctx->pc = 0x6854;
         gb_tick(ctx, 8);
@@ -6479,7 +8878,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6854: L_6854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x6857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6487,7 +8886,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6857: L_6857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x685A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6495,7 +8894,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685A: L_685A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x685C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6503,7 +8902,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685C: L_685C: {
         // AND A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x685D;
         gb_tick(ctx, 4);
@@ -6512,11 +8911,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685D: L_685D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[766] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
             return;
         }
         gbrt_timed_jump(ctx, 0x685F, 8);
@@ -6525,7 +8924,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685F: L_685F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->e = 0x06;
         ctx->pc = 0x6861;
         gb_tick(ctx, 8);
@@ -6534,7 +8933,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6861: L_6861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x2F74, 0x6864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6542,7 +8941,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6864: L_6864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = 0x02;
         ctx->pc = 0x6866;
         gb_tick(ctx, 8);
@@ -6551,7 +8950,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6866: L_6866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6561,15 +8960,15 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6867: L_6867: {
         // JR 30
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_jump(ctx, 0x6887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
+        if (!off[768] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
         return;
     }
     case 0x6869: L_6869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->de = 0x0001;
         ctx->pc = 0x686C;
         gb_tick(ctx, 12);
@@ -6578,7 +8977,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686C: L_686C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x686E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6586,7 +8985,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // AND A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x686F;
         gb_tick(ctx, 4);
@@ -6595,11 +8994,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686F: L_686F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[766] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
             return;
         }
         gbrt_timed_jump(ctx, 0x6871, 8);
@@ -6608,7 +9007,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6871: L_6871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6874;
         gb_tick(ctx, 12);
@@ -6617,7 +9016,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6874: L_6874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x2F46, 0x6877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -6625,7 +9024,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6877: L_6877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6633,7 +9032,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6879: L_6879: {
         // INC A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x687A;
         gb_tick(ctx, 4);
@@ -6642,7 +9041,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687A: L_687A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x687C;
         gb_tick(ctx, 8);
@@ -6651,11 +9050,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687C: L_687C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[766] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
             return;
         }
         gbrt_timed_jump(ctx, 0x687E, 8);
@@ -6664,7 +9063,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687E: L_687E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x6880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6672,7 +9071,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6880: L_6880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x6882;
         gb_tick(ctx, 8);
@@ -6681,7 +9080,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6882: L_6882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6689,7 +9088,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6884: L_6884: {
         // XOR A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6885;
         gb_tick(ctx, 4);
@@ -6698,7 +9097,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6885: L_6885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6706,7 +9105,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6887: L_6887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x5BAB, 0x688A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -6714,7 +9113,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x688A: L_688A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x3457, 0x688D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6722,7 +9121,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // RET
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6746,7 +9145,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x688E: L_688E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x5B76, 0x6891);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -6754,7 +9153,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6891: L_6891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x6893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6762,7 +9161,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6893: L_6893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x6895;
         gb_tick(ctx, 8);
@@ -6771,7 +9170,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6895: L_6895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6779,7 +9178,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6897: L_6897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6787,7 +9186,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6899: L_6899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x689B;
         gb_tick(ctx, 8);
@@ -6796,11 +9195,11 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[767] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x689D, 8);
@@ -6809,7 +9208,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689D: L_689D: {
         // INC A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x689E;
         gb_tick(ctx, 4);
@@ -6818,7 +9217,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689E: L_689E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x68A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6826,7 +9225,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A0: L_68A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x68A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6834,7 +9233,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A2: L_68A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x68A4;
         gb_tick(ctx, 8);
@@ -6843,7 +9242,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A4: L_68A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x68A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6851,7 +9250,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A6: L_68A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x68A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6859,7 +9258,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A8: L_68A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x68AA;
         gb_tick(ctx, 8);
@@ -6868,7 +9267,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68AA: L_68AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x68AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6876,15 +9275,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68AC: L_68AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_jump(ctx, 0x68B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
+        if (!off[769] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
         return;
     }
     case 0x68AE: L_68AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->e = 0x06;
         ctx->pc = 0x68B0;
         gb_tick(ctx, 8);
@@ -6893,7 +9292,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B0: L_68B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x2F74, 0x68B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6901,7 +9300,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B3: L_68B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = 0x02;
         ctx->pc = 0x68B5;
         gb_tick(ctx, 8);
@@ -6910,7 +9309,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B5: L_68B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6920,15 +9319,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B6: L_68B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_jump(ctx, 0x68BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
+        if (!off[769] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
         return;
     }
     case 0x68B8: L_68B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x3416, 0x68BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6936,7 +9335,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68BB: L_68BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x5BAB, 0x68BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -6944,7 +9343,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68BE: L_68BE: {
         // RET
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6966,7 +9365,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x68BF: L_68BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x3416, 0x68C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6974,7 +9373,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C2: L_68C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x5B76, 0x68C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -6982,7 +9381,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C5: L_68C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = 0x01;
         ctx->pc = 0x68C7;
         gb_tick(ctx, 8);
@@ -6991,7 +9390,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C7: L_68C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x68C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6999,7 +9398,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C9: L_68C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x68CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7007,7 +9406,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // AND A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x68CC;
         gb_tick(ctx, 4);
@@ -7016,11 +9415,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CC: L_68CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x68CE, 8);
@@ -7029,7 +9428,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CE: L_68CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x68CF;
         gb_tick(ctx, 4);
@@ -7038,11 +9437,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x68D1, 8);
@@ -7051,7 +9450,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D1: L_68D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->e = 0x06;
         ctx->pc = 0x68D3;
         gb_tick(ctx, 8);
@@ -7060,7 +9459,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D3: L_68D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x2F74, 0x68D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7068,7 +9467,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D6: L_68D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x68D7;
         gb_tick(ctx, 4);
@@ -7077,7 +9476,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D7: L_68D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7087,7 +9486,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D8: L_68D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x68DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7095,7 +9494,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DA: L_68DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x68DB;
         gb_tick(ctx, 4);
@@ -7104,11 +9503,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x68DD, 8);
@@ -7117,7 +9516,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DD: L_68DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x68DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7125,7 +9524,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->l = ctx->a;
         ctx->pc = 0x68E0;
         gb_tick(ctx, 4);
@@ -7134,7 +9533,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E0: L_68E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x68E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7142,7 +9541,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E2: L_68E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->h = ctx->a;
         ctx->pc = 0x68E3;
         gb_tick(ctx, 4);
@@ -7151,7 +9550,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E3: L_68E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x3376, 0x68E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7159,15 +9558,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E6: L_68E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x6939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
+        if (!off[770] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
         return;
     }
     case 0x68E8: L_68E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x4943, 0x68EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
@@ -7175,11 +9574,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68EB: L_68EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
             return;
         }
         gbrt_timed_jump(ctx, 0x68ED, 8);
@@ -7188,7 +9587,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68ED: L_68ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x68F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7196,7 +9595,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F0: L_68F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x68F2;
         gb_tick(ctx, 8);
@@ -7205,7 +9604,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F2: L_68F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x68F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7213,15 +9612,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F5: L_68F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x691B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
+        if (!off[770] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
         return;
     }
     case 0x68F7: L_68F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x4943, 0x68FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
@@ -7229,11 +9628,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FA: L_68FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
             return;
         }
         gbrt_timed_jump(ctx, 0x68FC, 8);
@@ -7242,7 +9641,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = 0x01;
         ctx->pc = 0x68FE;
         gb_tick(ctx, 8);
@@ -7251,7 +9650,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FE: L_68FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7259,7 +9658,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6900: L_6900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x6903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7267,7 +9666,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6903: L_6903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6905;
         gb_tick(ctx, 8);
@@ -7276,11 +9675,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6905: L_6905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x68E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x6907, 8);
@@ -7289,7 +9688,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6907: L_6907: {
         // SRL A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6909;
         gb_tick(ctx, 8);
@@ -7298,7 +9697,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6909: L_6909: {
         // SRL A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x690B;
         gb_tick(ctx, 8);
@@ -7307,7 +9706,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x690B: L_690B: {
         // SRL A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x690D;
         gb_tick(ctx, 8);
@@ -7316,7 +9715,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x690D: L_690D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0x493D;
         ctx->pc = 0x6910;
         gb_tick(ctx, 12);
@@ -7325,7 +9724,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6910: L_6910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_rst(ctx, 0x0018, 0x6911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -7333,7 +9732,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6911: L_6911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->e = 0x06;
         ctx->pc = 0x6913;
         gb_tick(ctx, 8);
@@ -7342,7 +9741,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6913: L_6913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x2F74, 0x6916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7350,7 +9749,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6916: L_6916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7360,7 +9759,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6917: L_6917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7370,7 +9769,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6918: L_6918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x423C, 0x691B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -7378,7 +9777,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691B: L_691B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x691D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7386,7 +9785,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691D: L_691D: {
         // AND A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x691E;
         gb_tick(ctx, 4);
@@ -7395,11 +9794,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691E: L_691E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
             return;
         }
         gbrt_timed_jump(ctx, 0x6920, 8);
@@ -7408,7 +9807,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6920: L_6920: {
         // DEC A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6921;
         gb_tick(ctx, 4);
@@ -7417,15 +9816,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6921: L_6921: {
         // JR 17
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x6934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+        if (!off[770] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
         return;
     }
     case 0x6923: L_6923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7433,7 +9832,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6925: L_6925: {
         // INC A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6926;
         gb_tick(ctx, 4);
@@ -7442,7 +9841,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6926: L_6926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6928;
         gb_tick(ctx, 8);
@@ -7451,11 +9850,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6928: L_6928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x692B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
             return;
         }
         gbrt_timed_jump(ctx, 0x692A, 8);
@@ -7464,7 +9863,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692A: L_692A: {
         // XOR A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x692B;
         gb_tick(ctx, 4);
@@ -7473,7 +9872,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692B: L_692B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x692D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7481,7 +9880,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692D: L_692D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x1497, 0x6930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7489,7 +9888,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6930: L_6930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6932;
         gb_tick(ctx, 8);
@@ -7498,7 +9897,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6932: L_6932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6934;
         gb_tick(ctx, 8);
@@ -7507,7 +9906,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6934: L_6934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7515,7 +9914,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6936: L_6936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x5BAB, 0x6939);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -7523,7 +9922,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6939: L_6939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x3457, 0x693C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7531,7 +9930,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x693C: L_693C: {
         // RET
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7558,7 +9957,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6943: L_6943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x4CF6, 0x6946);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[718] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
@@ -7566,11 +9965,11 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6946: L_6946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[769] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
             return;
         }
         gbrt_timed_jump(ctx, 0x6948, 8);
@@ -7579,7 +9978,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6948: L_6948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x4DA5, 0x694B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[722] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
@@ -7587,7 +9986,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694B: L_694B: {
         // AND A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x694C;
         gb_tick(ctx, 4);
@@ -7596,11 +9995,11 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694C: L_694C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[769] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
             return;
         }
         gbrt_timed_jump(ctx, 0x694E, 8);
@@ -7609,7 +10008,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694E: L_694E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x02;
         ctx->pc = 0x6950;
         gb_tick(ctx, 8);
@@ -7618,7 +10017,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6950: L_6950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7626,7 +10025,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6952: L_6952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x06;
         ctx->pc = 0x6954;
         gb_tick(ctx, 8);
@@ -7635,7 +10034,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6954: L_6954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7643,7 +10042,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6956: L_6956: {
         // SCF
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -7654,13 +10053,13 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6957: L_6957: {
         // RET
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6958: L_6958: {
         // AND A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6959;
         gb_tick(ctx, 4);
@@ -7669,13 +10068,702 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // RET
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_04_6958(gb_context* ctx) { player_trigger_test_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region patrol_speed_region: bank 0x04, 42 instruction(s) in 3 routine(s):
+//   set_patrol_speed_left        0x5ADB-0x5B02  reconstructed
+//   set_patrol_speed_right       0x5B03-0x5B27  reconstructed
+//   refresh_patrol_speed         0x5B28-0x5B2F  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5adb(gb_context* ctx) { patrol_speed_region(ctx); }
+static void patrol_speed_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5ADB: L_5ADB: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x5ADD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ADD: L_5ADD: {
+        // AND 0x20
+        GBRT_COUNT_NATIVE(772);
+        gb_and8(ctx, 0x20);
+        ctx->pc = 0x5ADF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ADF: L_5ADF: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(772);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5AF8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5AE1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AE1: L_5AE1: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
+        ctx->pc = 0x5AE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AE4: L_5AE4: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(772);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x5AE6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AE6: L_5AE6: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x5AE8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AE8: L_5AE8: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(772);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x5AEA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AEA: L_5AEA: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(772);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5AF8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5AEC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AEC: L_5AEC: {
+        // INC A
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5AED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AED: L_5AED: {
+        // CPL
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x5AEE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AEE: L_5AEE: {
+        // INC A
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5AEF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AEF: L_5AEF: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(772);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x5AF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AF2: L_5AF2: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = 0xFF;
+        ctx->pc = 0x5AF4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AF4: L_5AF4: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(772);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x5AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AF7: L_5AF7: {
+        // RET
+        GBRT_COUNT_NATIVE(772);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5AF8: L_5AF8: {
+        // LD A,0xFE
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = 0xFE;
+        ctx->pc = 0x5AFA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AFA: L_5AFA: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(772);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x5AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AFD: L_5AFD: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = 0xFF;
+        ctx->pc = 0x5AFF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AFF: L_5AFF: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(772);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x5B02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B02: L_5B02: {
+        // RET
+        GBRT_COUNT_NATIVE(772);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5B03: L_5B03: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(773);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x5B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B05: L_5B05: {
+        // AND 0x10
+        GBRT_COUNT_NATIVE(773);
+        gb_and8(ctx, 0x10);
+        ctx->pc = 0x5B07;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B07: L_5B07: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(773);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5B1D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B09, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B09: L_5B09: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(773);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
+        ctx->pc = 0x5B0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B0C: L_5B0C: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(773);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x5B0E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B0E: L_5B0E: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(773);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x5B10;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B10: L_5B10: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(773);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x5B12;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B12: L_5B12: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(773);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5B1D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B14, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B14: L_5B14: {
+        // INC A
+        GBRT_COUNT_NATIVE(773);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5B15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B15: L_5B15: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(773);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x5B18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B18: L_5B18: {
+        // SUB A
+        GBRT_COUNT_NATIVE(773);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x5B19;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B19: L_5B19: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(773);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x5B1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B1C: L_5B1C: {
+        // RET
+        GBRT_COUNT_NATIVE(773);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5B1D: L_5B1D: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(773);
+        ctx->a = 0x02;
+        ctx->pc = 0x5B1F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B1F: L_5B1F: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(773);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x5B22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B22: L_5B22: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(773);
+        ctx->a = 0x00;
+        ctx->pc = 0x5B24;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B24: L_5B24: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(773);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x5B27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B27: L_5B27: {
+        // RET
+        GBRT_COUNT_NATIVE(773);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5B28: L_5B28: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(774);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
+        ctx->pc = 0x5B2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B2B: L_5B2B: {
+        // OR A
+        GBRT_COUNT_NATIVE(774);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x5B2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B2C: L_5B2C: {
+        // JR Z,-43
+        GBRT_COUNT_NATIVE(774);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5B03, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B2E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B2E: L_5B2E: {
+        // JR -85
+        GBRT_COUNT_NATIVE(774);
+        gbrt_timed_jump(ctx, 0x5ADB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
+        return;
+    }
+    }
+}
+void func_04_5aea(gb_context* ctx) { patrol_speed_region(ctx); }
+void func_04_5af8(gb_context* ctx) { patrol_speed_region(ctx); }
+void func_04_5afa(gb_context* ctx) { patrol_speed_region(ctx); }
+void func_04_5b03(gb_context* ctx) { patrol_speed_region(ctx); }
+void func_04_5b1d(gb_context* ctx) { patrol_speed_region(ctx); }
+void func_04_5b28(gb_context* ctx) { patrol_speed_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region choose_patrol_height_region: bank 0x04, 31 instruction(s) in 1 routine(s):
+//   choose_patrol_height         0x5B30-0x5B6D  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5b30(gb_context* ctx) { choose_patrol_height_region(ctx); }
+static void choose_patrol_height_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5B30: L_5B30: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
+        ctx->pc = 0x5B33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B33: L_5B33: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(775);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5B35;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B35: L_5B35: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(775);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5B4D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B37, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B37: L_5B37: {
+        // LD A,(0xDCE0)
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
+        ctx->pc = 0x5B3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B3A: L_5B3A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(775);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5B3B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B3B: L_5B3B: {
+        // LD A,(0xDCE1)
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
+        ctx->pc = 0x5B3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B3E: L_5B3E: {
+        // OR L
+        GBRT_COUNT_NATIVE(775);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x5B3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B3F: L_5B3F: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(775);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5B4D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B41, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B41: L_5B41: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = 0xFF;
+        ctx->pc = 0x5B43;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B43: L_5B43: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(775);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x5B46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B46: L_5B46: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = 0xFF;
+        ctx->pc = 0x5B48;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B48: L_5B48: {
+        // LD (0xDCDC),A
+        GBRT_COUNT_NATIVE(775);
+        gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
+        ctx->pc = 0x5B4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B4B: L_5B4B: {
+        // JR 32
+        GBRT_COUNT_NATIVE(775);
+        gbrt_timed_jump(ctx, 0x5B6D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
+        return;
+    }
+    case 0x5B4D: L_5B4D: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(775);
+        gbrt_timed_call(ctx, 0x1497, 0x5B50);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x5B50: L_5B50: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(775);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x5B52;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B52: L_5B52: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(775);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5B53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B53: L_5B53: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
+        ctx->pc = 0x5B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B56: L_5B56: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(775);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x5B58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B58: L_5B58: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(775);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5B5C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B5A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5A: L_5B5A: {
+        // RES 1,C
+        GBRT_COUNT_NATIVE(775);
+        ctx->c &= static_cast<u8>(~0x02);
+        ctx->pc = 0x5B5C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5C: L_5B5C: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5B5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5D: L_5B5D: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(775);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x5B5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5E: L_5B5E: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(775);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5B5F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5F: L_5B5F: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(775);
+        ctx->b = 0x00;
+        ctx->pc = 0x5B61;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B61: L_5B61: {
+        // LD HL,0x5B6E
+        GBRT_COUNT_NATIVE(775);
+        ctx->hl = 0x5B6E;
+        ctx->pc = 0x5B64;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B64: L_5B64: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(775);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5B65;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B65: L_5B65: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5B66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B66: L_5B66: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(775);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x5B69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B69: L_5B69: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(775);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5B6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B6A: L_5B6A: {
+        // LD (0xDCDC),A
+        GBRT_COUNT_NATIVE(775);
+        gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
+        ctx->pc = 0x5B6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B6D: L_5B6D: {
+        // RET
+        GBRT_COUNT_NATIVE(775);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5b3e(gb_context* ctx) { choose_patrol_height_region(ctx); }
+void func_04_5b43(gb_context* ctx) { choose_patrol_height_region(ctx); }
+void func_04_5b4d(gb_context* ctx) { choose_patrol_height_region(ctx); }
+void func_04_5b5c(gb_context* ctx) { choose_patrol_height_region(ctx); }
+void func_04_5b6d(gb_context* ctx) { choose_patrol_height_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region purge_flag_handler_region: bank 0x04, 9 instruction(s) in 1 routine(s):
@@ -7689,7 +10777,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED8: L_5ED8: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x5EDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7697,7 +10785,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // AND A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -7706,7 +10794,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(0xFFAB)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 16);
         ctx->pc = 0x5EDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7714,7 +10802,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDF: L_5EDF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         ctx->h = ctx->a;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 4);
@@ -7723,7 +10811,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x5EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7731,7 +10819,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         ctx->l = ctx->a;
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -7740,7 +10828,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CALL NZ,0x3376
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x3376, 0x5EE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7753,7 +10841,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x3457, 0x5EEA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7761,7 +10849,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // RET
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7780,7 +10868,7 @@ void func_04_5eeb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EEB: L_5EEB: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5B76, 0x5EEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -7788,7 +10876,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x04;
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -7797,7 +10885,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7805,7 +10893,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x423C, 0x5EF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -7813,7 +10901,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -7821,7 +10909,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x3457, 0x5EFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7829,7 +10917,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7847,7 +10935,7 @@ void func_04_5efc(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EFC: L_5EFC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x423C, 0x5EFF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -7855,7 +10943,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x3457, 0x5F02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7863,7 +10951,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // RET
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7881,7 +10969,7 @@ void func_04_5f03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F03: L_5F03: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x423C, 0x5F06);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -7889,7 +10977,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x3416, 0x5F09);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7897,7 +10985,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x3457, 0x5F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7905,7 +10993,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // RET
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7924,7 +11012,7 @@ static void static_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F0D: L_5F0D: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x5B76, 0x5F10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -7932,7 +11020,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F10: L_5F10: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x423C, 0x5F13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -7940,7 +11028,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F13: L_5F13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -7948,7 +11036,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x3457, 0x5F19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7956,7 +11044,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // RET
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7976,7 +11064,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F1A: L_5F1A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x5B76, 0x5F1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -7984,7 +11072,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7992,7 +11080,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // AND A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F21;
         gb_tick(ctx, 4);
@@ -8001,11 +11089,11 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[775] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F23, 8);
@@ -8014,7 +11102,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x423C, 0x5F26);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -8022,7 +11110,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F29);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -8030,7 +11118,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x3457, 0x5F2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8038,13 +11126,13 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F2D: L_5F2D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x2F9A, 0x5F30);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -8052,7 +11140,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8077,7 +11165,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F77: L_5F77: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5B76, 0x5F7A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -8085,7 +11173,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7A: L_5F7A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x423C, 0x5F7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -8093,7 +11181,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8101,7 +11189,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
@@ -8110,11 +11198,11 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F83, 8);
@@ -8123,7 +11211,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x01;
         ctx->pc = 0x5F85;
         gb_tick(ctx, 8);
@@ -8132,7 +11220,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8140,7 +11228,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F8A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -8148,7 +11236,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x3457, 0x5F8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8156,7 +11244,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8178,7 +11266,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6DA5: L_6DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8186,7 +11274,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DA7: L_6DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x6DA9;
         gb_tick(ctx, 8);
@@ -8195,7 +11283,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8203,7 +11291,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8211,7 +11299,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAD: L_6DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 8);
@@ -8220,7 +11308,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8228,7 +11316,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8236,7 +11324,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB3: L_6DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x6DB5;
         gb_tick(ctx, 8);
@@ -8245,7 +11333,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB5: L_6DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8253,7 +11341,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8261,7 +11349,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB9: L_6DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DBB;
         gb_tick(ctx, 8);
@@ -8270,7 +11358,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8278,7 +11366,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8286,7 +11374,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x6DC1;
         gb_tick(ctx, 8);
@@ -8295,7 +11383,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC1: L_6DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x6DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8303,7 +11391,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC3: L_6DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8311,7 +11399,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6DC7;
         gb_tick(ctx, 8);
@@ -8320,7 +11408,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC7: L_6DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x6DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8328,7 +11416,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC9: L_6DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8336,7 +11424,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6DCD;
         gb_tick(ctx, 8);
@@ -8345,7 +11433,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCD: L_6DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x6DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8353,7 +11441,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCF: L_6DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8361,7 +11449,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD1: L_6DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DD3;
         gb_tick(ctx, 8);
@@ -8370,7 +11458,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD3: L_6DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x6DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8378,7 +11466,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8386,7 +11474,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x6DD9;
         gb_tick(ctx, 8);
@@ -8395,7 +11483,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x6DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8403,7 +11491,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDB: L_6DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8411,7 +11499,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6DDF;
         gb_tick(ctx, 8);
@@ -8420,7 +11508,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDF: L_6DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x6DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8428,7 +11516,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE1: L_6DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8436,7 +11524,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 8);
@@ -8445,7 +11533,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8453,7 +11541,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE7: L_6DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8461,7 +11549,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE9: L_6DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DEB;
         gb_tick(ctx, 8);
@@ -8470,7 +11558,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8478,7 +11566,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DED: L_6DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x1A71, 0x6DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -8486,7 +11574,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DF0: L_6DF0: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8511,7 +11599,7 @@ static void rise_drop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BD4: L_5BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x3416, 0x5BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8519,7 +11607,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5B76, 0x5BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -8527,7 +11615,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8535,7 +11623,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -8544,11 +11632,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[781] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE0, 12);
@@ -8557,7 +11645,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BE1;
         gb_tick(ctx, 4);
@@ -8566,11 +11654,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE3, 8);
@@ -8579,7 +11667,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8587,7 +11675,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->e = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -8596,7 +11684,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->d = 0x00;
         ctx->pc = 0x5BE8;
         gb_tick(ctx, 8);
@@ -8605,7 +11693,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5BEA;
         gb_tick(ctx, 8);
@@ -8614,11 +11702,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEC, 8);
@@ -8627,7 +11715,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -8636,7 +11724,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x2F46, 0x5BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -8644,7 +11732,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = 0x02;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 8);
@@ -8653,7 +11741,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x3382, 0x5BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -8661,7 +11749,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x423C, 0x5BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -8669,15 +11757,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5BFA: L_5BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8685,7 +11773,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5BFD;
         gb_tick(ctx, 4);
@@ -8694,7 +11782,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->c = ctx->a;
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -8703,7 +11791,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
@@ -8712,11 +11800,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C02, 8);
@@ -8725,7 +11813,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x5C05;
         gb_tick(ctx, 12);
@@ -8734,7 +11822,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -8745,7 +11833,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = ctx->c;
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -8754,7 +11842,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5C09;
         gb_tick(ctx, 8);
@@ -8763,7 +11851,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -8772,7 +11860,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -8781,7 +11869,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->l = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -8790,7 +11878,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0x5C;
         ctx->pc = 0x5C0F;
         gb_tick(ctx, 8);
@@ -8799,7 +11887,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C11;
         gb_tick(ctx, 8);
@@ -8808,7 +11896,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C11: L_5C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->h = ctx->a;
         ctx->pc = 0x5C12;
         gb_tick(ctx, 4);
@@ -8817,7 +11905,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8825,7 +11913,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->e = ctx->a;
         ctx->pc = 0x5C14;
         gb_tick(ctx, 4);
@@ -8834,7 +11922,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8844,7 +11932,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->d = ctx->a;
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -8853,7 +11941,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x2F46, 0x5C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -8861,7 +11949,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -8870,7 +11958,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -8879,11 +11967,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -8892,7 +11980,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0x0D;
         ctx->pc = 0x5C20;
         gb_tick(ctx, 8);
@@ -8901,7 +11989,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_rst(ctx, 0x0010, 0x5C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -8909,7 +11997,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0x02;
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
@@ -8918,7 +12006,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8926,7 +12014,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5DF3, 0x5C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[762] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
@@ -8934,7 +12022,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0x02;
         ctx->pc = 0x5C2A;
         gb_tick(ctx, 8);
@@ -8943,11 +12031,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C2C, 8);
@@ -8956,7 +12044,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0xFE;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 8);
@@ -8965,7 +12053,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8973,7 +12061,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0x10;
         ctx->pc = 0x5C32;
         gb_tick(ctx, 8);
@@ -8982,7 +12070,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8990,7 +12078,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C34: L_5C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 4);
@@ -8999,7 +12087,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9007,7 +12095,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9015,15 +12103,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C43: L_5C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x5B76, 0x5C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -9031,7 +12119,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C46: L_5C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9039,7 +12127,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // OR A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C49;
         gb_tick(ctx, 4);
@@ -9048,11 +12136,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C49: L_5C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[781] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4B, 8);
@@ -9061,7 +12149,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4B: L_5C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C4C;
         gb_tick(ctx, 4);
@@ -9070,11 +12158,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4C: L_5C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[779] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4E, 8);
@@ -9083,15 +12171,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4E: L_5C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C50: L_5C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         ctx->b = 0x02;
         ctx->pc = 0x5C52;
         gb_tick(ctx, 8);
@@ -9100,7 +12188,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C52: L_5C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x3382, 0x5C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -9108,7 +12196,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x423C, 0x5C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -9116,7 +12204,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9124,7 +12212,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -9133,11 +12221,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+            if (!off[786] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -9146,7 +12234,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0x02;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 8);
@@ -9155,7 +12243,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9163,7 +12251,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0x14;
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -9172,7 +12260,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9180,7 +12268,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0x11;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -9189,7 +12277,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_rst(ctx, 0x0010, 0x5C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9197,7 +12285,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x5BAB, 0x5C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -9205,7 +12293,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6C: L_5C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x3416, 0x5C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9213,7 +12301,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x3457, 0x5C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9221,29 +12309,29 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // RET
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C73: L_5C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5C78, 0x5C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[790] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x5C76: L_5C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x7BD4: L_7BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x3416, 0x7BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9251,7 +12339,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BD7: L_7BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x5B76, 0x7BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -9259,7 +12347,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDA: L_7BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9267,7 +12355,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDC: L_7BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7BDD;
         gb_tick(ctx, 4);
@@ -9276,11 +12364,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDD: L_7BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[781] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE0, 12);
@@ -9289,7 +12377,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE0: L_7BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7BE1;
         gb_tick(ctx, 4);
@@ -9298,11 +12386,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE1: L_7BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE3, 8);
@@ -9311,7 +12399,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE3: L_7BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9319,7 +12407,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE5: L_7BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->e = ctx->a;
         ctx->pc = 0x7BE6;
         gb_tick(ctx, 4);
@@ -9328,7 +12416,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE6: L_7BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->d = 0x00;
         ctx->pc = 0x7BE8;
         gb_tick(ctx, 8);
@@ -9337,7 +12425,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE8: L_7BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7BEA;
         gb_tick(ctx, 8);
@@ -9346,11 +12434,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEA: L_7BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BEC, 8);
@@ -9359,7 +12447,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEC: L_7BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x7BED;
         gb_tick(ctx, 4);
@@ -9368,7 +12456,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BED: L_7BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x2F46, 0x7BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -9376,7 +12464,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF0: L_7BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->b = 0x02;
         ctx->pc = 0x7BF2;
         gb_tick(ctx, 8);
@@ -9385,7 +12473,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF2: L_7BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x3382, 0x7BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -9393,7 +12481,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF5: L_7BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x423C, 0x7BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -9401,15 +12489,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF8: L_7BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[789] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7BFA: L_7BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9417,7 +12505,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFC: L_7BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7BFD;
         gb_tick(ctx, 4);
@@ -9426,7 +12514,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFD: L_7BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->c = ctx->a;
         ctx->pc = 0x7BFE;
         gb_tick(ctx, 4);
@@ -9435,7 +12523,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFE: L_7BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7C00;
         gb_tick(ctx, 8);
@@ -9444,11 +12532,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C00: L_7C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C02, 8);
@@ -9457,7 +12545,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C02: L_7C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x7C05;
         gb_tick(ctx, 12);
@@ -9466,7 +12554,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C05: L_7C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -9477,7 +12565,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C06: L_7C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = ctx->c;
         ctx->pc = 0x7C07;
         gb_tick(ctx, 4);
@@ -9486,7 +12574,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C07: L_7C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7C09;
         gb_tick(ctx, 8);
@@ -9495,7 +12583,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C09: L_7C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7C0A;
         gb_tick(ctx, 4);
@@ -9504,7 +12592,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0A: L_7C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x7C0C;
         gb_tick(ctx, 8);
@@ -9513,7 +12601,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0C: L_7C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->l = ctx->a;
         ctx->pc = 0x7C0D;
         gb_tick(ctx, 4);
@@ -9522,7 +12610,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0D: L_7C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0x5C;
         ctx->pc = 0x7C0F;
         gb_tick(ctx, 8);
@@ -9531,7 +12619,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0F: L_7C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C11;
         gb_tick(ctx, 8);
@@ -9540,7 +12628,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C11: L_7C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->h = ctx->a;
         ctx->pc = 0x7C12;
         gb_tick(ctx, 4);
@@ -9549,7 +12637,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C12: L_7C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9557,7 +12645,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C13: L_7C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->e = ctx->a;
         ctx->pc = 0x7C14;
         gb_tick(ctx, 4);
@@ -9566,7 +12654,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C14: L_7C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9576,7 +12664,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C15: L_7C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->d = ctx->a;
         ctx->pc = 0x7C16;
         gb_tick(ctx, 4);
@@ -9585,7 +12673,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C16: L_7C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x2F46, 0x7C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -9593,7 +12681,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C19: L_7C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = ctx->c;
         ctx->pc = 0x7C1A;
         gb_tick(ctx, 4);
@@ -9602,7 +12690,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1A: L_7C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x7C1C;
         gb_tick(ctx, 8);
@@ -9611,11 +12699,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1C: L_7C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C1E, 8);
@@ -9624,7 +12712,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1E: L_7C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0x0D;
         ctx->pc = 0x7C20;
         gb_tick(ctx, 8);
@@ -9633,7 +12721,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C20: L_7C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_rst(ctx, 0x0010, 0x7C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9641,7 +12729,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C21: L_7C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0x02;
         ctx->pc = 0x7C23;
         gb_tick(ctx, 8);
@@ -9650,7 +12738,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C23: L_7C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9658,7 +12746,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C25: L_7C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x5DF3, 0x7C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[762] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
@@ -9666,7 +12754,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C28: L_7C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0x02;
         ctx->pc = 0x7C2A;
         gb_tick(ctx, 8);
@@ -9675,11 +12763,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2A: L_7C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C2C, 8);
@@ -9688,7 +12776,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2C: L_7C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0xFE;
         ctx->pc = 0x7C2E;
         gb_tick(ctx, 8);
@@ -9697,7 +12785,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2E: L_7C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9705,7 +12793,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C30: L_7C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0x10;
         ctx->pc = 0x7C32;
         gb_tick(ctx, 8);
@@ -9714,7 +12802,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C32: L_7C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9722,7 +12810,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C34: L_7C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C35;
         gb_tick(ctx, 4);
@@ -9731,7 +12819,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C35: L_7C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9739,7 +12827,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C37: L_7C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9747,15 +12835,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C39: L_7C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[789] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C43: L_7C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5B76, 0x7C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -9763,7 +12851,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C46: L_7C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9771,7 +12859,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // OR A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x7C49;
         gb_tick(ctx, 4);
@@ -9780,11 +12868,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C49: L_7C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
+            if (!off[789] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4B, 8);
@@ -9793,7 +12881,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7C4C;
         gb_tick(ctx, 4);
@@ -9802,11 +12890,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4C: L_7C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
+            if (!off[789] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4E, 8);
@@ -9815,15 +12903,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[789] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C50: L_7C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         ctx->b = 0x02;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 8);
@@ -9832,7 +12920,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x3382, 0x7C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -9840,7 +12928,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x423C, 0x7C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -9848,7 +12936,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C58: L_7C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9856,7 +12944,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5A: L_7C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x7C5C;
         gb_tick(ctx, 8);
@@ -9865,11 +12953,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5C: L_7C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+            if (!off[789] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C5E, 8);
@@ -9878,7 +12966,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = 0x02;
         ctx->pc = 0x7C60;
         gb_tick(ctx, 8);
@@ -9887,7 +12975,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C60: L_7C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9895,7 +12983,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C62: L_7C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = 0x14;
         ctx->pc = 0x7C64;
         gb_tick(ctx, 8);
@@ -9904,7 +12992,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C64: L_7C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9912,7 +13000,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C66: L_7C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = 0x11;
         ctx->pc = 0x7C68;
         gb_tick(ctx, 8);
@@ -9921,7 +13009,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_rst(ctx, 0x0010, 0x7C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9929,7 +13017,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C69: L_7C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5BAB, 0x7C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -9937,7 +13025,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6C: L_7C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x3416, 0x7C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9945,7 +13033,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6F: L_7C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x3457, 0x7C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9953,24 +13041,24 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C72: L_7C72: {
         // RET
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7C73: L_7C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5C78, 0x7C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[790] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x7C76: L_7C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[789] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     }
@@ -10010,7 +13098,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C78: L_5C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->de = 0xDD42;
         ctx->pc = 0x5C7B;
         gb_tick(ctx, 12);
@@ -10019,7 +13107,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10029,7 +13117,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10037,7 +13125,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7E: L_5C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C7F;
         gb_tick(ctx, 4);
@@ -10046,7 +13134,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10056,7 +13144,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10064,7 +13152,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // INC E
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C83;
         gb_tick(ctx, 4);
@@ -10073,7 +13161,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10083,7 +13171,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10091,7 +13179,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C86: L_5C86: {
         // INC E
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C87;
         gb_tick(ctx, 4);
@@ -10100,7 +13188,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10110,7 +13198,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10118,7 +13206,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8A: L_5C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10126,7 +13214,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x5C8E;
         gb_tick(ctx, 8);
@@ -10135,7 +13223,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10143,7 +13231,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C90: L_5C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10151,7 +13239,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C94;
         gb_tick(ctx, 8);
@@ -10160,7 +13248,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x5C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10168,7 +13256,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10176,7 +13264,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C98: L_5C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x5C9A;
         gb_tick(ctx, 8);
@@ -10185,7 +13273,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10193,7 +13281,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9C: L_5C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10201,7 +13289,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CA0;
         gb_tick(ctx, 8);
@@ -10210,7 +13298,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x5CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10218,7 +13306,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA2: L_5CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10226,7 +13314,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 8);
@@ -10235,7 +13323,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x5CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10243,7 +13331,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10251,7 +13339,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -10260,7 +13348,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x5CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10268,7 +13356,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAE: L_5CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10276,7 +13364,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -10285,7 +13373,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10293,7 +13381,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB4: L_5CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10301,7 +13389,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 8);
@@ -10310,7 +13398,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10318,7 +13406,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x1A71, 0x5CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -10326,7 +13414,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CBE;
         gb_tick(ctx, 4);
@@ -10335,11 +13423,11 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
+            if (!off[790] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC0, 8);
@@ -10348,7 +13436,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC0: L_5CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = 0x01;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 8);
@@ -10357,7 +13445,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10365,7 +13453,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = 0x01;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 8);
@@ -10374,7 +13462,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10382,13 +13470,13 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // RET
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5CCA: L_5CCA: {
         // RET
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10408,7 +13496,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10416,7 +13504,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -10425,7 +13513,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10433,7 +13521,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -10442,11 +13530,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[791] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -10455,7 +13543,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -10464,7 +13552,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10472,7 +13560,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10480,7 +13568,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -10489,7 +13577,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10497,7 +13585,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10505,7 +13593,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -10514,7 +13602,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -10523,7 +13611,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -10532,7 +13620,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10543,7 +13631,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -10552,7 +13640,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10560,7 +13648,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -10569,7 +13657,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10593,7 +13681,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10601,7 +13689,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -10609,7 +13697,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10617,7 +13705,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -10626,11 +13714,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[788] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -10639,7 +13727,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -10648,7 +13736,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -10656,7 +13744,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -10664,7 +13752,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10672,13 +13760,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10686,7 +13774,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -10694,7 +13782,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10702,7 +13790,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -10711,11 +13799,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[788] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -10724,7 +13812,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -10733,7 +13821,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -10741,7 +13829,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -10749,7 +13837,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10757,13 +13845,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -10771,11 +13859,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[788] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -10784,7 +13872,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -10793,7 +13881,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10801,7 +13889,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -10810,7 +13898,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10818,7 +13906,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -10827,7 +13915,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -10835,7 +13923,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10843,7 +13931,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -10852,7 +13940,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10860,7 +13948,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -10868,7 +13956,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10892,7 +13980,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10900,7 +13988,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -10908,7 +13996,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10916,7 +14004,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -10925,11 +14013,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[789] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[795] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -10938,7 +14026,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -10947,7 +14035,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -10955,7 +14043,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -10963,7 +14051,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10971,13 +14059,13 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -10985,11 +14073,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[789] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[795] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -10998,7 +14086,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -11007,7 +14095,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11015,7 +14103,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -11024,7 +14112,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11032,7 +14120,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11040,7 +14128,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11062,7 +14150,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11070,7 +14158,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11078,7 +14166,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -11087,11 +14175,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[790] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -11100,7 +14188,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -11109,7 +14197,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -11117,7 +14205,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11125,7 +14213,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11133,13 +14221,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -11148,7 +14236,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -11156,7 +14244,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11164,7 +14252,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11172,7 +14260,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11192,7 +14280,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11200,7 +14288,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11208,7 +14296,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11216,7 +14304,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -11225,7 +14313,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -11234,7 +14322,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11242,7 +14330,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -11251,7 +14339,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -11260,7 +14348,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11268,7 +14356,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -11277,11 +14365,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -11290,7 +14378,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11298,7 +14386,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -11307,7 +14395,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -11316,11 +14404,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -11329,7 +14417,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -11339,7 +14427,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -11348,7 +14436,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11356,7 +14444,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -11364,7 +14452,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -11373,7 +14461,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -11382,7 +14470,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11390,15 +14478,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[797] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11406,7 +14494,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -11415,7 +14503,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -11424,7 +14512,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -11433,7 +14521,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -11442,7 +14530,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -11452,15 +14540,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[797] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -11470,7 +14558,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11478,7 +14566,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -11487,11 +14575,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -11500,7 +14588,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -11509,7 +14597,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11517,15 +14605,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[797] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -11534,7 +14622,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11542,7 +14630,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -11551,7 +14639,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11559,7 +14647,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11567,7 +14655,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11575,7 +14663,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11600,7 +14688,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11608,7 +14696,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11616,7 +14704,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11624,7 +14712,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -11633,11 +14721,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -11646,7 +14734,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -11655,7 +14743,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11663,11 +14751,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -11676,7 +14764,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11684,7 +14772,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -11693,11 +14781,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -11706,7 +14794,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -11715,7 +14803,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11723,11 +14811,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -11736,7 +14824,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -11745,7 +14833,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11753,7 +14841,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11761,7 +14849,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -11770,7 +14858,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11778,7 +14866,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11786,7 +14874,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -11795,7 +14883,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11803,7 +14891,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11811,7 +14899,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -11820,7 +14908,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11828,7 +14916,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11836,7 +14924,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -11845,7 +14933,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11853,7 +14941,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -11862,7 +14950,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11870,7 +14958,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -11878,7 +14966,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -11887,7 +14975,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -11896,7 +14984,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11904,7 +14992,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11912,7 +15000,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11920,7 +15008,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11943,7 +15031,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11951,7 +15039,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11959,7 +15047,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11967,7 +15055,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11975,7 +15063,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -11984,7 +15072,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -11993,11 +15081,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[793] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -12006,7 +15094,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12014,7 +15102,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -12023,7 +15111,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -12032,7 +15120,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12040,7 +15128,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -12049,7 +15137,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12059,7 +15147,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -12068,7 +15156,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -12077,7 +15165,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -12086,7 +15174,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12096,7 +15184,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -12105,7 +15193,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12115,15 +15203,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[793] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12131,7 +15219,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -12139,7 +15227,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12147,7 +15235,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12170,7 +15258,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -12178,7 +15266,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12186,7 +15274,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -12195,7 +15283,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12203,7 +15291,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12211,7 +15299,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -12220,7 +15308,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12228,7 +15316,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -12237,7 +15325,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -12246,7 +15334,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -12255,7 +15343,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -12264,11 +15352,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -12277,7 +15365,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -12286,7 +15374,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -12295,11 +15383,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -12308,7 +15396,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -12317,7 +15405,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12325,7 +15413,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12333,7 +15421,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12341,7 +15429,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -12350,7 +15438,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12358,7 +15446,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12366,7 +15454,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -12375,7 +15463,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12383,15 +15471,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[794] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[800] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12399,7 +15487,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -12408,7 +15496,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -12417,7 +15505,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12425,7 +15513,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -12434,7 +15522,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -12443,7 +15531,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -12452,7 +15540,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12462,7 +15550,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -12470,7 +15558,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12478,13 +15566,13 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -12492,7 +15580,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12500,7 +15588,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -12509,7 +15597,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12517,7 +15605,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12525,7 +15613,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -12534,7 +15622,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12542,7 +15630,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -12551,7 +15639,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -12560,7 +15648,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -12569,7 +15657,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -12578,11 +15666,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -12591,7 +15679,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -12600,7 +15688,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -12609,11 +15697,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[795] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -12622,7 +15710,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -12631,7 +15719,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12639,7 +15727,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12647,7 +15735,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12655,7 +15743,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -12664,7 +15752,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12672,7 +15760,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12680,7 +15768,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -12689,7 +15777,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12697,15 +15785,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[795] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12713,7 +15801,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -12722,7 +15810,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -12731,7 +15819,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12739,7 +15827,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -12748,7 +15836,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -12757,7 +15845,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -12766,7 +15854,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12776,7 +15864,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -12784,7 +15872,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12792,7 +15880,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12825,7 +15913,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -12834,7 +15922,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12844,7 +15932,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -12853,11 +15941,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[802] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -12866,7 +15954,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -12875,7 +15963,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12885,13 +15973,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -12900,7 +15988,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12908,7 +15996,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -12916,7 +16004,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -12925,7 +16013,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -12934,7 +16022,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12944,7 +16032,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12965,7 +16053,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12973,7 +16061,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -12982,7 +16070,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12993,7 +16081,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -13002,7 +16090,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13010,7 +16098,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -13019,11 +16107,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -13032,7 +16120,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -13041,15 +16129,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[797] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[803] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -13058,11 +16146,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -13071,7 +16159,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -13080,15 +16168,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[797] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[803] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -13097,15 +16185,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[804] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -13114,11 +16202,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -13127,7 +16215,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -13136,7 +16224,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13144,7 +16232,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13152,7 +16240,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -13161,7 +16249,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13169,7 +16257,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -13178,7 +16266,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13186,7 +16274,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13210,7 +16298,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13218,7 +16306,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -13227,7 +16315,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -13236,7 +16324,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -13245,7 +16333,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -13254,7 +16342,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -13263,7 +16351,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13273,7 +16361,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -13282,11 +16370,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[804] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -13295,7 +16383,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -13304,7 +16392,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13312,13 +16400,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13326,7 +16414,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -13335,7 +16423,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13343,7 +16431,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13351,7 +16439,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13361,7 +16449,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -13370,7 +16458,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -13379,7 +16467,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13390,7 +16478,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -13399,7 +16487,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13422,7 +16510,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -13430,7 +16518,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13438,7 +16526,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -13447,7 +16535,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13455,7 +16543,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -13464,7 +16552,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13472,7 +16560,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -13481,7 +16569,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -13490,7 +16578,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -13499,11 +16587,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -13512,7 +16600,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -13521,7 +16609,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -13530,11 +16618,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -13543,7 +16631,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -13552,7 +16640,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13560,7 +16648,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13568,7 +16656,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -13577,11 +16665,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -13590,7 +16678,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13598,7 +16686,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -13607,7 +16695,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -13616,7 +16704,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13624,7 +16712,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -13633,7 +16721,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -13642,7 +16730,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13652,7 +16740,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -13661,7 +16749,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -13670,11 +16758,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -13683,7 +16771,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -13692,7 +16780,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -13702,7 +16790,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13710,7 +16798,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -13719,7 +16807,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13727,7 +16815,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13735,7 +16823,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -13744,7 +16832,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13752,7 +16840,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -13760,7 +16848,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13768,13 +16856,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -13783,7 +16871,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13791,7 +16879,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -13800,7 +16888,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -13809,7 +16897,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13817,7 +16905,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -13826,7 +16914,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -13835,7 +16923,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -13845,7 +16933,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -13853,7 +16941,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13861,13 +16949,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -13875,7 +16963,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13883,7 +16971,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -13892,7 +16980,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13900,7 +16988,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -13909,7 +16997,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13917,7 +17005,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -13926,7 +17014,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -13935,7 +17023,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -13944,11 +17032,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -13957,7 +17045,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -13966,7 +17054,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -13975,11 +17063,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -13988,7 +17076,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -13997,7 +17085,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14005,7 +17093,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14013,7 +17101,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -14022,11 +17110,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -14035,7 +17123,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14043,7 +17131,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -14052,7 +17140,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -14061,7 +17149,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14069,7 +17157,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -14078,7 +17166,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -14087,7 +17175,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14097,7 +17185,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -14106,7 +17194,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -14115,11 +17203,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -14128,7 +17216,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -14137,7 +17225,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14147,7 +17235,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14155,7 +17243,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -14164,7 +17252,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14172,7 +17260,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14180,7 +17268,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -14189,7 +17277,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14197,7 +17285,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14205,7 +17293,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14213,13 +17301,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -14228,7 +17316,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14236,7 +17324,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -14245,7 +17333,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -14254,7 +17342,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14262,7 +17350,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -14271,7 +17359,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -14280,7 +17368,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -14290,7 +17378,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14298,7 +17386,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14306,7 +17394,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14350,7 +17438,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14358,7 +17446,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14366,7 +17454,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -14375,7 +17463,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14383,7 +17471,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14391,7 +17479,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -14400,7 +17488,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14408,7 +17496,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -14417,7 +17505,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -14426,7 +17514,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -14435,7 +17523,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -14444,11 +17532,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -14457,7 +17545,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -14466,7 +17554,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -14475,11 +17563,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -14488,7 +17576,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -14497,7 +17585,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14505,7 +17593,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14513,7 +17601,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -14522,7 +17610,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14530,15 +17618,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[807] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -14547,7 +17635,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -14555,7 +17643,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -14564,7 +17652,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14574,7 +17662,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14582,7 +17670,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14590,7 +17678,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14615,7 +17703,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14623,7 +17711,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14631,7 +17719,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14639,7 +17727,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -14648,7 +17736,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14656,7 +17744,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -14665,7 +17753,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -14674,7 +17762,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -14683,7 +17771,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -14692,11 +17780,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -14705,7 +17793,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -14714,7 +17802,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -14723,11 +17811,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -14736,7 +17824,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -14745,7 +17833,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14753,7 +17841,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14761,7 +17849,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -14770,7 +17858,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14778,15 +17866,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[802] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[808] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -14795,7 +17883,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -14803,7 +17891,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -14812,7 +17900,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14822,7 +17910,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14830,7 +17918,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14838,7 +17926,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14861,7 +17949,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14869,7 +17957,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14877,7 +17965,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14885,7 +17973,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -14894,11 +17982,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[803] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -14907,7 +17995,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -14916,7 +18004,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14924,7 +18012,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -14933,7 +18021,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14941,7 +18029,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14949,7 +18037,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14957,7 +18045,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14976,7 +18064,7 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14984,7 +18072,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14992,7 +18080,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15000,7 +18088,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15008,7 +18096,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15021,7 +18109,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(805);
+    GBRT_COUNT_NATIVE(811);
     gbrt_timed_ret(ctx);
 }
 
@@ -15037,7 +18125,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -15046,7 +18134,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -15054,7 +18142,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -15064,7 +18152,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -15073,7 +18161,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -15082,11 +18170,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[806] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -15095,7 +18183,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -15105,13 +18193,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -15119,7 +18207,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15140,7 +18228,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15148,7 +18236,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15156,7 +18244,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15164,7 +18252,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15172,7 +18260,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15192,7 +18280,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -15201,7 +18289,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -15210,7 +18298,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15218,7 +18306,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -15227,7 +18315,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -15236,7 +18324,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -15245,7 +18333,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15256,7 +18344,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -15265,7 +18353,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -15274,7 +18362,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15282,7 +18370,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -15290,7 +18378,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15298,7 +18386,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -15307,7 +18395,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -15316,7 +18404,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -15325,7 +18413,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15333,7 +18421,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -15342,7 +18430,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -15351,7 +18439,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -15360,7 +18448,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15371,7 +18459,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -15380,7 +18468,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -15389,7 +18477,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15397,7 +18485,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -15405,7 +18493,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15413,7 +18501,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -15422,11 +18510,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -15435,7 +18523,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15443,7 +18531,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -15452,11 +18540,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -15465,7 +18553,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15473,7 +18561,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -15482,7 +18570,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15490,7 +18578,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -15499,7 +18587,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15507,7 +18595,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -15516,7 +18604,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -15525,7 +18613,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15533,7 +18621,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -15542,7 +18630,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -15551,7 +18639,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -15560,11 +18648,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -15573,7 +18661,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -15582,7 +18670,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -15591,11 +18679,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -15604,7 +18692,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -15612,7 +18700,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15620,7 +18708,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -15629,7 +18717,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15637,7 +18725,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15645,7 +18733,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -15654,7 +18742,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15662,7 +18750,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15670,7 +18758,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15678,7 +18766,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15686,7 +18774,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15694,7 +18782,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -15703,7 +18791,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -15711,7 +18799,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15719,7 +18807,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15727,7 +18815,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -41,28 +41,31 @@ constexpr u16 k_hook_initial_lives = 0x0A8A;  // LD A,(HL)
 // the full bus read. Fetches charge no cycles either way.
 thread_local gb_rom_view t_fetch_view = {};
 
-// The byte at pc; pc moves past it.
-GB_INTERP_INLINE u8 gb_interp_next(gb_context* ctx, gb_owed_clock& clock) {
-    const u8 value = clock.peek(ctx, ctx->pc);
-    ctx->pc = static_cast<u16>(ctx->pc + 1);
+// The byte at pc; pc moves past it. `pc` is the interpreter's copy of the
+// context's pc, which every fetch stores but none loads: the next fetch's
+// address then waits for no store to be read back.
+GB_INTERP_INLINE u8 gb_interp_next(gb_context* ctx, gb_owed_clock& clock, u16& pc) {
+    const u8 value = clock.peek(ctx, pc);
+    pc = static_cast<u16>(pc + 1);
+    ctx->pc = pc;
     return value;
 }
 
 // The word at pc; pc moves past it.
-GB_INTERP_INLINE u16 gb_interp_next16(gb_context* ctx, gb_owed_clock& clock) {
-    const u8 low = gb_interp_next(ctx, clock);
-    const u8 high = gb_interp_next(ctx, clock);
+GB_INTERP_INLINE u16 gb_interp_next16(gb_context* ctx, gb_owed_clock& clock, u16& pc) {
+    const u8 low = gb_interp_next(ctx, clock, pc);
+    const u8 high = gb_interp_next(ctx, clock, pc);
     return static_cast<u16>(low | (high << 8));
 }
 
 // Timed fetch of the 16-bit target of JP and CALL (12 cycles): 7, the low
 // byte, 1, 3, the high byte, 1.
-GB_INTERP_INLINE u16 gb_interp_fetch16(gb_context* ctx, gb_owed_clock& clock) {
+GB_INTERP_INLINE u16 gb_interp_fetch16(gb_context* ctx, gb_owed_clock& clock, u16& pc) {
     clock.charge(ctx, 7);
-    const u8 low = gb_interp_next(ctx, clock);
+    const u8 low = gb_interp_next(ctx, clock, pc);
     clock.charge(ctx, 1);
     clock.charge(ctx, 3);
-    const u8 high = gb_interp_next(ctx, clock);
+    const u8 high = gb_interp_next(ctx, clock, pc);
     clock.charge(ctx, 1);
     return static_cast<u16>(low | (high << 8));
 }
@@ -88,7 +91,7 @@ GB_INTERP_INLINE u8& gb_interp_reg(gb_context* ctx, u32 index) {
 
 GB_INTERP_INLINE void gb_interp_store_reg(gb_context* ctx, gb_owed_clock& clock, u32 index, u8 value) {
     if (index == 6)
-        clock.poke(ctx, ctx->hl, value);
+        clock.poke(ctx, gb_pair_bytes(&ctx->hl), value);
     else
         gb_interp_reg(ctx, index) = value;
 }
@@ -160,14 +163,14 @@ bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
 
 // Runs the CB-prefixed instruction whose second byte is at pc; returns the
 // cycles still to charge.
-GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock) {
-    const u8 op = gb_interp_next(ctx, clock);
+GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock, u16& pc) {
+    const u8 op = gb_interp_next(ctx, clock, pc);
     const u32 operand = op & 7;
     const u32 field = (op >> 3) & 7;
 
     u8 value;
     if (operand == 6) {
-        value = clock.read(ctx, ctx->hl, 12); // 11, the read, 1
+        value = clock.read(ctx, gb_pair_bytes(&ctx->hl), 12); // 11, the read, 1
     } else {
         value = gb_interp_reg(ctx, operand);
     }
@@ -183,7 +186,7 @@ GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock) {
     }
 
     if (operand == 6) {
-        clock.poke(ctx, ctx->hl, result);
+        clock.poke(ctx, gb_pair_bytes(&ctx->hl), result);
         return 4;
     }
     gb_interp_reg(ctx, operand) = result;
@@ -361,6 +364,9 @@ static_assert([] {
 // back into one shared jump.
 [[gnu::optimize("no-crossjumping")]] void gb_interpret(gb_context* ctx, u16 pc) {
     ctx->pc = pc;
+    // The context's pc as the instructions see it (see gb_interp_next): each
+    // write goes to both.
+    u16 pc_now = pc;
     gb_rom_view& view = t_fetch_view;
     if (!gb_rom_view_current(ctx, view)) gb_rom_view_make(ctx, &view);
     gb_owed_clock clock(&view);
@@ -398,18 +404,21 @@ static_assert([] {
     bool ends;
 
 // After an instruction: its last cycles, then the next instruction, or the
-// end of the stretch.
+// end of the stretch. (No instruction that goes on to the next one leaves the
+// HALT bug pending: only HALT sets it, and HALT ends the stretch; the RAM
+// code and high-memory executors go back through the head, which applies it.)
 #define GB_INTERP_NEXT                                                                                                 \
     do {                                                                                                               \
         if (pending) clock.charge(ctx, pending);                                                                       \
         if (ends || ctx->exit_flag || ctx->yield_flag) goto finish;                                                    \
-        at = ctx->pc;                                                                                                  \
+        at = pc_now;                                                                                                   \
         if (at < 0x8000 && !trace) {                                                                                   \
             const u8* window = clock.rom_window[at >> 14];                                                             \
-            if (window && !ctx->halt_bug) {                                                                            \
+            if (window) {                                                                                              \
                 rounds++;                                                                                              \
                 op = window[at & 0x3FFF];                                                                              \
-                ctx->pc = static_cast<u16>(at + 1);                                                                    \
+                pc_now = static_cast<u16>(at + 1);                                                                     \
+                ctx->pc = pc_now;                                                                                      \
                 pending = k_opcode_cycles[op];                                                                         \
                 ends = false;                                                                                          \
                 goto* op_labels[op];                                                                                   \
@@ -453,6 +462,7 @@ head:
                 goto next;
             ctx->pc = static_cast<u16>(at + 1);
         }
+        pc_now = ctx->pc;
         pending = k_opcode_cycles[op];
         ends = false;
         goto* op_labels[op];
@@ -461,30 +471,30 @@ head:
     {
     // --- 8-bit loads ---------------------------------------------------
     op_LD_R_D8 : {
-        const u8 n = gb_interp_next(ctx, clock);
+        const u8 n = gb_interp_next(ctx, clock, pc_now);
         gb_interp_store_reg(ctx, clock, (op >> 3) & 7, n);
         GB_INTERP_NEXT;
     }
     op_LD_HL_D8 : {
-        const u8 n = gb_interp_next(ctx, clock);
-        clock.write(ctx, ctx->hl, n, pending);
+        const u8 n = gb_interp_next(ctx, clock, pc_now);
+        clock.write(ctx, gb_pair_bytes(&ctx->hl), n, pending);
         pending = 0;
         GB_INTERP_NEXT;
     }
     op_LD_BC_A:
-        clock.write(ctx, ctx->bc, ctx->a, pending);
+        clock.write(ctx, gb_pair_bytes(&ctx->bc), ctx->a, pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_DE_A:
-        clock.write(ctx, ctx->de, ctx->a, pending);
+        clock.write(ctx, gb_pair_bytes(&ctx->de), ctx->a, pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_A_BC:
-        ctx->a = clock.read(ctx, ctx->bc, pending);
+        ctx->a = clock.read(ctx, gb_pair_bytes(&ctx->bc), pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_A_DE:
-        ctx->a = clock.read(ctx, ctx->de, pending);
+        ctx->a = clock.read(ctx, gb_pair_bytes(&ctx->de), pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_HLI_A:
@@ -504,13 +514,13 @@ head:
         pending = 0;
         GB_INTERP_NEXT;
     op_LDH_A8_A : {
-        const u8 n = gb_interp_next(ctx, clock);
+        const u8 n = gb_interp_next(ctx, clock, pc_now);
         clock.write(ctx, static_cast<u16>(0xFF00 + n), ctx->a, pending);
         pending = 0;
         GB_INTERP_NEXT;
     }
     op_LDH_A_A8 : {
-        const u8 n = gb_interp_next(ctx, clock);
+        const u8 n = gb_interp_next(ctx, clock, pc_now);
         ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + n), pending);
         pending = 0;
         if (at == k_hook_start_scene && gb_interp_hook_site(ctx, at, op)) {
@@ -527,7 +537,7 @@ head:
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_A16_A : {
-        const u16 addr = gb_interp_next16(ctx, clock);
+        const u16 addr = gb_interp_next16(ctx, clock, pc_now);
         u8 value = ctx->a;
         if (at == k_hook_intro_previous && gb_interp_hook_site(ctx, at, op)) {
             value = dorvex_scene_intro_previous(value);
@@ -537,7 +547,7 @@ head:
         GB_INTERP_NEXT;
     }
     op_LD_A_A16 : {
-        const u16 addr = gb_interp_next16(ctx, clock);
+        const u16 addr = gb_interp_next16(ctx, clock, pc_now);
         ctx->a = clock.read(ctx, addr, pending);
         pending = 0;
         GB_INTERP_NEXT;
@@ -545,16 +555,16 @@ head:
 
     // --- 16-bit loads and arithmetic -------------------------------------
     op_LD_RR_D16:
-        *gb_interp_pair(ctx, op >> 4) = gb_interp_next16(ctx, clock);
+        *gb_interp_pair(ctx, op >> 4) = gb_interp_next16(ctx, clock, pc_now);
         GB_INTERP_NEXT;
     op_LD_A16_SP : {
-        const u16 addr = gb_interp_next16(ctx, clock);
+        const u16 addr = gb_interp_next16(ctx, clock, pc_now);
         clock.poke(ctx, addr, static_cast<u8>(ctx->sp & 0xFF));
         clock.poke(ctx, static_cast<u16>(addr + 1), static_cast<u8>(ctx->sp >> 8));
         GB_INTERP_NEXT;
     }
     op_LD_SP_HL:
-        ctx->sp = ctx->hl;
+        ctx->sp = gb_pair_bytes(&ctx->hl);
         GB_INTERP_NEXT;
     op_INC_RR:
         if (!clock.step16(gb_interp_pair(ctx, op >> 4), 1)) {
@@ -573,20 +583,22 @@ head:
         pending = 0;
         GB_INTERP_NEXT;
     op_ADD_HL_RR:
-        gb_add16(ctx, *gb_interp_pair(ctx, op >> 4));
+        gb_add16(ctx, gb_pair_bytes(gb_interp_pair(ctx, op >> 4)));
         GB_INTERP_NEXT;
     op_ADD_SP_R8:
         clock.pay(ctx);
-        gbrt_timed_add_sp(ctx, ctx->pc);
+        gbrt_timed_add_sp(ctx, pc_now);
         clock.resume(ctx);
-        ctx->pc = static_cast<u16>(ctx->pc + 1);
+        pc_now = static_cast<u16>(pc_now + 1);
+        ctx->pc = pc_now;
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_HL_SP_R8:
         clock.pay(ctx);
-        gbrt_timed_ld_hl_sp_n(ctx, ctx->pc);
+        gbrt_timed_ld_hl_sp_n(ctx, pc_now);
         clock.resume(ctx);
-        ctx->pc = static_cast<u16>(ctx->pc + 1);
+        pc_now = static_cast<u16>(pc_now + 1);
+        ctx->pc = pc_now;
         pending = 0;
         GB_INTERP_NEXT;
 
@@ -594,7 +606,8 @@ head:
     op_PUSH_RR:
     op_PUSH_AF : {
         if (op == 0xF5) ctx->f = gb_flags_byte(ctx);
-        const u16 value = op == 0xF5 ? static_cast<u16>(ctx->af & 0xFFF0) : *gb_interp_pair(ctx, (op >> 4) & 3);
+        const u16 value = op == 0xF5 ? static_cast<u16>(gb_pair_bytes(&ctx->af) & 0xFFF0)
+                                     : gb_pair_bytes(gb_interp_pair(ctx, (op >> 4) & 3));
         if (!clock.push(ctx, value, 16)) {
             clock.pay(ctx);
             gbrt_timed_push16(ctx, value);
@@ -639,15 +652,15 @@ head:
         GB_INTERP_NEXT;
     }
     op_INC_DEC_HL : {
-        const u8 value = clock.read(ctx, ctx->hl, 8);
-        clock.poke(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
+        const u8 value = clock.read(ctx, gb_pair_bytes(&ctx->hl), 8);
+        clock.poke(ctx, gb_pair_bytes(&ctx->hl), op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
         pending = 4;
         GB_INTERP_NEXT;
     }
 #define GB_INTERP_ALU_CASE(n)                                                                                          \
-    op_ALU_D8_##n : gb_interp_alu(ctx, n, gb_interp_next(ctx, clock));                                                 \
+    op_ALU_D8_##n : gb_interp_alu(ctx, n, gb_interp_next(ctx, clock, pc_now));                                         \
     GB_INTERP_NEXT;                                                                                                    \
-    op_ALU_HL_##n : gb_interp_alu(ctx, n, clock.read(ctx, ctx->hl, pending));                                          \
+    op_ALU_HL_##n : gb_interp_alu(ctx, n, clock.read(ctx, gb_pair_bytes(&ctx->hl), pending));                          \
     pending = 0;                                                                                                       \
     GB_INTERP_NEXT;                                                                                                    \
     op_ALU_R_##n : gb_interp_alu(ctx, n, gb_interp_reg(ctx, op & 7));                                                  \
@@ -711,7 +724,8 @@ head:
         clock.pay(ctx);
         gb_stop(ctx);
         clock.resume(ctx);
-        ctx->pc = static_cast<u16>(ctx->pc + 1);
+        pc_now = static_cast<u16>(ctx->pc + 1);
+        ctx->pc = pc_now;
         GB_INTERP_NEXT;
     op_HALT:
         clock.pay(ctx);
@@ -720,14 +734,14 @@ head:
         ends = true;
         GB_INTERP_NEXT;
     op_PREFIX_CB:
-        pending = gb_interp_cb(ctx, clock);
+        pending = gb_interp_cb(ctx, clock, pc_now);
         GB_INTERP_NEXT;
 
     // --- jumps, calls, returns ---------------------------------------------
     op_JR : {
-        const i8 e = static_cast<i8>(gb_interp_next(ctx, clock));
+        const i8 e = static_cast<i8>(gb_interp_next(ctx, clock, pc_now));
         if (op == 0x18 || gb_interp_condition(ctx, (op >> 3) & 3)) {
-            const u16 target = static_cast<u16>(ctx->pc + e);
+            const u16 target = static_cast<u16>(pc_now + e);
             gb_interp_trace_target(ctx, target);
             ctx->pc = target;
             pending = gb_opcodes[op].cycles_taken;
@@ -736,7 +750,7 @@ head:
         GB_INTERP_NEXT;
     }
     op_JP : {
-        const u16 target = gb_interp_fetch16(ctx, clock);
+        const u16 target = gb_interp_fetch16(ctx, clock, pc_now);
         pending = 0;
         if (op == 0xC3 || gb_interp_condition(ctx, (op >> 3) & 3)) {
             gb_interp_trace_target(ctx, target);
@@ -752,28 +766,28 @@ head:
         GB_INTERP_NEXT;
     }
     op_CALL : {
-        const u16 target = gb_interp_fetch16(ctx, clock);
+        const u16 target = gb_interp_fetch16(ctx, clock, pc_now);
         pending = 0;
         if (op == 0xCD || gb_interp_condition(ctx, (op >> 3) & 3)) {
             gb_interp_trace_target(ctx, target);
-            if (clock.push(ctx, ctx->pc, 12)) {
+            if (clock.push(ctx, pc_now, 12)) {
                 ctx->pc = target;
             } else {
                 clock.pay(ctx);
-                gbrt_timed_call_after_imm16(ctx, target, ctx->pc);
+                gbrt_timed_call_after_imm16(ctx, target, pc_now);
             }
             ends = true;
         }
         GB_INTERP_NEXT;
     }
     op_JP_HL:
-        gb_interp_trace_target(ctx, ctx->hl);
+        gb_interp_trace_target(ctx, gb_pair_bytes(&ctx->hl));
         if (clock.fits(4)) {
-            ctx->pc = ctx->hl;
+            ctx->pc = gb_pair_bytes(&ctx->hl);
             clock.owed += 4;
         } else {
             clock.pay(ctx);
-            gbrt_timed_jump(ctx, ctx->hl, 4);
+            gbrt_timed_jump(ctx, gb_pair_bytes(&ctx->hl), 4);
         }
         pending = 0;
         ends = true;
@@ -815,11 +829,11 @@ head:
         }
         GB_INTERP_NEXT;
     op_RST:
-        if (clock.push(ctx, ctx->pc, 16)) {
+        if (clock.push(ctx, pc_now, 16)) {
             ctx->pc = op & 0x38;
         } else {
             clock.pay(ctx);
-            gbrt_timed_rst(ctx, op & 0x38, ctx->pc);
+            gbrt_timed_rst(ctx, op & 0x38, pc_now);
         }
         pending = 0;
         ends = true;
@@ -830,7 +844,7 @@ head:
         if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
         GB_INTERP_NEXT;
     op_LD_R_HL : {
-        u8 value = clock.read(ctx, ctx->hl, pending);
+        u8 value = clock.read(ctx, gb_pair_bytes(&ctx->hl), pending);
         pending = 0;
         if (at == k_hook_initial_lives && gb_interp_hook_site(ctx, at, op)) {
             const u8 lives = dorvex_initial_lives();
@@ -840,7 +854,7 @@ head:
         GB_INTERP_NEXT;
     }
     op_LD_HL_R:
-        clock.write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
+        clock.write(ctx, gb_pair_bytes(&ctx->hl), gb_interp_reg(ctx, op & 7), pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_R_R:

@@ -17,6 +17,17 @@
 #include "bus.h"
 #include "clock.h"
 
+// A register pair read as its two bytes. Instructions store the halves of a
+// pair as bytes (LD L,A; INC L), and the host cannot forward two byte stores
+// into one 16-bit load: such a load waits until both stores are written back.
+// The empty asm keeps the compiler from joining the two loads into one.
+[[gnu::always_inline]] inline u16 gb_pair_bytes(const u16* pair) {
+    const u8* bytes = reinterpret_cast<const u8*>(pair);
+    u8 high = bytes[1];
+    asm("" : "+r"(high));
+    return static_cast<u16>(bytes[0] | high << 8);
+}
+
 struct gb_owed_clock {
     u32 owed = 0; // cycles run but not charged yet
     u32 room = 0; // owed stays below this: what the clock allowed when last looked at
@@ -163,8 +174,9 @@ struct gb_owed_clock {
 
     // INC rr and DEC rr (8 cycles), outside the OAM rows.
     [[gnu::always_inline]] bool step16(u16* reg, int delta) {
-        if (!fits(8) || (*reg >= 0xFE00 && *reg <= 0xFEFF)) return false;
-        *reg = static_cast<u16>(*reg + delta);
+        const u16 value = gb_pair_bytes(reg);
+        if (!fits(8) || (value >= 0xFE00 && value <= 0xFEFF)) return false;
+        *reg = static_cast<u16>(value + delta);
         owed += 8;
         return true;
     }
@@ -172,10 +184,11 @@ struct gb_owed_clock {
     // LD (HL+),A and LD (HL-),A (8 cycles).
     [[gnu::always_inline]] bool hl_write_step(gb_context* ctx, u8 value, int delta) {
         if (!fits(8)) return false;
-        u8* cell = plain_write_cell(ctx, ctx->hl);
+        const u16 hl = gb_pair_bytes(&ctx->hl);
+        u8* cell = plain_write_cell(ctx, hl);
         if (!cell) return false;
         *cell = value;
-        ctx->hl = static_cast<u16>(ctx->hl + delta);
+        ctx->hl = static_cast<u16>(hl + delta);
         owed += 8;
         return true;
     }
@@ -183,10 +196,11 @@ struct gb_owed_clock {
     // LD A,(HL+) and LD A,(HL-) (8 cycles).
     [[gnu::always_inline]] bool hl_read_step(gb_context* ctx, u8& value, int delta) {
         if (!fits(8)) return false;
-        const u8* cell = plain_read_cell(ctx, ctx->hl);
+        const u16 hl = gb_pair_bytes(&ctx->hl);
+        const u8* cell = plain_read_cell(ctx, hl);
         if (!cell) return false;
         value = *cell;
-        ctx->hl = static_cast<u16>(ctx->hl + delta);
+        ctx->hl = static_cast<u16>(hl + delta);
         owed += 8;
         return true;
     }

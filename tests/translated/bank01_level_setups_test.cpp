@@ -55,6 +55,8 @@ constexpr u16 kNoSequence = 0x5555;
 constexpr u16 kTypeRecord = 0x4D36, kFrameList = 0x4D4A;  // bank 1, past the frame wait
 constexpr u16 kFrameBytes = 0xC700;                      // type 0x18's sprite map (work RAM)
 constexpr u8 kEntryTypeA = 0x18;
+constexpr u16 kPatternsTo = 0x9140;  // where 0x2C8D unpacks, in VRAM bank 1
+constexpr u8 kVramBank0Fill = 0x88, kVramBank1Fill = 0x99;
 
 u8 frame_byte(int frame) { return static_cast<u8>(0x60 + frame); }
 
@@ -126,8 +128,18 @@ void base(gb_context* c, u8 restart, u8 scene) {
     kit::bus_write(c, guest::fall_test_guard, 0);
     for (u16 a = static_cast<u16>(kWorkArea - 1); a <= kWorkArea + 0x14; ++a) kit::bus_write(c, a, 0x5A);
     kit::bus_write(c, 0xFF45, 0x10);
+    for (u8 bank : {1, 0}) {
+        kit::select_vram_bank(c, bank);
+        for (u16 a = 0x9100; a < 0x9200; ++a) kit::bus_write(c, a, bank ? kVramBank1Fill : kVramBank0Fill);
+    }
     kit::bus_write16(c, kSpriteMaps + 2 * kEntryTypeA, kFrameBytes);
     for (int f = 0; f < 4; ++f) kit::bus_write(c, static_cast<u16>(kFrameBytes + 0x10 + f), frame_byte(f));
+}
+
+std::vector<u8> vram_n(const gb_context* t, int bank, u16 addr, size_t n) {
+    std::vector<u8> out;
+    for (size_t k = 0; k < n; ++k) out.push_back(kit::vram(t, bank, static_cast<u16>(addr + k)));
+    return out;
 }
 
 u8 work(const gb_context* t, int k) { return kit::ram(t, static_cast<u16>(kWorkArea + k)); }
@@ -194,7 +206,11 @@ TEST_F(Bank01LevelSetups, SetUpAPlacesThePlayerAndFillsTheActorBlock) {
 // test off and the split armed by both. B with restart 0x0D clears the five
 // flags and stops; in scene 0x0E it stamps the positions of the set flags,
 // in table order; C with restart 0x10 places the player at (0x0170, 0x0070)
-// and stops.
+// and stops, A still the restart byte it compared. C always, and B in scene
+// 0x10 only, unpack the home tile patterns into VRAM bank 1 (bank 0 and VBK
+// as they were). The far call returns with the flags of C's own compare
+// with 0x10 (0x146D pops the AF pushed on the way in), so restart 0x0F
+// comes back with the carry set.
 TEST_F(Bank01LevelSetups, SetUpsBAndCByRestartAndScene) {
     struct Row {
         const char* name;
@@ -203,19 +219,23 @@ TEST_F(Bank01LevelSetups, SetUpsBAndCByRestartAndScene) {
         u16 x, y, sequence;
         std::vector<u8> stamps;
         bool cleared;
+        bool patterns;  // the home tile load 0x2C8D ran
+        int a = -1;     // A at the return, where the path leaves it known
     };
     const u16 kNoMove = 0x10E0, kNoMoveY = 0x0020;
     const Row rows[] = {
-        {"B, scene 4", kSetupB, 0x00, 0x04, 0x1F, 0x02D0, 0x0108, 0x2E6C, {}, false},
-        {"B, scene 7: 0x2E81", kSetupB, 0x00, 0x07, 0x00, 0x02D0, 0x0108, 0x2E81, {}, false},
-        {"B, scene 0x10", kSetupB, 0xFF, 0x10, 0x00, 0x0078, 0x0068, 0x2E6C, {}, false},
-        {"B, restart 0x0D", kSetupB, 0x0D, 0x10, 0x1F, kNoMove, kNoMoveY, kNoSequence, {}, true},
-        {"B, scene 0x0E, no flag", kSetupB, 0x05, 0x0E, 0x00, 0x02D0, 0x0108, 0x2E6C, {}, false},
+        {"B, scene 4", kSetupB, 0x00, 0x04, 0x1F, 0x02D0, 0x0108, 0x2E6C, {}, false, false},
+        {"B, scene 7: 0x2E81", kSetupB, 0x00, 0x07, 0x00, 0x02D0, 0x0108, 0x2E81, {}, false, false},
+        {"B, scene 0x10", kSetupB, 0xFF, 0x10, 0x00, 0x0078, 0x0068, 0x2E6C, {}, false, true},
+        {"B, restart 0x0D", kSetupB, 0x0D, 0x10, 0x1F, kNoMove, kNoMoveY, kNoSequence, {}, true, true},
+        {"B, scene 0x0E, no flag", kSetupB, 0x05, 0x0E, 0x00, 0x02D0, 0x0108, 0x2E6C, {}, false, false},
         {"B, scene 0x0E, all flags", kSetupB, 0x05, 0x0E, 0x1F, 0x02D0, 0x0108, 0x2E6C,
-         {0x50, 0x61, 0x72, 0x83, 0x94}, false},
-        {"B, scene 0x0E, flags 1 and 4", kSetupB, 0x05, 0x0E, 0x12, 0x02D0, 0x0108, 0x2E6C, {0x61, 0x94}, false},
-        {"C, restart 0", kSetupC, 0x00, 0x04, 0x00, 0x02D0, 0x0108, 0x2E7A, {}, false},
-        {"C, restart 0x10", kSetupC, 0x10, 0x04, 0x00, 0x0170, 0x0070, kNoSequence, {}, false},
+         {0x50, 0x61, 0x72, 0x83, 0x94}, false, false},
+        {"B, scene 0x0E, flags 1 and 4", kSetupB, 0x05, 0x0E, 0x12, 0x02D0, 0x0108, 0x2E6C, {0x61, 0x94}, false, false},
+        {"C, restart 0", kSetupC, 0x00, 0x04, 0x00, 0x02D0, 0x0108, 0x2E7A, {}, false, true, 0x02},
+        {"C, restart 0x0F: carry set at the far call's return", kSetupC, 0x0F, 0x04, 0x00, 0x02D0, 0x0108, 0x2E7A, {},
+         false, true, 0x02},
+        {"C, restart 0x10", kSetupC, 0x10, 0x04, 0x00, 0x0170, 0x0070, kNoSequence, {}, false, true, 0x10},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
@@ -242,6 +262,15 @@ TEST_F(Bank01LevelSetups, SetUpsBAndCByRestartAndScene) {
             EXPECT_EQ(kit::ram(t, kScripted), 0);
             EXPECT_EQ(kit::ram(t, guest::fall_test_guard), 1);
             EXPECT_TRUE(kit::status_split_armed(t));
+            const std::vector<u8>& loaded = kit::scene_tile_patterns().out;
+            const std::vector<u8> untouched(loaded.size(), kVramBank1Fill);
+            EXPECT_EQ(vram_n(t, 1, kPatternsTo, loaded.size()), r.patterns ? loaded : untouched)
+                << "the home tile load";
+            EXPECT_EQ(vram_n(t, 0, kPatternsTo, loaded.size()), std::vector<u8>(loaded.size(), kVramBank0Fill))
+                << "VRAM bank 0 untouched";
+            EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
+            EXPECT_EQ(kit::bus_read(t, 0xFF4F) & 1, 0) << "VBK back from its shadow";
+            if (r.a >= 0) EXPECT_EQ(t->a, r.a) << "A at the return";
         };
         cases.push_back(k);
     }

@@ -169,4 +169,72 @@ TEST_F(Bank02CourseRows, CopierStepsRowsAndWrapsEWithoutCarry) {
     }
 }
 
+// The upload's last switch: VBK = 0 at 0x6DF0, then, after the pops, the
+// bank of entry from its shadow at 0x6DFB. An interrupt handler taken in
+// between sees VBK 0, and mode 3's vertical-blank routine (02:7AD4), which
+// writes its readouts without choosing a bank, puts them into VRAM bank 0.
+// Timed with the real raster handler 0x3775 and two raster bands below the
+// picture (0x8E, then 0x90): the last batch at line 140; the band at LYC
+// 0x8D is taken at the copier's RET and waits for line 142's blank; the next
+// band's interrupt (LYC 0x8F) comes at 0x6DF8, and its handler's wait for a
+// blank runs through the vertical blank, which is taken at its RETI (in
+// line 0's blank), still between the two writes.
+TEST_F(Bank02CourseRows, VerticalBlankBetweenTheLastBankWritesSeesVramBankZero) {
+    static const kit::BuiltImage banded = [] {
+        const u16 band_scroll = kit::guest_addr("layer_scroll");
+        return course::image_builder()
+            .patch("raster_table", {0x90, static_cast<u8>(band_scroll & 0xFF), static_cast<u8>(band_scroll >> 8), 0x00,
+                                    static_cast<u8>(band_scroll & 0xFF), static_cast<u8>(band_scroll >> 8)})
+            .build();
+    }();
+    const u16 digits = kit::guest_addr("mode3_digit_groups");
+    const u16 stat_vector = kit::guest_addr("stat_jump_vector");
+    kit::RoutineCall call;
+    call.entry = kUpload;
+    call.sp = kCallerSp;
+    call.spans = {"upload_course_rows", "copy_bg_row_stat_wait"};
+    call.max_interpreted_share = 0.5;  // the handlers' return paths and the band steps
+    call.setup = [&](gb_context* c) {
+        for (u32 k = 0; k < 0x4000; k++) c->vram[k] = kVramFill;
+        fill_buffers(c);
+        course::mode3_machine(c);
+        kit::set_ram(c, kBlock, 0);
+        kit::set_ram(c, static_cast<u16>(kBlock + 1), 0);
+        kit::set_ram(c, kMap, 5);
+        for (int k = 0; k < 9; k++) kit::set_ram(c, static_cast<u16>(digits + k), static_cast<u8>(0xA0 + k));
+        kit::set_ram(c, stat_vector, 0xC3);  // JP 0x3775
+        kit::set_ram(c, static_cast<u16>(stat_vector + 1), 0x75);
+        kit::set_ram(c, static_cast<u16>(stat_vector + 2), 0x37);
+        kit::set_ram(c, kit::guest_addr("raster_band_index"), 0);
+        kit::bus_write(c, 0xFF45, 0x8D);
+        kit::bus_write(c, 0xFF41, 0x40);
+        kit::bus_write(c, 0xFFFF, 0x03);
+        c->ime = 0;
+        wait_for(c, 101, 2);
+        c->io[0x0F] = 0;
+        c->ime = 1;
+    };
+    const kit::RoutineRun run = kit::run_checked(banded, call);
+    ASSERT_TRUE(run.returned) << run.difference;
+    const gb_context* t = run.translated.get();
+    // The interrupt's return address stays in the stack below the caller's.
+    bool in_window = false;
+    for (u16 a = static_cast<u16>(kCallerSp - 10); a < kCallerSp; a++) {
+        const u16 w = static_cast<u16>(kit::ram(t, a) | kit::ram(t, static_cast<u16>(a + 1)) << 8);
+        in_window = in_window || (w >= 0x6DF2 && w <= 0x6DFA);
+    }
+    ASSERT_TRUE(in_window) << "no interrupt was taken between 0x6DF0 and 0x6DFB: the timing moved";
+    // The handler runs from line 0's blank on, so only its writes made in a
+    // blank land: the time's first digit at 0x9E20 does, in VRAM bank 0, and
+    // nothing of the handler's reaches bank 1's map at 0x9C00.
+    EXPECT_EQ(kit::vram(t, 0, 0x9E20), 0xA3) << "the time's first digit";
+    int bank1_written = 0;
+    for (u16 a = 0x9C00; a < 0xA000; a++) bank1_written += kit::vram(t, 1, a) != kVramFill;
+    EXPECT_EQ(bank1_written, 0) << "cells of VRAM bank 1's map at 0x9C00 written";
+    EXPECT_EQ(course::wrong_course_rows(t, 5, 0, kVramFill), 0);
+    EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
+    EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF4F) & 1, 0);
+}
+
 }  // namespace
+

@@ -44,29 +44,32 @@ inline std::vector<uint8_t> words(const std::vector<uint16_t>& w) {
     return b;
 }
 
+// The course image's builder, for tests that patch more into it.
+inline kit::ImageBuilder image_builder() {
+    std::vector<uint16_t> upper, lower;
+    for (int k = 0; k < 8; k++) upper.push_back(upper_source(k));
+    for (int k = 0; k < 4; k++) lower.push_back(lower_source(k));
+    kit::ImageBuilder b = home_bank::builder();
+    b.without_listing("course_builder.sm83")
+        .without_listing("mode3_layers_timer.sm83")
+        .without_listing("course_drift.sm83")
+        .without_listing("course_objects.sm83")
+        .without_listing("course_placement.sm83")
+        .without_listing("course_sprites.sm83")
+        .without_listing("course_steering.sm83")
+        .without_listing("course_gauge.sm83")
+        .without_listing("course_digits.sm83")
+        .stand_ins({kit::fixture("course_stand_ins.sm83")})
+        .patch_at(2, kit::guest_addr("course_upper_rows_table"), words(upper), "the upper row blocks of kinds 0-7")
+        .patch_at(2, kit::guest_addr("course_lower_rows_table"), words(lower), "the lower row blocks of kinds 0-3");
+    for (const Settings& s : kSettings)
+        b.patch_at(2, s.row_at, {s.time_units, static_cast<uint8_t>(s.goal & 0xFF), static_cast<uint8_t>(s.goal >> 8)},
+                   "a course_row_table row");
+    return b;
+}
+
 inline const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = [] {
-        std::vector<uint16_t> upper, lower;
-        for (int k = 0; k < 8; k++) upper.push_back(upper_source(k));
-        for (int k = 0; k < 4; k++) lower.push_back(lower_source(k));
-        kit::ImageBuilder b = home_bank::builder();
-        b.without_listing("course_builder.sm83")
-            .without_listing("mode3_layers_timer.sm83")
-            .without_listing("course_drift.sm83")
-            .without_listing("course_objects.sm83")
-            .without_listing("course_placement.sm83")
-            .without_listing("course_sprites.sm83")
-            .without_listing("course_steering.sm83")
-            .without_listing("course_gauge.sm83")
-            .without_listing("course_digits.sm83")
-            .stand_ins({kit::fixture("course_stand_ins.sm83")})
-            .patch_at(2, kit::guest_addr("course_upper_rows_table"), words(upper), "the upper row blocks of kinds 0-7")
-            .patch_at(2, kit::guest_addr("course_lower_rows_table"), words(lower), "the lower row blocks of kinds 0-3");
-        for (const Settings& s : kSettings)
-            b.patch_at(2, s.row_at, {s.time_units, static_cast<uint8_t>(s.goal & 0xFF), static_cast<uint8_t>(s.goal >> 8)},
-                       "a course_row_table row");
-        return b.build();
-    }();
+    static const kit::BuiltImage img = image_builder().build();
     return img;
 }
 
