@@ -3,19 +3,43 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void test_object_near_player_x_copy_region(gb_context* ctx);
+static void difficulty_speed_copy_region(gb_context* ctx);
+static void stop_at_blocking_object_copy_region(gb_context* ctx);
 static void store_object_record_region(gb_context* ctx);
+static void record_patrol_trail_copy_region(gb_context* ctx);
+static void set_patrol_position_copy_region(gb_context* ctx);
+static void load_object_record_copy_region(gb_context* ctx);
+static void store_object_record_copy_region(gb_context* ctx);
+static void wake_on_first_record_near_copy_region(gb_context* ctx);
+static void accumulate_step_speed_copy_region(gb_context* ctx);
+static void encounter_walkers_copy_region(gb_context* ctx);
+static void encounter_walker_message_copy_region(gb_context* ctx);
+static void encounter_test_step_copy_region(gb_context* ctx);
+static void scene_frame_handler_copy_region(gb_context* ctx);
+static void idle_animation_handler_copy_region(gb_context* ctx);
+static void distance_to_player_x_copy_region(gb_context* ctx);
+static void set_script_byte_copy_region(gb_context* ctx);
+static void land_object_copy_region(gb_context* ctx);
+static void init_particle_burst_copy_region(gb_context* ctx);
+static void periodic_spawn_handler_copy_region(gb_context* ctx);
 static void encounter_test_step_region(gb_context* ctx);
 static void distance_to_player_x_region(gb_context* ctx);
 static void set_script_byte_region(gb_context* ctx);
 static void land_object_region(gb_context* ctx);
 static void init_particle_burst_region(gb_context* ctx);
 static void actor_object_update_region(gb_context* ctx);
+static void pacing_walker_handler_region(gb_context* ctx);
+static void left_walk_stop_handler_region(gb_context* ctx);
+static void peek_and_hide_handler_region(gb_context* ctx);
+static void player_trigger_test_region(gb_context* ctx);
 static void patrol_speed_region(gb_context* ctx);
 static void choose_patrol_height_region(gb_context* ctx);
 static void purge_flag_handler_region(gb_context* ctx);
 static void static_object_handler_region(gb_context* ctx);
 static void event_stage_removal_handler_region(gb_context* ctx);
 static void scene_direction_handler_region(gb_context* ctx);
+static void player_ahead_box_test_region(gb_context* ctx);
 static void rise_drop_region(gb_context* ctx);
 static void wake_on_first_record_near_region(gb_context* ctx);
 static void accumulate_step_speed_region(gb_context* ctx);
@@ -37,6 +61,9 @@ static void lifetime_count_handler_region(gb_context* ctx);
 static void static_object_handler_c_region(gb_context* ctx);
 static void drift_up_left_handler_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
+void func_04_4943(gb_context* ctx);
+void func_04_4cf6(gb_context* ctx);
+void func_04_4da5(gb_context* ctx);
 void func_04_5adb(gb_context* ctx);
 void func_04_5b03(gb_context* ctx);
 void func_04_5b28(gb_context* ctx);
@@ -55,12 +82,1146 @@ void func_2f46(gb_context* ctx);
 void func_2f5c(gb_context* ctx);
 void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
+void func_3320(gb_context* ctx);
 void func_3376(gb_context* ctx);
 void func_3382(gb_context* ctx);
 void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
+void rst_18(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region test_object_near_player_x_copy_region: bank 0x04, 24 instruction(s) in 1 routine(s):
+//   test_object_near_player_x_copy 0x748C-0x74AB  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_748c(gb_context* ctx) { test_object_near_player_x_copy_region(ctx); }
+static void test_object_near_player_x_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x748C: L_748C: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x748E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x748E: L_748E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->h = ctx->a;
+        ctx->pc = 0x748F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x748F: L_748F: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7491;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7491: L_7491: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7492;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7492: L_7492: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7494;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7494: L_7494: {
+        // SUB L
+        GBRT_COUNT_NATIVE(750);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x7495;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7495: L_7495: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7496;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7496: L_7496: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7498;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7498: L_7498: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(750);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x7499;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7499: L_7499: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->h = ctx->a;
+        ctx->pc = 0x749A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749A: L_749A: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(750);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x749C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749C: L_749C: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(750);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x74A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x74A5) == 0x04) goto L_74A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x749E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749E: L_749E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = ctx->l;
+        ctx->pc = 0x749F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749F: L_749F: {
+        // CPL
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x74A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A0: L_74A0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->l = ctx->a;
+        ctx->pc = 0x74A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A1: L_74A1: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = ctx->h;
+        ctx->pc = 0x74A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A2: L_74A2: {
+        // CPL
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x74A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A3: L_74A3: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->h = ctx->a;
+        ctx->pc = 0x74A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A4: L_74A4: {
+        // INC HL
+        GBRT_COUNT_NATIVE(750);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x74A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A5: L_74A5: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = ctx->l;
+        ctx->pc = 0x74A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A6: L_74A6: {
+        // SUB 0x23
+        GBRT_COUNT_NATIVE(750);
+        gb_sub8(ctx, 0x23);
+        ctx->pc = 0x74A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A8: L_74A8: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = ctx->h;
+        ctx->pc = 0x74A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A9: L_74A9: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(750);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x74AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AB: L_74AB: {
+        // RET
+        GBRT_COUNT_NATIVE(750);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_74a5(gb_context* ctx) { test_object_near_player_x_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region difficulty_speed_copy_region: bank 0x04, 15 instruction(s) in 1 routine(s):
+//   difficulty_speed_copy        0x753B-0x7555  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_753b(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+static void difficulty_speed_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x753B: L_753B: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
+        ctx->pc = 0x753E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753E: L_753E: {
+        // AND A
+        GBRT_COUNT_NATIVE(751);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x753F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753F: L_753F: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(751);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7545, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x7545) == 0x04) goto L_7545;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7541, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7541: L_7541: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(751);
+        ctx->de = 0x0001;
+        ctx->pc = 0x7544;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7544: L_7544: {
+        // RET
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7545: L_7545: {
+        // DEC A
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7546;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7546: L_7546: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(751);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7552, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x7552) == 0x04) goto L_7552;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7548, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7548: L_7548: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(751);
+        ctx->de = 0x0002;
+        ctx->pc = 0x754B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754B: L_754B: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x754D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754D: L_754D: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(751);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x754F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754F: L_754F: {
+        // RET Z
+        GBRT_COUNT_NATIVE(751);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7550, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7550: L_7550: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7551;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7551: L_7551: {
+        // RET
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7552: L_7552: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(751);
+        ctx->de = 0x0002;
+        ctx->pc = 0x7555;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7555: L_7555: {
+        // RET
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7545(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+void func_04_7548(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+void func_04_7552(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stop_at_blocking_object_copy_region: bank 0x04, 80 instruction(s) in 1 routine(s):
+//   stop_at_blocking_object_copy 0x76E9-0x7763  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_76e9(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+static void stop_at_blocking_object_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x76E9: L_76E9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x76EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EA: L_76EA: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->b = ctx->a;
+        ctx->pc = 0x76EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EB: L_76EB: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x76ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76ED: L_76ED: {
+        // SUB C
+        GBRT_COUNT_NATIVE(752);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x76EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EE: L_76EE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->c = ctx->a;
+        ctx->pc = 0x76EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EF: L_76EF: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x76F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F1: L_76F1: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(752);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x76F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F2: L_76F2: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->b = ctx->a;
+        ctx->pc = 0x76F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F3: L_76F3: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(752);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x76F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F5: L_76F5: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(752);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x76FE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x76FE) == 0x04) goto L_76FE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x76F7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F7: L_76F7: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->c;
+        ctx->pc = 0x76F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F8: L_76F8: {
+        // CPL
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x76F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F9: L_76F9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->c = ctx->a;
+        ctx->pc = 0x76FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FA: L_76FA: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->b;
+        ctx->pc = 0x76FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FB: L_76FB: {
+        // CPL
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x76FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FC: L_76FC: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->b = ctx->a;
+        ctx->pc = 0x76FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FD: L_76FD: {
+        // INC BC
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x76FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FE: L_76FE: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->c;
+        ctx->pc = 0x76FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FF: L_76FF: {
+        // SUB 0x08
+        GBRT_COUNT_NATIVE(752);
+        gb_sub8(ctx, 0x08);
+        ctx->pc = 0x7701;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7701: L_7701: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7702;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7702: L_7702: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(752);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x7704;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7704: L_7704: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(752);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7706;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7706: L_7706: {
+        // JR Z,89
+        GBRT_COUNT_NATIVE(752);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7708, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7708: L_7708: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7709;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7709: L_7709: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(752);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x770A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770A: L_770A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->l = ctx->a;
+        ctx->pc = 0x770B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770B: L_770B: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(752);
+        ctx->b = ctx->h;
+        ctx->pc = 0x770C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770C: L_770C: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(752);
+        ctx->c = ctx->l;
+        ctx->pc = 0x770D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770D: L_770D: {
+        // LD DE,0x000A
+        GBRT_COUNT_NATIVE(752);
+        ctx->de = 0x000A;
+        ctx->pc = 0x7710;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7710: L_7710: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(752);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7711;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7711: L_7711: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7713;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7713: L_7713: {
+        // SUB L
+        GBRT_COUNT_NATIVE(752);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x7714;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7714: L_7714: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7716;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7716: L_7716: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(752);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x7717;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7717: L_7717: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(752);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7719;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7719: L_7719: {
+        // JR Z,70
+        GBRT_COUNT_NATIVE(752);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x771B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771B: L_771B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->c;
+        ctx->pc = 0x771C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771C: L_771C: {
+        // SUB E
+        GBRT_COUNT_NATIVE(752);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x771D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771D: L_771D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->l = ctx->a;
+        ctx->pc = 0x771E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771E: L_771E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->b;
+        ctx->pc = 0x771F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771F: L_771F: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(752);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x7720;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7720: L_7720: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(752);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7721;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7721: L_7721: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7723;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7723: L_7723: {
+        // SUB L
+        GBRT_COUNT_NATIVE(752);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x7724;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7724: L_7724: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7726;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7726: L_7726: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(752);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x7727;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7727: L_7727: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(752);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7729;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7729: L_7729: {
+        // JR NZ,54
+        GBRT_COUNT_NATIVE(752);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x772B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x772B: L_772B: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x772D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x772D: L_772D: {
+        // SUB C
+        GBRT_COUNT_NATIVE(752);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x772E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x772E: L_772E: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7730;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7730: L_7730: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(752);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x7731;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7731: L_7731: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(752);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7733;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7733: L_7733: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(752);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7747, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7747) == 0x04) goto L_7747;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7735, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7735: L_7735: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7737;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7737: L_7737: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(752);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x7739;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7739: L_7739: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(752);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x773B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x773B: L_773B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->c;
+        ctx->pc = 0x773C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x773C: L_773C: {
+        // ADD A,0x09
+        GBRT_COUNT_NATIVE(752);
+        gb_add8(ctx, 0x09);
+        ctx->pc = 0x773E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x773E: L_773E: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(752);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7740;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7740: L_7740: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7741;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7741: L_7741: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(752);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7743;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7743: L_7743: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(752);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7745;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7745: L_7745: {
+        // JR 16
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_jump(ctx, 0x7757, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[752] && gb_rom_bank_of(ctx, 0x7757) == 0x04) goto L_7757;
+        return;
+    }
+    case 0x7747: L_7747: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7749;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7749: L_7749: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(752);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x774B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x774B: L_774B: {
+        // JR NZ,20
+        GBRT_COUNT_NATIVE(752);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x774D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x774D: L_774D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->c;
+        ctx->pc = 0x774E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x774E: L_774E: {
+        // SUB 0x09
+        GBRT_COUNT_NATIVE(752);
+        gb_sub8(ctx, 0x09);
+        ctx->pc = 0x7750;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7750: L_7750: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(752);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7752;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7752: L_7752: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7753;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7753: L_7753: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(752);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x7755;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7755: L_7755: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(752);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7757: L_7757: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = 0x01;
+        ctx->pc = 0x7759;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7759: L_7759: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(752);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x775B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x775B: L_775B: {
+        // LD HL,0x55F3
+        GBRT_COUNT_NATIVE(752);
+        ctx->hl = 0x55F3;
+        ctx->pc = 0x775E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x775E: L_775E: {
+        // CALL 0x3320
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x3320, 0x7761);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
+        return;
+    }
+    case 0x7761: L_7761: {
+        // POP BC
+        GBRT_COUNT_NATIVE(752);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7762;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7762: L_7762: {
+        // POP HL
+        GBRT_COUNT_NATIVE(752);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7763;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7763: L_7763: {
+        // RET
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_76ea(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_76fe(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_76ff(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7701(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7702(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7704(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7720(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7737(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_773e(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7747(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7757(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7761(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region load_object_record_region: bank 0x04, 35 instruction(s) in 1 routine(s):
@@ -73,7 +1234,7 @@ void func_04_5b76(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B76: L_5B76: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -81,7 +1242,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD H,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->h = ctx->a;
         ctx->pc = 0x5B79;
         gb_tick(ctx, 4);
@@ -90,7 +1251,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -98,7 +1259,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->l = ctx->a;
         ctx->pc = 0x5B7C;
         gb_tick(ctx, 4);
@@ -107,7 +1268,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -115,7 +1276,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -123,7 +1284,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x5B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -131,7 +1292,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -139,7 +1300,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B82: L_5B82: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5B84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -147,7 +1308,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x5B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -155,7 +1316,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -163,7 +1324,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -171,7 +1332,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -179,7 +1340,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -187,7 +1348,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -195,7 +1356,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x5B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -203,7 +1364,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B90: L_5B90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -211,7 +1372,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -219,7 +1380,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -227,7 +1388,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B94: L_5B94: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -235,7 +1396,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // INC L
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B97;
         gb_tick(ctx, 4);
@@ -244,7 +1405,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -252,7 +1413,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5B9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -260,7 +1421,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9A: L_5B9A: {
         // INC L
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B9B;
         gb_tick(ctx, 4);
@@ -269,7 +1430,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -277,7 +1438,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -285,7 +1446,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -293,7 +1454,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -301,7 +1462,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -309,7 +1470,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA2: L_5BA2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -317,7 +1478,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -325,7 +1486,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -333,7 +1494,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -341,7 +1502,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5BAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -349,7 +1510,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -368,7 +1529,7 @@ static void store_object_record_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BAB: L_5BAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5BAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -376,7 +1537,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->h = ctx->a;
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -385,7 +1546,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -393,7 +1554,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = ctx->a;
         ctx->pc = 0x5BB1;
         gb_tick(ctx, 4);
@@ -402,7 +1563,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB1: L_5BB1: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -410,7 +1571,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -418,7 +1579,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -426,7 +1587,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -434,7 +1595,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -442,7 +1603,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -450,7 +1611,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -458,7 +1619,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -466,7 +1627,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBD: L_5BBD: {
         // INC L
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBE;
         gb_tick(ctx, 4);
@@ -475,7 +1636,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // INC L
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBF;
         gb_tick(ctx, 4);
@@ -484,7 +1645,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBF: L_5BBF: {
         // INC L
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC0;
         gb_tick(ctx, 4);
@@ -493,7 +1654,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC0: L_5BC0: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -501,7 +1662,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC2: L_5BC2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -509,7 +1670,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // INC L
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -518,7 +1679,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -526,7 +1687,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -534,7 +1695,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC7: L_5BC7: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -542,7 +1703,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -550,7 +1711,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCA: L_5BCA: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -558,7 +1719,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -566,7 +1727,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -574,7 +1735,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -582,7 +1743,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD0: L_5BD0: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -590,7 +1751,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -598,13 +1759,3878 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD3: L_5BD3: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_04_5bb4(gb_context* ctx) { store_object_record_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region record_patrol_trail_copy_region: bank 0x04, 25 instruction(s) in 1 routine(s):
+//   record_patrol_trail_copy     0x78D0-0x78F6  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_78d0(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+static void record_patrol_trail_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78D0: L_78D0: {
+        // LD DE,0xD5FD
+        GBRT_COUNT_NATIVE(755);
+        ctx->de = 0xD5FD;
+        ctx->pc = 0x78D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D3: L_78D3: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x78D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D6: L_78D6: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x78D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D7: L_78D7: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x78D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D8: L_78D8: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x78D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D9: L_78D9: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->e = ctx->a;
+        ctx->pc = 0x78DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DA: L_78DA: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->d;
+        ctx->pc = 0x78DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DB: L_78DB: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x78DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DD: L_78DD: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->d = ctx->a;
+        ctx->pc = 0x78DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DE: L_78DE: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x78E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E0: L_78E0: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E1: L_78E1: {
+        // INC DE
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x78E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E2: L_78E2: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x78E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E4: L_78E4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E5: L_78E5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x78E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E6: L_78E6: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x78E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E8: L_78E8: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E9: L_78E9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x78EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EA: L_78EA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x78EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EC: L_78EC: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78ED: L_78ED: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x78F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F0: L_78F0: {
+        // INC A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x78F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F1: L_78F1: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x78F3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F3: L_78F3: {
+        // LD (0xDCD3),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
+        ctx->pc = 0x78F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F6: L_78F6: {
+        // RET
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_78d6(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78d7(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78d8(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78e2(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78ea(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78f0(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78f6(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region set_patrol_position_copy_region: bank 0x04, 32 instruction(s) in 1 routine(s):
+//   set_patrol_position_copy     0x78F7-0x792F  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_78f7(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+static void set_patrol_position_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78F7: L_78F7: {
+        // LD DE,0x57A7
+        GBRT_COUNT_NATIVE(756);
+        ctx->de = 0x57A7;
+        ctx->pc = 0x78FA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FA: L_78FA: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x78FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FD: L_78FD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->l = ctx->a;
+        ctx->pc = 0x78FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FE: L_78FE: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(756);
+        ctx->h = 0x00;
+        ctx->pc = 0x7900;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7900: L_7900: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(756);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x7901;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7901: L_7901: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(756);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7902;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7902: L_7902: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7903: L_7903: {
+        // XOR A
+        GBRT_COUNT_NATIVE(756);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7904;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7904: L_7904: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7905;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7905: L_7905: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(756);
+        ctx->c = 0x00;
+        ctx->pc = 0x7907;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7907: L_7907: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(756);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7909;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7909: L_7909: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x790D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x790D) == 0x04) goto L_790D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x790B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790B: L_790B: {
+        // LD C,0xFF
+        GBRT_COUNT_NATIVE(756);
+        ctx->c = 0xFF;
+        ctx->pc = 0x790D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790D: L_790D: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x7910;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7910: L_7910: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(756);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x7911;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7911: L_7911: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7913: L_7913: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x7916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7916: L_7916: {
+        // ADC A,C
+        GBRT_COUNT_NATIVE(756);
+        gb_adc8(ctx, ctx->c);
+        ctx->pc = 0x7917;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7917: L_7917: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7919;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7919: L_7919: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x791A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791A: L_791A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->b = ctx->a;
+        ctx->pc = 0x791B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791B: L_791B: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(756);
+        ctx->c = 0x00;
+        ctx->pc = 0x791D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791D: L_791D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(756);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x791F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791F: L_791F: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7923, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x7923) == 0x04) goto L_7923;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7921, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7921: L_7921: {
+        // LD C,0xFF
+        GBRT_COUNT_NATIVE(756);
+        ctx->c = 0xFF;
+        ctx->pc = 0x7923;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7923: L_7923: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x7926;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7926: L_7926: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(756);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x7927;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7927: L_7927: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7929;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7929: L_7929: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x792C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792C: L_792C: {
+        // ADC A,C
+        GBRT_COUNT_NATIVE(756);
+        gb_adc8(ctx, ctx->c);
+        ctx->pc = 0x792D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792D: L_792D: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x792F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792F: L_792F: {
+        // RET
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_78fa(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_78fe(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7900(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7902(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7903(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7905(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7907(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7909(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_790b(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_790d(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7921(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7923(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7926(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_792f(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region load_object_record_copy_region: bank 0x04, 35 instruction(s) in 1 routine(s):
+//   load_object_record_copy      0x7B76-0x7BAA  exact
+// ---------------------------------------------------------------------------
+void func_04_7b76(gb_context* ctx) { load_object_record_copy_region(ctx); }
+static void load_object_record_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7B76: L_7B76: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7B78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B78: L_7B78: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7B79;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B79: L_7B79: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7B7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7B: L_7B7B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7B7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7C: L_7B7C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7D: L_7B7D: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7B7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7F: L_7B7F: {
+        // LDH (0xFFE4),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
+        ctx->pc = 0x7B81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B81: L_7B81: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B82: L_7B82: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x7B84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B84: L_7B84: {
+        // LDH (0xFFE5),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
+        ctx->pc = 0x7B86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B86: L_7B86: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B87: L_7B87: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7B89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B89: L_7B89: {
+        // LDH (0xFFE2),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
+        ctx->pc = 0x7B8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B8B: L_7B8B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B8C: L_7B8C: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B8E: L_7B8E: {
+        // LDH (0xFFE3),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
+        ctx->pc = 0x7B90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B90: L_7B90: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B91: L_7B91: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x7B93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B93: L_7B93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B94: L_7B94: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x7B96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B96: L_7B96: {
+        // INC L
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7B97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B97: L_7B97: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B98: L_7B98: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x7B9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9A: L_7B9A: {
+        // INC L
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7B9B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9B: L_7B9B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9C: L_7B9C: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7B9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9E: L_7B9E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B9F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9F: L_7B9F: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7BA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA1: L_7BA1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7BA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA2: L_7BA2: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7BA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA4: L_7BA4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7BA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA5: L_7BA5: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x7BA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA7: L_7BA7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7BA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA8: L_7BA8: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x7BAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BAA: L_7BAA: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7ba1(gb_context* ctx) { load_object_record_copy_region(ctx); }
+void func_04_7ba4(gb_context* ctx) { load_object_record_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region store_object_record_copy_region: bank 0x04, 29 instruction(s) in 1 routine(s):
+//   store_object_record_copy     0x7BAB-0x7BD3  exact
+// ---------------------------------------------------------------------------
+void func_04_7bab(gb_context* ctx) { store_object_record_copy_region(ctx); }
+static void store_object_record_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7BAB: L_7BAB: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7BAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BAD: L_7BAD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(758);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7BAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BAE: L_7BAE: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7BB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB0: L_7BB0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(758);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7BB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB1: L_7BB1: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7BB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB3: L_7BB3: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB4: L_7BB4: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7BB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB6: L_7BB6: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB7: L_7BB7: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7BB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB9: L_7BB9: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBA: L_7BBA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBC: L_7BBC: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBD: L_7BBD: {
+        // INC L
+        GBRT_COUNT_NATIVE(758);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBE: L_7BBE: {
+        // INC L
+        GBRT_COUNT_NATIVE(758);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBF: L_7BBF: {
+        // INC L
+        GBRT_COUNT_NATIVE(758);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC0: L_7BC0: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7BC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC2: L_7BC2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC3: L_7BC3: {
+        // INC L
+        GBRT_COUNT_NATIVE(758);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC4: L_7BC4: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7BC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC6: L_7BC6: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC7: L_7BC7: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7BC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC9: L_7BC9: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCA: L_7BCA: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7BCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCC: L_7BCC: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCD: L_7BCD: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x7BCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCF: L_7BCF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BD0: L_7BD0: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x7BD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BD2: L_7BD2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BD3: L_7BD3: {
+        // RET
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7bb9(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bbd(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bc2(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bc9(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bca(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bd0(gb_context* ctx) { store_object_record_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region wake_on_first_record_near_copy_region: bank 0x04, 45 instruction(s) in 1 routine(s):
+//   wake_on_first_record_near_copy 0x7C78-0x7CCA  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7c78(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+static void wake_on_first_record_near_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7C78: L_7C78: {
+        // LD DE,0xDD42
+        GBRT_COUNT_NATIVE(759);
+        ctx->de = 0xDD42;
+        ctx->pc = 0x7C7B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7B: L_7C7B: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7C: L_7C7C: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x7C7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7E: L_7C7E: {
+        // INC E
+        GBRT_COUNT_NATIVE(759);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x7C7F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7F: L_7C7F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C80: L_7C80: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x7C82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C82: L_7C82: {
+        // INC E
+        GBRT_COUNT_NATIVE(759);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x7C83;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C83: L_7C83: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C84: L_7C84: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x7C86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C86: L_7C86: {
+        // INC E
+        GBRT_COUNT_NATIVE(759);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x7C87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C87: L_7C87: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C88: L_7C88: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x7C8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8A: L_7C8A: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8C: L_7C8C: {
+        // ADD A,0x1E
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, 0x1E);
+        ctx->pc = 0x7C8E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8E: L_7C8E: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x7C90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C90: L_7C90: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C92: L_7C92: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(759);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7C94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C94: L_7C94: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x7C96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C96: L_7C96: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7C98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C98: L_7C98: {
+        // ADD A,0xE2
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, 0xE2);
+        ctx->pc = 0x7C9A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9A: L_7C9A: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x7C9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9C: L_7C9C: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7C9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9E: L_7C9E: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(759);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7CA0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA0: L_7CA0: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x7CA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA2: L_7CA2: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7CA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA4: L_7CA4: {
+        // ADD A,0x28
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, 0x28);
+        ctx->pc = 0x7CA6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA6: L_7CA6: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x7CA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA8: L_7CA8: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7CAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAA: L_7CAA: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(759);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7CAC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAC: L_7CAC: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x7CAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAE: L_7CAE: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7CB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB0: L_7CB0: {
+        // ADD A,0xEC
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, 0xEC);
+        ctx->pc = 0x7CB2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB2: L_7CB2: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x7CB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB4: L_7CB4: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7CB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB6: L_7CB6: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(759);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7CB8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB8: L_7CB8: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x7CBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CBA: L_7CBA: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_call(ctx, 0x1A71, 0x7CBD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x7CBD: L_7CBD: {
+        // AND A
+        GBRT_COUNT_NATIVE(759);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7CBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CBE: L_7CBE: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(759);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CCA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[759] && gb_rom_bank_of(ctx, 0x7CCA) == 0x04) goto L_7CCA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CC0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC0: L_7CC0: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = 0x01;
+        ctx->pc = 0x7CC2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC2: L_7CC2: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x7CC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC4: L_7CC4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = 0x01;
+        ctx->pc = 0x7CC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC6: L_7CC6: {
+        // LD (0xDEF3),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
+        ctx->pc = 0x7CC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC9: L_7CC9: {
+        // RET
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7CCA: L_7CCA: {
+        // RET
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7c7c(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7caa(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb0(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb2(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb4(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb6(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cba(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cc0(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cc2(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cc4(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cca(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region accumulate_step_speed_copy_region: bank 0x04, 19 instruction(s) in 1 routine(s):
+//   accumulate_step_speed_copy   0x7CCB-0x7CE9  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7ccb(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+static void accumulate_step_speed_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7CCB: L_7CCB: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7CCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CCD: L_7CCD: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(760);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x7CCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CCE: L_7CCE: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7CD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD0: L_7CD0: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(760);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x7CD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD2: L_7CD2: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(760);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7CDD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x7CDD) == 0x04) goto L_7CDD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CD4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD4: L_7CD4: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(760);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x7CD6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD6: L_7CD6: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD8: L_7CD8: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7CDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDA: L_7CDA: {
+        // INC A
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7CDB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDB: L_7CDB: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDD: L_7CDD: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7CDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDF: L_7CDF: {
+        // INC A
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7CE0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE0: L_7CE0: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(760);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7CE1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE1: L_7CE1: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(760);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x7CE3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE3: L_7CE3: {
+        // RET C
+        GBRT_COUNT_NATIVE(760);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CE4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE4: L_7CE4: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = 0x08;
+        ctx->pc = 0x7CE6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE6: L_7CE6: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7CE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE8: L_7CE8: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(760);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7CE9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE9: L_7CE9: {
+        // RET
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7ccd(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7cdd(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7cdf(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7ce1(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7ce9(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region encounter_walkers_copy_region: bank 0x04, 33 instruction(s) in 1 routine(s):
+//   encounter_walkers_copy       0x7CEA-0x7D38  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7cea(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+static void encounter_walkers_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7CEA: L_7CEA: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x3416, 0x7CED);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7CED: L_7CED: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x5B76, 0x7CF0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7CF0: L_7CF0: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(761);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7CF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF2: L_7CF2: {
+        // AND A
+        GBRT_COUNT_NATIVE(761);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7CF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF3: L_7CF3: {
+        // JR Z,37
+        GBRT_COUNT_NATIVE(761);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D1A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CF5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF5: L_7CF5: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(761);
+        ctx->de = 0x0002;
+        ctx->pc = 0x7CF8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF8: L_7CF8: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x2F46, 0x7CFB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7CFB: L_7CFB: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7CFE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7CFE: L_7CFE: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x3457, 0x7D01);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D01: L_7D01: {
+        // RET
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D02: L_7D02: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x3416, 0x7D05);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7D05: L_7D05: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x5B76, 0x7D08);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7D08: L_7D08: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(761);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7D0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0A: L_7D0A: {
+        // AND A
+        GBRT_COUNT_NATIVE(761);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7D0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0B: L_7D0B: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(761);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D1A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D0D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0D: L_7D0D: {
+        // LD DE,0xFFFF
+        GBRT_COUNT_NATIVE(761);
+        ctx->de = 0xFFFF;
+        ctx->pc = 0x7D10;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D10: L_7D10: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x2F46, 0x7D13);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7D13: L_7D13: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D16: L_7D16: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x3457, 0x7D19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D19: L_7D19: {
+        // RET
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D1A: L_7D1A: {
+        // CALL 0x5D64
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x5D64, 0x7D1D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        return;
+    }
+    case 0x7D1D: L_7D1D: {
+        // JR NC,22
+        GBRT_COUNT_NATIVE(761);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7D35, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x7D35) == 0x04) goto L_7D35;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D1F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D1F: L_7D1F: {
+        // LD A,0xA4
+        GBRT_COUNT_NATIVE(761);
+        ctx->a = 0xA4;
+        ctx->pc = 0x7D21;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D21: L_7D21: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(761);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7D24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D24: L_7D24: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(761);
+        ctx->a = 0x60;
+        ctx->pc = 0x7D26;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D26: L_7D26: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(761);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7D29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D29: L_7D29: {
+        // LD HL,0x2E17
+        GBRT_COUNT_NATIVE(761);
+        ctx->hl = 0x2E17;
+        ctx->pc = 0x7D2C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D2C: L_7D2C: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x2D56, 0x7D2F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x7D2F: L_7D2F: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(761);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7D31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D31: L_7D31: {
+        // OR 0x01
+        GBRT_COUNT_NATIVE(761);
+        gb_or8(ctx, 0x01);
+        ctx->pc = 0x7D33;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D33: L_7D33: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(761);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x7D35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D35: L_7D35: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D38);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D38: L_7D38: {
+        // RET
+        GBRT_COUNT_NATIVE(761);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7cf8(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d02(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d08(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d19(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d1a(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d21(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d26(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d29(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d35(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region encounter_walker_message_copy_region: bank 0x04, 18 instruction(s) in 1 routine(s):
+//   encounter_walker_message_copy 0x7D39-0x7D63  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7d39(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+static void encounter_walker_message_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7D39: L_7D39: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x3416, 0x7D3C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7D3C: L_7D3C: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5B76, 0x7D3F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7D3F: L_7D3F: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7D41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D41: L_7D41: {
+        // AND A
+        GBRT_COUNT_NATIVE(762);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7D42;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D42: L_7D42: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(762);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D51, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x7D51) == 0x04) goto L_7D51;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D44, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D44: L_7D44: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(762);
+        ctx->de = 0x0002;
+        ctx->pc = 0x7D47;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D47: L_7D47: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x2F46, 0x7D4A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7D4A: L_7D4A: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D4D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D4D: L_7D4D: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x3457, 0x7D50);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D50: L_7D50: {
+        // RET
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D51: L_7D51: {
+        // CALL 0x5D64
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5D64, 0x7D54);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        return;
+    }
+    case 0x7D54: L_7D54: {
+        // JR NC,10
+        GBRT_COUNT_NATIVE(762);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7D60, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x7D60) == 0x04) goto L_7D60;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D56, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D56: L_7D56: {
+        // LD A,0xAA
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = 0xAA;
+        ctx->pc = 0x7D58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D58: L_7D58: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7D5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D5B: L_7D5B: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = 0x60;
+        ctx->pc = 0x7D5D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D5D: L_7D5D: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7D60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D60: L_7D60: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D63);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D63: L_7D63: {
+        // RET
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7d47(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+void func_04_7d51(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+void func_04_7d60(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region encounter_test_step_copy_region: bank 0x04, 14 instruction(s) in 1 routine(s):
+//   encounter_test_step_copy     0x7D64-0x7D7E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7d64(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+static void encounter_test_step_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7D64: L_7D64: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(763);
+        ctx->de = 0x0001;
+        ctx->pc = 0x7D67;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D67: L_7D67: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x2F46, 0x7D6A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7D6A: L_7D6A: {
+        // CALL 0x5DF3
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x5DF3, 0x7D6D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        return;
+    }
+    case 0x7D6D: L_7D6D: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7D6E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D6E: L_7D6E: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(763);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x7D70;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D70: L_7D70: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(763);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7D7D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x7D7D) == 0x04) goto L_7D7D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D72: L_7D72: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = 0x01;
+        ctx->pc = 0x7D74;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D74: L_7D74: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7D76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D76: L_7D76: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = 0x01;
+        ctx->pc = 0x7D78;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D78: L_7D78: {
+        // CALL 0x5E0F
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x5E0F, 0x7D7B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        return;
+    }
+    case 0x7D7B: L_7D7B: {
+        // SCF
+        GBRT_COUNT_NATIVE(763);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x7D7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D7C: L_7D7C: {
+        // RET
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D7D: L_7D7D: {
+        // AND A
+        GBRT_COUNT_NATIVE(763);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7D7E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D7E: L_7D7E: {
+        // RET
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7d67(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+void func_04_7d6e(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+void func_04_7d7d(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_frame_handler_copy_region: bank 0x04, 14 instruction(s) in 1 routine(s):
+//   scene_frame_handler_copy     0x7D7F-0x7D9F  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7d7f(gb_context* ctx) { scene_frame_handler_copy_region(ctx); }
+static void scene_frame_handler_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7D7F: L_7D7F: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_call(ctx, 0x5B76, 0x7D82);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7D82: L_7D82: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(764);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x7D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D84: L_7D84: {
+        // CP 0x0D
+        GBRT_COUNT_NATIVE(764);
+        gb_cp8(ctx, 0x0D);
+        ctx->pc = 0x7D86;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D86: L_7D86: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(764);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D94, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x7D94) == 0x04) goto L_7D94;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D88, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D88: L_7D88: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(764);
+        ctx->a = 0x01;
+        ctx->pc = 0x7D8A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D8A: L_7D8A: {
+        // CALL 0x5E0F
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_call(ctx, 0x5E0F, 0x7D8D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        return;
+    }
+    case 0x7D8D: L_7D8D: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D90);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D90: L_7D90: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_call(ctx, 0x3457, 0x7D93);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D93: L_7D93: {
+        // RET
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D94: L_7D94: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(764);
+        ctx->a = 0x02;
+        ctx->pc = 0x7D96;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D96: L_7D96: {
+        // CALL 0x5E0F
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_call(ctx, 0x5E0F, 0x7D99);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        return;
+    }
+    case 0x7D99: L_7D99: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D9C: L_7D9C: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_call(ctx, 0x3457, 0x7D9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D9F: L_7D9F: {
+        // RET
+        GBRT_COUNT_NATIVE(764);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7d94(gb_context* ctx) { scene_frame_handler_copy_region(ctx); }
+void func_04_7d9c(gb_context* ctx) { scene_frame_handler_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region idle_animation_handler_copy_region: bank 0x04, 44 instruction(s) in 1 routine(s):
+//   idle_animation_handler_copy  0x7DA0-0x7DF2  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7da0(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+static void idle_animation_handler_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7DA0: L_7DA0: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_call(ctx, 0x5B76, 0x7DA3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7DA3: L_7DA3: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_call(ctx, 0x423C, 0x7DA6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x7DA6: L_7DA6: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7DA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DA8: L_7DA8: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(765);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x7DAA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAA: L_7DAA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(765);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7DAB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAB: L_7DAB: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAD: L_7DAD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(765);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7DAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAF: L_7DAF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(765);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7DB0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB0: L_7DB0: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7DB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB2: L_7DB2: {
+        // AND A
+        GBRT_COUNT_NATIVE(765);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7DB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB3: L_7DB3: {
+        // JR Z,36
+        GBRT_COUNT_NATIVE(765);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7DD9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x7DD9) == 0x04) goto L_7DD9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7DB5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB5: L_7DB5: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB7: L_7DB7: {
+        // INC A
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7DB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB8: L_7DB8: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(765);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x7DBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBA: L_7DBA: {
+        // JR NZ,16
+        GBRT_COUNT_NATIVE(765);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7DCC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x7DCC) == 0x04) goto L_7DCC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7DBC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBC: L_7DBC: {
+        // LD (HL),0x02
+        GBRT_COUNT_NATIVE(765);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x02);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7DBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBE: L_7DBE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(765);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7DBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBF: L_7DBF: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(765);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7DC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DC1: L_7DC1: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_call(ctx, 0x1497, 0x7DC4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7DC4: L_7DC4: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(765);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x7DC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DC6: L_7DC6: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(765);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x7DC8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DC8: L_7DC8: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(765);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DCA: L_7DCA: {
+        // JR 32
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_jump(ctx, 0x7DEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        return;
+    }
+    case 0x7DCC: L_7DCC: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(765);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DCE: L_7DCE: {
+        // AND 0xF8
+        GBRT_COUNT_NATIVE(765);
+        gb_and8(ctx, 0xF8);
+        ctx->pc = 0x7DD0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD0: L_7DD0: {
+        // SRL A
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x7DD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD2: L_7DD2: {
+        // SRL A
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x7DD4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD4: L_7DD4: {
+        // SRL A
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x7DD6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD6: L_7DD6: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(765);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD7: L_7DD7: {
+        // JR 19
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_jump(ctx, 0x7DEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        return;
+    }
+    case 0x7DD9: L_7DD9: {
+        // LD (HL),0x02
+        GBRT_COUNT_NATIVE(765);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x02);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7DDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DDB: L_7DDB: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7DDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DDD: L_7DDD: {
+        // AND A
+        GBRT_COUNT_NATIVE(765);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7DDE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DDE: L_7DDE: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(765);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7DE5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x7DE5) == 0x04) goto L_7DE5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7DE0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE0: L_7DE0: {
+        // DEC A
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7DE1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE1: L_7DE1: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(765);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE3: L_7DE3: {
+        // JR 7
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_jump(ctx, 0x7DEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        return;
+    }
+    case 0x7DE5: L_7DE5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(765);
+        ctx->a = 0x01;
+        ctx->pc = 0x7DE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE7: L_7DE7: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(765);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE9: L_7DE9: {
+        // XOR A
+        GBRT_COUNT_NATIVE(765);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7DEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DEA: L_7DEA: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(765);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DEC: L_7DEC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7DEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7DEF: L_7DEF: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_call(ctx, 0x3457, 0x7DF2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7DF2: L_7DF2: {
+        // RET
+        GBRT_COUNT_NATIVE(765);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7daf(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7db0(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dca(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dcc(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dce(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dd7(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dd9(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7de0(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7de1(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7de5(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dea(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dec(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region distance_to_player_x_copy_region: bank 0x04, 21 instruction(s) in 1 routine(s):
+//   distance_to_player_x_copy    0x7DF3-0x7E0E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7df3(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+static void distance_to_player_x_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7DF3: L_7DF3: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x7DF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF5: L_7DF5: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7DF6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF6: L_7DF6: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7DF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF8: L_7DF8: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7DF9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF9: L_7DF9: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7DFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFB: L_7DFB: {
+        // SUB E
+        GBRT_COUNT_NATIVE(766);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x7DFC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFC: L_7DFC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7DFD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFD: L_7DFD: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7DFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFF: L_7DFF: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(766);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x7E00;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E00: L_7E00: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7E01;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E01: L_7E01: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(766);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7E03;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E03: L_7E03: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(766);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7E04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E04: L_7E04: {
+        // JP Z,0x5E0D
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5E0D, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E07, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E07: L_7E07: {
+        // CPL
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x7E08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E08: L_7E08: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7E09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E09: L_7E09: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7E0A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0A: L_7E0A: {
+        // CPL
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x7E0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0B: L_7E0B: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7E0C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0C: L_7E0C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x7E0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0D: L_7E0D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(766);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x7E0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0E: L_7E0E: {
+        // RET
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7df5(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7df6(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7df9(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e00(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e01(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e03(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e09(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e0c(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region set_script_byte_copy_region: bank 0x04, 9 instruction(s) in 1 routine(s):
+//   set_script_byte_copy         0x7E0F-0x7E1A  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e0f(gb_context* ctx) { set_script_byte_copy_region(ctx); }
+static void set_script_byte_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E0F: L_7E0F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(767);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7E10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E10: L_7E10: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7E12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E12: L_7E12: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(767);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x7E14;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E14: L_7E14: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7E15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E15: L_7E15: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7E17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E17: L_7E17: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(767);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7E18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E18: L_7E18: {
+        // POP AF
+        GBRT_COUNT_NATIVE(767);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x7E19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E19: L_7E19: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(767);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7E1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E1A: L_7E1A: {
+        // RET
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e19(gb_context* ctx) { set_script_byte_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region land_object_copy_region: bank 0x04, 10 instruction(s) in 1 routine(s):
+//   land_object_copy             0x7E1B-0x7E2C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e1b(gb_context* ctx) { land_object_copy_region(ctx); }
+static void land_object_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E1B: L_7E1B: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7E1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E1D: L_7E1D: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(768);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x7E1F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E1F: L_7E1F: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7E21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E21: L_7E21: {
+        // XOR A
+        GBRT_COUNT_NATIVE(768);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E22: L_7E22: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7E24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E24: L_7E24: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7E26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E26: L_7E26: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7E28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E28: L_7E28: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = 0xFF;
+        ctx->pc = 0x7E2A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E2A: L_7E2A: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x7E2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E2C: L_7E2C: {
+        // RET
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e22(gb_context* ctx) { land_object_copy_region(ctx); }
+void func_04_7e28(gb_context* ctx) { land_object_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region init_particle_burst_copy_region: bank 0x04, 30 instruction(s) in 1 routine(s):
+//   init_particle_burst_copy     0x7E2D-0x7E5C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e2d(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+static void init_particle_burst_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E2D: L_7E2D: {
+        // LD B,0x0C
+        GBRT_COUNT_NATIVE(769);
+        ctx->b = 0x0C;
+        ctx->pc = 0x7E2F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E2F: L_7E2F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(769);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E30;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E30: L_7E30: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(769);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x7E32;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E32: L_7E32: {
+        // LD HL,0xC1A0
+        GBRT_COUNT_NATIVE(769);
+        ctx->hl = 0xC1A0;
+        ctx->pc = 0x7E35;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E35: L_7E35: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x7E36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E36: L_7E36: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(769);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x7E38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E38: L_7E38: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E39: L_7E39: {
+        // LD A,0x68
+        GBRT_COUNT_NATIVE(769);
+        ctx->a = 0x68;
+        ctx->pc = 0x7E3B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3B: L_7E3B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3C: L_7E3C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(769);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3D: L_7E3D: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3E: L_7E3E: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3F: L_7E3F: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_call(ctx, 0x1497, 0x7E42);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7E42: L_7E42: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(769);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x7E44;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E44: L_7E44: {
+        // ADD A,0x24
+        GBRT_COUNT_NATIVE(769);
+        gb_add8(ctx, 0x24);
+        ctx->pc = 0x7E46;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E46: L_7E46: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E47: L_7E47: {
+        // LD A,0x9C
+        GBRT_COUNT_NATIVE(769);
+        ctx->a = 0x9C;
+        ctx->pc = 0x7E49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E49: L_7E49: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E4A: L_7E4A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(769);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E4B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E4B: L_7E4B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E4C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E4C: L_7E4C: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_call(ctx, 0x1497, 0x7E4F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7E4F: L_7E4F: {
+        // AND 0x07
+        GBRT_COUNT_NATIVE(769);
+        gb_and8(ctx, 0x07);
+        ctx->pc = 0x7E51;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E51: L_7E51: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E52: L_7E52: {
+        // POP BC
+        GBRT_COUNT_NATIVE(769);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7E53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E53: L_7E53: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(769);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x7E55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E55: L_7E55: {
+        // XOR 0x80
+        GBRT_COUNT_NATIVE(769);
+        gb_xor8(ctx, 0x80);
+        ctx->pc = 0x7E57;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E57: L_7E57: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(769);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x7E59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E59: L_7E59: {
+        // DEC B
+        GBRT_COUNT_NATIVE(769);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x7E5A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E5A: L_7E5A: {
+        // JR NZ,-39
+        GBRT_COUNT_NATIVE(769);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7E35, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x7E35) == 0x04) goto L_7E35;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E5C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E5C: L_7E5C: {
+        // RET
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e2f(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+void func_04_7e35(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+void func_04_7e4f(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+void func_04_7e57(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region periodic_spawn_handler_copy_region: bank 0x04, 38 instruction(s) in 1 routine(s):
+//   periodic_spawn_handler_copy  0x7E5D-0x7EAB  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e5d(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+static void periodic_spawn_handler_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E5D: L_7E5D: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x3416, 0x7E60);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7E60: L_7E60: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x5B76, 0x7E63);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7E63: L_7E63: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7E65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E65: L_7E65: {
+        // AND A
+        GBRT_COUNT_NATIVE(770);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7E66;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E66: L_7E66: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(770);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7E6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x7E6D) == 0x04) goto L_7E6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E68, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E68: L_7E68: {
+        // DEC A
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7E69;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E69: L_7E69: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7E6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E6B: L_7E6B: {
+        // JR NZ,56
+        GBRT_COUNT_NATIVE(770);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7EA5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E6D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E6D: L_7E6D: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7E6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E6F: L_7E6F: {
+        // AND A
+        GBRT_COUNT_NATIVE(770);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7E70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E70: L_7E70: {
+        // JR Z,42
+        GBRT_COUNT_NATIVE(770);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7E9C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x7E9C) == 0x04) goto L_7E9C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E72: L_7E72: {
+        // DEC A
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7E73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E73: L_7E73: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7E75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E75: L_7E75: {
+        // JR NZ,46
+        GBRT_COUNT_NATIVE(770);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7EA5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E77, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E77: L_7E77: {
+        // LD A,0x32
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = 0x32;
+        ctx->pc = 0x7E79;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E79: L_7E79: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7E7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E7B: L_7E7B: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7E7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E7D: L_7E7D: {
+        // ADD A,0xEE
+        GBRT_COUNT_NATIVE(770);
+        gb_add8(ctx, 0xEE);
+        ctx->pc = 0x7E7F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E7F: L_7E7F: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x7E81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E81: L_7E81: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7E83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E83: L_7E83: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(770);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7E85;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E85: L_7E85: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x7E87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E87: L_7E87: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7E89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E89: L_7E89: {
+        // ADD A,0xF2
+        GBRT_COUNT_NATIVE(770);
+        gb_add8(ctx, 0xF2);
+        ctx->pc = 0x7E8B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E8B: L_7E8B: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x7E8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E8D: L_7E8D: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(770);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7E8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E8F: L_7E8F: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(770);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7E91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E91: L_7E91: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x7E93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E93: L_7E93: {
+        // LD HL,0x3832
+        GBRT_COUNT_NATIVE(770);
+        ctx->hl = 0x3832;
+        ctx->pc = 0x7E96;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E96: L_7E96: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_rst(ctx, 0x0008, 0x7E97);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7E9C: L_7E9C: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x1497, 0x7E9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7E9F: L_7E9F: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(770);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x7EA1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7EA1: L_7EA1: {
+        // ADD A,0x46
+        GBRT_COUNT_NATIVE(770);
+        gb_add8(ctx, 0x46);
+        ctx->pc = 0x7EA3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7EA3: L_7EA3: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(770);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7EA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7EA5: L_7EA5: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7EA8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7EA8: L_7EA8: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x3457, 0x7EAB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7EAB: L_7EAB: {
+        // RET
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e6d(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7e6f(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7e9c(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7ea5(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7eab(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region encounter_test_step_region: bank 0x04, 14 instruction(s) in 1 routine(s):
@@ -618,7 +5644,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D64: L_5D64: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         ctx->de = 0x0001;
         ctx->pc = 0x5D67;
         gb_tick(ctx, 12);
@@ -627,7 +5653,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D67: L_5D67: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x2F46, 0x5D6A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -635,15 +5661,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6A: L_5D6A: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x5DF3, 0x5D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[779] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5D6D: L_5D6D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->e;
         ctx->pc = 0x5D6E;
         gb_tick(ctx, 4);
@@ -652,7 +5678,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6E: L_5D6E: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x5D70;
         gb_tick(ctx, 8);
@@ -661,11 +5687,11 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D72, 8);
@@ -674,7 +5700,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x01;
         ctx->pc = 0x5D74;
         gb_tick(ctx, 8);
@@ -683,7 +5709,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D74: L_5D74: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5D76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -691,7 +5717,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D76: L_5D76: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x01;
         ctx->pc = 0x5D78;
         gb_tick(ctx, 8);
@@ -700,15 +5726,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D78: L_5D78: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D7B: L_5D7B: {
         // SCF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -719,13 +5745,13 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // RET
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D7D: L_5D7D: {
         // AND A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7E;
         gb_tick(ctx, 4);
@@ -734,7 +5760,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // RET
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -754,7 +5780,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DF3: L_5DF3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -762,7 +5788,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF5: L_5DF5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->d = ctx->a;
         ctx->pc = 0x5DF6;
         gb_tick(ctx, 4);
@@ -771,7 +5797,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5DF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -779,7 +5805,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -788,7 +5814,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -796,7 +5822,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB E
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 4);
@@ -805,7 +5831,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->e = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -814,7 +5840,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -822,7 +5848,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -831,7 +5857,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LD D,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->d = ctx->a;
         ctx->pc = 0x5E01;
         gb_tick(ctx, 4);
@@ -840,7 +5866,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -849,7 +5875,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E04;
@@ -858,11 +5884,11 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E04: L_5E04: {
         // JP Z,0x5E0D
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[779] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E07, 12);
@@ -871,7 +5897,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // CPL
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -882,7 +5908,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E08: L_5E08: {
         // LD D,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->d = ctx->a;
         ctx->pc = 0x5E09;
         gb_tick(ctx, 4);
@@ -891,7 +5917,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD A,E
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = ctx->e;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -900,7 +5926,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // CPL
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -911,7 +5937,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0B: L_5E0B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         ctx->e = ctx->a;
         ctx->pc = 0x5E0C;
         gb_tick(ctx, 4);
@@ -920,7 +5946,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // INC DE
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -928,7 +5954,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // POP AF
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -941,7 +5967,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // RET
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -963,7 +5989,7 @@ static void set_script_byte_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E0F: L_5E0F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E10;
@@ -972,7 +5998,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -980,7 +6006,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -989,7 +6015,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // LD L,A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         ctx->l = ctx->a;
         ctx->pc = 0x5E15;
         gb_tick(ctx, 4);
@@ -998,7 +6024,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1006,7 +6032,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LD H,A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         ctx->h = ctx->a;
         ctx->pc = 0x5E18;
         gb_tick(ctx, 4);
@@ -1015,7 +6041,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E18: L_5E18: {
         // POP AF
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1028,7 +6054,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1038,7 +6064,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // RET
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1058,7 +6084,7 @@ static void land_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1066,7 +6092,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E1F;
         gb_tick(ctx, 8);
@@ -1075,7 +6101,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1083,7 +6109,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // XOR A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
@@ -1092,7 +6118,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1100,7 +6126,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1108,7 +6134,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1116,7 +6142,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0xFF;
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 8);
@@ -1125,7 +6151,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1133,7 +6159,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // RET
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1154,7 +6180,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E2D: L_5E2D: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->b = 0x0C;
         ctx->pc = 0x5E2F;
         gb_tick(ctx, 8);
@@ -1163,7 +6189,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // XOR A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
@@ -1172,7 +6198,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1180,7 +6206,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 12);
@@ -1189,7 +6215,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5E36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1197,7 +6223,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E36: L_5E36: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1205,7 +6231,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1213,7 +6239,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x68;
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 8);
@@ -1222,7 +6248,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1230,7 +6256,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // XOR A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E3D;
         gb_tick(ctx, 4);
@@ -1239,7 +6265,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1247,7 +6273,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1255,7 +6281,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x1497, 0x5E42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1263,7 +6289,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E44;
         gb_tick(ctx, 8);
@@ -1272,7 +6298,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E44: L_5E44: {
         // ADD A,0x24
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_add8(ctx, 0x24);
         ctx->pc = 0x5E46;
         gb_tick(ctx, 8);
@@ -1281,7 +6307,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1289,7 +6315,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // LD A,0x9C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x9C;
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -1298,7 +6324,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1306,7 +6332,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // XOR A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 4);
@@ -1315,7 +6341,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1323,7 +6349,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x1497, 0x5E4F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1331,7 +6357,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5E51;
         gb_tick(ctx, 8);
@@ -1340,7 +6366,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1348,7 +6374,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // POP BC
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1356,7 +6382,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1364,7 +6390,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // XOR 0x80
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, 0x80);
         ctx->pc = 0x5E57;
         gb_tick(ctx, 8);
@@ -1373,7 +6399,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1381,7 +6407,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // DEC B
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -1390,11 +6416,11 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5C, 8);
@@ -1403,7 +6429,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // RET
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1428,15 +6454,15 @@ static void actor_object_update_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5930: L_5930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5B28, 0x5933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[787] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x5933: L_5933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x5936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1444,7 +6470,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->e = ctx->a;
         ctx->pc = 0x5937;
         gb_tick(ctx, 4);
@@ -1453,7 +6479,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5937: L_5937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x593A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1461,7 +6487,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->d = ctx->a;
         ctx->pc = 0x593B;
         gb_tick(ctx, 4);
@@ -1470,7 +6496,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x593E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1478,7 +6504,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x593F;
         gb_tick(ctx, 4);
@@ -1487,7 +6513,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593F: L_593F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->l = ctx->a;
         ctx->pc = 0x5940;
         gb_tick(ctx, 4);
@@ -1496,7 +6522,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1504,7 +6530,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x5946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1512,7 +6538,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5947;
         gb_tick(ctx, 4);
@@ -1521,7 +6547,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->h = ctx->a;
         ctx->pc = 0x5948;
         gb_tick(ctx, 4);
@@ -1530,7 +6556,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x594B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1538,7 +6564,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x594D;
         gb_tick(ctx, 8);
@@ -1547,11 +6573,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x594F, 8);
@@ -1560,7 +6586,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594F: L_594F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1568,7 +6594,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5954;
         gb_tick(ctx, 8);
@@ -1577,7 +6603,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->e = ctx->a;
         ctx->pc = 0x5955;
         gb_tick(ctx, 4);
@@ -1586,7 +6612,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1594,7 +6620,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x595A;
         gb_tick(ctx, 8);
@@ -1603,7 +6629,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->d = ctx->a;
         ctx->pc = 0x595B;
         gb_tick(ctx, 4);
@@ -1612,7 +6638,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595B: L_595B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x595D;
         gb_tick(ctx, 8);
@@ -1621,11 +6647,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595D: L_595D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
             return;
         }
         gbrt_timed_jump(ctx, 0x595F, 8);
@@ -1634,7 +6660,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595F: L_595F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->de = 0x0000;
         ctx->pc = 0x5962;
         gb_tick(ctx, 12);
@@ -1643,7 +6669,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5962: L_5962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = ctx->d;
         ctx->pc = 0x5963;
         gb_tick(ctx, 4);
@@ -1652,7 +6678,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5963: L_5963: {
         // CP H
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5964;
         gb_tick(ctx, 4);
@@ -1661,11 +6687,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
             return;
         }
         gbrt_timed_jump(ctx, 0x5966, 8);
@@ -1674,7 +6700,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5966: L_5966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = ctx->e;
         ctx->pc = 0x5967;
         gb_tick(ctx, 4);
@@ -1683,7 +6709,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // CP L
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5968;
         gb_tick(ctx, 4);
@@ -1692,11 +6718,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x596A, 8);
@@ -1705,7 +6731,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x596D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1713,7 +6739,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596D: L_596D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x596F;
         gb_tick(ctx, 8);
@@ -1722,7 +6748,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596F: L_596F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->e = ctx->a;
         ctx->pc = 0x5970;
         gb_tick(ctx, 4);
@@ -1731,7 +6757,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5970: L_5970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1739,7 +6765,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5973: L_5973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5975;
         gb_tick(ctx, 8);
@@ -1748,7 +6774,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5975: L_5975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->d = ctx->a;
         ctx->pc = 0x5976;
         gb_tick(ctx, 4);
@@ -1757,7 +6783,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5976: L_5976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = ctx->d;
         ctx->pc = 0x5977;
         gb_tick(ctx, 4);
@@ -1766,7 +6792,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5977: L_5977: {
         // CP H
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5978;
         gb_tick(ctx, 4);
@@ -1775,11 +6801,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5978: L_5978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x597C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
             return;
         }
         gbrt_timed_jump(ctx, 0x597A, 8);
@@ -1788,7 +6814,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597A: L_597A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = ctx->e;
         ctx->pc = 0x597B;
         gb_tick(ctx, 4);
@@ -1797,7 +6823,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597B: L_597B: {
         // CP L
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x597C;
         gb_tick(ctx, 4);
@@ -1806,11 +6832,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597C: L_597C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
             return;
         }
         gbrt_timed_jump(ctx, 0x597E, 8);
@@ -1819,55 +6845,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597E: L_597E: {
         // JR 13
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x598D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
+        if (!off[776] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
         return;
     }
     case 0x5980: L_5980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5ADB, 0x5983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[782] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x5983: L_5983: {
         // JR 5
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[776] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x5985: L_5985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5B03, 0x5988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[786] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x5988: L_5988: {
         // JR 0
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[776] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x598A: L_598A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5B30, 0x598D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[788] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x598D: L_598D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x5990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1875,7 +6901,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x5991;
         gb_tick(ctx, 4);
@@ -1884,7 +6910,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x5994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1892,7 +6918,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // AND B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x5995;
         gb_tick(ctx, 4);
@@ -1901,7 +6927,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5997;
         gb_tick(ctx, 8);
@@ -1910,7 +6936,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // RET Z
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1921,7 +6947,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x599B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1929,7 +6955,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599B: L_599B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x599C;
         gb_tick(ctx, 4);
@@ -1938,7 +6964,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x599F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1946,7 +6972,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599F: L_599F: {
         // SUB B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59A0;
         gb_tick(ctx, 4);
@@ -1955,7 +6981,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1963,7 +6989,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1971,7 +6997,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A5: L_59A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x59A6;
         gb_tick(ctx, 4);
@@ -1980,7 +7006,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x59A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1988,7 +7014,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A9: L_59A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59AA;
         gb_tick(ctx, 4);
@@ -1997,7 +7023,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x59AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2005,7 +7031,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2013,7 +7039,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AF: L_59AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x59B0;
         gb_tick(ctx, 4);
@@ -2022,7 +7048,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x59B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2030,7 +7056,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B3: L_59B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59B4;
         gb_tick(ctx, 4);
@@ -2039,7 +7065,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x59B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2047,7 +7073,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B6: L_59B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2055,7 +7081,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B9: L_59B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x59BA;
         gb_tick(ctx, 4);
@@ -2064,7 +7090,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BA: L_59BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x59BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2072,7 +7098,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BD: L_59BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59BE;
         gb_tick(ctx, 4);
@@ -2081,7 +7107,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x59C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2089,7 +7115,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = 0x02;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 8);
@@ -2098,7 +7124,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x59C5;
         gb_tick(ctx, 12);
@@ -2107,7 +7133,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -2119,7 +7145,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x59C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2127,7 +7153,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C8: L_59C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -2139,7 +7165,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CA: L_59CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x59CB;
         gb_tick(ctx, 4);
@@ -2148,11 +7174,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x59CD, 8);
@@ -2161,7 +7187,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2169,7 +7195,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -2178,7 +7204,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x59D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2186,7 +7212,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D3: L_59D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59D4;
         gb_tick(ctx, 4);
@@ -2195,7 +7221,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x59D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2203,7 +7229,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2211,7 +7237,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x59DA;
         gb_tick(ctx, 4);
@@ -2220,7 +7246,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DA: L_59DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2228,7 +7254,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DD: L_59DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59DE;
         gb_tick(ctx, 4);
@@ -2237,7 +7263,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x59E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2245,7 +7271,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x59E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2253,7 +7279,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -2262,7 +7288,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2270,7 +7296,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -2279,7 +7305,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x59EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2287,7 +7313,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x59ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2295,7 +7321,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59ED: L_59ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x59EE;
         gb_tick(ctx, 4);
@@ -2304,7 +7330,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2312,7 +7338,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F1: L_59F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59F2;
         gb_tick(ctx, 4);
@@ -2321,7 +7347,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2329,7 +7355,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2337,7 +7363,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // INC A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x59F9;
         gb_tick(ctx, 4);
@@ -2346,7 +7372,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x59FB;
         gb_tick(ctx, 8);
@@ -2355,11 +7381,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x59FD, 8);
@@ -2368,7 +7394,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x59FE;
         gb_tick(ctx, 4);
@@ -2377,7 +7403,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FE: L_59FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2385,7 +7411,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x5A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2393,7 +7419,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // AND A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -2402,11 +7428,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -2415,7 +7441,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2423,7 +7449,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2431,7 +7457,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2439,7 +7465,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x5A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2447,15 +7473,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x5A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
         return;
     }
     case 0x5A13: L_5A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A14;
         gb_tick(ctx, 4);
@@ -2464,7 +7490,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2472,11 +7498,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A19, 8);
@@ -2485,7 +7511,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = 0xC8;
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 8);
@@ -2494,15 +7520,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x5A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
         return;
     }
     case 0x5A1D: L_5A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x5A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2510,7 +7536,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // AND A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A21;
         gb_tick(ctx, 4);
@@ -2519,11 +7545,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A21: L_5A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A23, 8);
@@ -2532,7 +7558,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A24;
         gb_tick(ctx, 4);
@@ -2541,7 +7567,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A24: L_5A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x5A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2549,7 +7575,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2557,7 +7583,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5A2B;
         gb_tick(ctx, 8);
@@ -2566,7 +7592,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2B: L_5A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -2577,7 +7603,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2E: L_5A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2585,7 +7611,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A30: L_5A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(776);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5A31;
@@ -2594,15 +7620,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7930: L_7930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5B28, 0x7933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[787] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x7933: L_7933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x7936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2610,7 +7636,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->e = ctx->a;
         ctx->pc = 0x7937;
         gb_tick(ctx, 4);
@@ -2619,7 +7645,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7937: L_7937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x793A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2627,7 +7653,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793A: L_793A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->d = ctx->a;
         ctx->pc = 0x793B;
         gb_tick(ctx, 4);
@@ -2636,7 +7662,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793B: L_793B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x793E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2644,7 +7670,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793E: L_793E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x793F;
         gb_tick(ctx, 4);
@@ -2653,7 +7679,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = ctx->a;
         ctx->pc = 0x7940;
         gb_tick(ctx, 4);
@@ -2662,7 +7688,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7940: L_7940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2670,7 +7696,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7943: L_7943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x7946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2678,7 +7704,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7946: L_7946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x7947;
         gb_tick(ctx, 4);
@@ -2687,7 +7713,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->h = ctx->a;
         ctx->pc = 0x7948;
         gb_tick(ctx, 4);
@@ -2696,7 +7722,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7948: L_7948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x794B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2704,7 +7730,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794B: L_794B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x794D;
         gb_tick(ctx, 8);
@@ -2713,11 +7739,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794D: L_794D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x794F, 8);
@@ -2726,7 +7752,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794F: L_794F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x7952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2734,7 +7760,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7952: L_7952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x7954;
         gb_tick(ctx, 8);
@@ -2743,7 +7769,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7954: L_7954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->e = ctx->a;
         ctx->pc = 0x7955;
         gb_tick(ctx, 4);
@@ -2752,7 +7778,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7955: L_7955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2760,7 +7786,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7958: L_7958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x795A;
         gb_tick(ctx, 8);
@@ -2769,7 +7795,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795A: L_795A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->d = ctx->a;
         ctx->pc = 0x795B;
         gb_tick(ctx, 4);
@@ -2778,7 +7804,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x795D;
         gb_tick(ctx, 8);
@@ -2787,11 +7813,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795D: L_795D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
             return;
         }
         gbrt_timed_jump(ctx, 0x795F, 8);
@@ -2800,7 +7826,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->de = 0x0000;
         ctx->pc = 0x7962;
         gb_tick(ctx, 12);
@@ -2809,7 +7835,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7962: L_7962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->d;
         ctx->pc = 0x7963;
         gb_tick(ctx, 4);
@@ -2818,7 +7844,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CP H
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7964;
         gb_tick(ctx, 4);
@@ -2827,11 +7853,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7964: L_7964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
             return;
         }
         gbrt_timed_jump(ctx, 0x7966, 8);
@@ -2840,7 +7866,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->e;
         ctx->pc = 0x7967;
         gb_tick(ctx, 4);
@@ -2849,7 +7875,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // CP L
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7968;
         gb_tick(ctx, 4);
@@ -2858,11 +7884,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x796A, 8);
@@ -2871,7 +7897,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x796D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2879,7 +7905,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x796F;
         gb_tick(ctx, 8);
@@ -2888,7 +7914,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796F: L_796F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->e = ctx->a;
         ctx->pc = 0x7970;
         gb_tick(ctx, 4);
@@ -2897,7 +7923,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2905,7 +7931,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7975;
         gb_tick(ctx, 8);
@@ -2914,7 +7940,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7975: L_7975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->d = ctx->a;
         ctx->pc = 0x7976;
         gb_tick(ctx, 4);
@@ -2923,7 +7949,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->d;
         ctx->pc = 0x7977;
         gb_tick(ctx, 4);
@@ -2932,7 +7958,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7977: L_7977: {
         // CP H
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7978;
         gb_tick(ctx, 4);
@@ -2941,11 +7967,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x797C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
             return;
         }
         gbrt_timed_jump(ctx, 0x797A, 8);
@@ -2954,7 +7980,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->e;
         ctx->pc = 0x797B;
         gb_tick(ctx, 4);
@@ -2963,7 +7989,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797B: L_797B: {
         // CP L
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x797C;
         gb_tick(ctx, 4);
@@ -2972,11 +7998,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797C: L_797C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
             return;
         }
         gbrt_timed_jump(ctx, 0x797E, 8);
@@ -2985,55 +8011,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797E: L_797E: {
         // JR 13
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x798D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
+        if (!off[777] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
         return;
     }
     case 0x7980: L_7980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5ADB, 0x7983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[782] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x7983: L_7983: {
         // JR 5
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[777] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x7985: L_7985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5B03, 0x7988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[786] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x7988: L_7988: {
         // JR 0
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[777] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x798A: L_798A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5B30, 0x798D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[788] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x798D: L_798D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x7990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3041,7 +8067,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7990: L_7990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x7991;
         gb_tick(ctx, 4);
@@ -3050,7 +8076,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7991: L_7991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x7994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3058,7 +8084,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // AND B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x7995;
         gb_tick(ctx, 4);
@@ -3067,7 +8093,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7995: L_7995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7997;
         gb_tick(ctx, 8);
@@ -3076,7 +8102,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7997: L_7997: {
         // RET Z
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3087,7 +8113,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7998: L_7998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x799B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3095,7 +8121,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799B: L_799B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x799C;
         gb_tick(ctx, 4);
@@ -3104,7 +8130,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x799F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3112,7 +8138,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // SUB B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79A0;
         gb_tick(ctx, 4);
@@ -3121,7 +8147,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A0: L_79A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x79A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3129,7 +8155,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A2: L_79A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3137,7 +8163,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x79A6;
         gb_tick(ctx, 4);
@@ -3146,7 +8172,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A6: L_79A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x79A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3154,7 +8180,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A9: L_79A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79AA;
         gb_tick(ctx, 4);
@@ -3163,7 +8189,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x79AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3171,7 +8197,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3179,7 +8205,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x79B0;
         gb_tick(ctx, 4);
@@ -3188,7 +8214,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B0: L_79B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x79B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3196,7 +8222,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B3: L_79B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79B4;
         gb_tick(ctx, 4);
@@ -3205,7 +8231,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x79B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3213,7 +8239,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B6: L_79B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3221,7 +8247,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x79BA;
         gb_tick(ctx, 4);
@@ -3230,7 +8256,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BA: L_79BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x79BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3238,7 +8264,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BD: L_79BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79BE;
         gb_tick(ctx, 4);
@@ -3247,7 +8273,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BE: L_79BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x79C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3255,7 +8281,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C0: L_79C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = 0x02;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 8);
@@ -3264,7 +8290,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x79C5;
         gb_tick(ctx, 12);
@@ -3273,7 +8299,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -3285,7 +8311,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x79C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3293,7 +8319,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -3305,7 +8331,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x79CB;
         gb_tick(ctx, 4);
@@ -3314,11 +8340,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CD, 8);
@@ -3327,7 +8353,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CD: L_79CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x79CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3335,7 +8361,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CF: L_79CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x79D0;
         gb_tick(ctx, 4);
@@ -3344,7 +8370,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x79D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3352,7 +8378,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79D4;
         gb_tick(ctx, 4);
@@ -3361,7 +8387,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D4: L_79D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x79D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3369,7 +8395,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D7: L_79D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x79D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3377,7 +8403,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D9: L_79D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x79DA;
         gb_tick(ctx, 4);
@@ -3386,7 +8412,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DA: L_79DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3394,7 +8420,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DD: L_79DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79DE;
         gb_tick(ctx, 4);
@@ -3403,7 +8429,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DE: L_79DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x79E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3411,7 +8437,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E1: L_79E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x79E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3419,7 +8445,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E3: L_79E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x79E4;
         gb_tick(ctx, 4);
@@ -3428,7 +8454,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E4: L_79E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3436,7 +8462,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E7: L_79E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79E8;
         gb_tick(ctx, 4);
@@ -3445,7 +8471,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x79EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3453,7 +8479,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x79ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3461,7 +8487,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79ED: L_79ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x79EE;
         gb_tick(ctx, 4);
@@ -3470,7 +8496,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3478,7 +8504,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79F2;
         gb_tick(ctx, 4);
@@ -3487,7 +8513,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x79F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3495,7 +8521,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F5: L_79F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x79F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3503,7 +8529,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F8: L_79F8: {
         // INC A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79F9;
         gb_tick(ctx, 4);
@@ -3512,7 +8538,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F9: L_79F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x79FB;
         gb_tick(ctx, 8);
@@ -3521,11 +8547,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FB: L_79FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x79FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x79FD, 8);
@@ -3534,7 +8560,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FD: L_79FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79FE;
         gb_tick(ctx, 4);
@@ -3543,7 +8569,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x7A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3551,7 +8577,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x7A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3559,7 +8585,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // AND A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A05;
         gb_tick(ctx, 4);
@@ -3568,11 +8594,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A07, 8);
@@ -3581,7 +8607,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A07: L_7A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3589,7 +8615,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A09: L_7A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3597,7 +8623,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0C: L_7A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3605,7 +8631,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0E: L_7A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x7A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3613,15 +8639,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A11: L_7A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x7A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+        if (!off[777] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
         return;
     }
     case 0x7A13: L_7A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A14;
         gb_tick(ctx, 4);
@@ -3630,7 +8656,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A14: L_7A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x7A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3638,11 +8664,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A17: L_7A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A19, 8);
@@ -3651,7 +8677,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A19: L_7A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0xC8;
         ctx->pc = 0x7A1B;
         gb_tick(ctx, 8);
@@ -3660,15 +8686,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A1B: L_7A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x7A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
+        if (!off[777] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
         return;
     }
     case 0x7A1D: L_7A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x7A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3676,7 +8702,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A20: L_7A20: {
         // AND A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -3685,11 +8711,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A23, 8);
@@ -3698,7 +8724,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A24;
         gb_tick(ctx, 4);
@@ -3707,7 +8733,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A24: L_7A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3715,7 +8741,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3723,7 +8749,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7A2B;
         gb_tick(ctx, 8);
@@ -3732,7 +8758,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2B: L_7A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -3743,7 +8769,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3751,7 +8777,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A30: L_7A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(777);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A31;
@@ -3808,6 +8834,1249 @@ void func_04_7a23(gb_context* ctx) { actor_object_update_region(ctx); }
 void func_04_7a27(gb_context* ctx) { actor_object_update_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region pacing_walker_handler_region: bank 0x04, 32 instruction(s) in 1 routine(s):
+//   pacing_walker_handler        0x6849-0x688D  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6849(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+static void pacing_walker_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6849: L_6849: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x5B76, 0x684C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x684C: L_684C: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x423C, 0x684F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x684F: L_684F: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x3416, 0x6852);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x6852: L_6852: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = 0x01;
+        ctx->pc = 0x6854;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6854: L_6854: {
+        // LD (0xDFB5),A
+        GBRT_COUNT_NATIVE(778);
+        gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
+        ctx->pc = 0x6857;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6857: L_6857: {
+        // LD (0xDFB6),A
+        GBRT_COUNT_NATIVE(778);
+        gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
+        ctx->pc = 0x685A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685A: L_685A: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x685C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685C: L_685C: {
+        // AND A
+        GBRT_COUNT_NATIVE(778);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x685D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685D: L_685D: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(778);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6869, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x685F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685F: L_685F: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(778);
+        ctx->e = 0x06;
+        ctx->pc = 0x6861;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6861: L_6861: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x2F74, 0x6864);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x6864: L_6864: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = 0x02;
+        ctx->pc = 0x6866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6866: L_6866: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(778);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6867;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6867: L_6867: {
+        // JR 30
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_jump(ctx, 0x6887, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
+        return;
+    }
+    case 0x6869: L_6869: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(778);
+        ctx->de = 0x0001;
+        ctx->pc = 0x686C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686C: L_686C: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x686E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686E: L_686E: {
+        // AND A
+        GBRT_COUNT_NATIVE(778);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x686F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686F: L_686F: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(778);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6874, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6871, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6871: L_6871: {
+        // LD DE,0xFFFF
+        GBRT_COUNT_NATIVE(778);
+        ctx->de = 0xFFFF;
+        ctx->pc = 0x6874;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6874: L_6874: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x2F46, 0x6877);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x6877: L_6877: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6879;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6879: L_6879: {
+        // INC A
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x687A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x687A: L_687A: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(778);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x687C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x687C: L_687C: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(778);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6885, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x687E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x687E: L_687E: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x6880;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6880: L_6880: {
+        // XOR 0x01
+        GBRT_COUNT_NATIVE(778);
+        gb_xor8(ctx, 0x01);
+        ctx->pc = 0x6882;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6882: L_6882: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(778);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6884;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6884: L_6884: {
+        // XOR A
+        GBRT_COUNT_NATIVE(778);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6885;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6885: L_6885: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(778);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6887;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6887: L_6887: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x5BAB, 0x688A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x688A: L_688A: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x3457, 0x688D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x688D: L_688D: {
+        // RET
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6861(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6869(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6874(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6885(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6887(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region left_walk_stop_handler_region: bank 0x04, 24 instruction(s) in 1 routine(s):
+//   left_walk_stop_handler       0x688E-0x68BE  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_688e(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+static void left_walk_stop_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x688E: L_688E: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_call(ctx, 0x5B76, 0x6891);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x6891: L_6891: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x6893;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6893: L_6893: {
+        // OR 0x01
+        GBRT_COUNT_NATIVE(779);
+        gb_or8(ctx, 0x01);
+        ctx->pc = 0x6895;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6895: L_6895: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(779);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6897;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6897: L_6897: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6899;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6899: L_6899: {
+        // CP 0x42
+        GBRT_COUNT_NATIVE(779);
+        gb_cp8(ctx, 0x42);
+        ctx->pc = 0x689B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689B: L_689B: {
+        // JR Z,17
+        GBRT_COUNT_NATIVE(779);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68AE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x689D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689D: L_689D: {
+        // INC A
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x689E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689E: L_689E: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(779);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x68A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A0: L_68A0: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x68A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A2: L_68A2: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(779);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x68A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A4: L_68A4: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(779);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x68A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A6: L_68A6: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x68A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A8: L_68A8: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(779);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x68AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68AA: L_68AA: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(779);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x68AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68AC: L_68AC: {
+        // JR 10
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_jump(ctx, 0x68B8, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
+        return;
+    }
+    case 0x68AE: L_68AE: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(779);
+        ctx->e = 0x06;
+        ctx->pc = 0x68B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B0: L_68B0: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_call(ctx, 0x2F74, 0x68B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x68B3: L_68B3: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = 0x02;
+        ctx->pc = 0x68B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B5: L_68B5: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(779);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x68B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B6: L_68B6: {
+        // JR 3
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_jump(ctx, 0x68BB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
+        return;
+    }
+    case 0x68B8: L_68B8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_call(ctx, 0x3416, 0x68BB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x68BB: L_68BB: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_call(ctx, 0x5BAB, 0x68BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x68BE: L_68BE: {
+        // RET
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_68ae(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+void func_04_68b8(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+void func_04_68bb(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region peek_and_hide_handler_region: bank 0x04, 63 instruction(s) in 1 routine(s):
+//   peek_and_hide_handler        0x68BF-0x693C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_68bf(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+static void peek_and_hide_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x68BF: L_68BF: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x3416, 0x68C2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x68C2: L_68C2: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x5B76, 0x68C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x68C5: L_68C5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = 0x01;
+        ctx->pc = 0x68C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C7: L_68C7: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(780);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x68C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C9: L_68C9: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x68CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CB: L_68CB: {
+        // AND A
+        GBRT_COUNT_NATIVE(780);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x68CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CC: L_68CC: {
+        // JR Z,26
+        GBRT_COUNT_NATIVE(780);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68CE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CE: L_68CE: {
+        // DEC A
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x68CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CF: L_68CF: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(780);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68D1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D1: L_68D1: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(780);
+        ctx->e = 0x06;
+        ctx->pc = 0x68D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D3: L_68D3: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x2F74, 0x68D6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x68D6: L_68D6: {
+        // XOR A
+        GBRT_COUNT_NATIVE(780);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x68D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D7: L_68D7: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(780);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x68D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D8: L_68D8: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x68DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DA: L_68DA: {
+        // DEC A
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x68DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DB: L_68DB: {
+        // JR NZ,87
+        GBRT_COUNT_NATIVE(780);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6934, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DD: L_68DD: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x68DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DF: L_68DF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(780);
+        ctx->l = ctx->a;
+        ctx->pc = 0x68E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E0: L_68E0: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x68E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E2: L_68E2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(780);
+        ctx->h = ctx->a;
+        ctx->pc = 0x68E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E3: L_68E3: {
+        // CALL 0x3376
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x3376, 0x68E6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
+        return;
+    }
+    case 0x68E6: L_68E6: {
+        // JR 81
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_jump(ctx, 0x6939, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[780] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
+        return;
+    }
+    case 0x68E8: L_68E8: {
+        // CALL 0x4943
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x4943, 0x68EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[705] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        return;
+    }
+    case 0x68EB: L_68EB: {
+        // JR C,73
+        GBRT_COUNT_NATIVE(780);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6936, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68ED: L_68ED: {
+        // LD A,(0xFFB8)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
+        ctx->pc = 0x68F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F0: L_68F0: {
+        // OR 0x05
+        GBRT_COUNT_NATIVE(780);
+        gb_or8(ctx, 0x05);
+        ctx->pc = 0x68F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F2: L_68F2: {
+        // LD (0xFFB8),A
+        GBRT_COUNT_NATIVE(780);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
+        ctx->pc = 0x68F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F5: L_68F5: {
+        // JR 36
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_jump(ctx, 0x691B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[780] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
+        return;
+    }
+    case 0x68F7: L_68F7: {
+        // CALL 0x4943
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x4943, 0x68FA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[705] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        return;
+    }
+    case 0x68FA: L_68FA: {
+        // JR C,58
+        GBRT_COUNT_NATIVE(780);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6936, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68FC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68FC: L_68FC: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = 0x01;
+        ctx->pc = 0x68FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68FE: L_68FE: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(780);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6900;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6900: L_6900: {
+        // LD A,(0xFFC9)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
+        ctx->pc = 0x6903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6903: L_6903: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(780);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x6905;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6905: L_6905: {
+        // JR NC,-31
+        GBRT_COUNT_NATIVE(780);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x68E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6907, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6907: L_6907: {
+        // SRL A
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x6909;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6909: L_6909: {
+        // SRL A
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x690B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x690B: L_690B: {
+        // SRL A
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x690D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x690D: L_690D: {
+        // LD HL,0x493D
+        GBRT_COUNT_NATIVE(780);
+        ctx->hl = 0x493D;
+        ctx->pc = 0x6910;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6910: L_6910: {
+        // RST 18H
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_rst(ctx, 0x0018, 0x6911);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[132]) return rst_18(ctx);
+        return;
+    }
+    case 0x6911: L_6911: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(780);
+        ctx->e = 0x06;
+        ctx->pc = 0x6913;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6913: L_6913: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x2F74, 0x6916);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x6916: L_6916: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(780);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6917: L_6917: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(780);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6918: L_6918: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x423C, 0x691B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x691B: L_691B: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x691D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x691D: L_691D: {
+        // AND A
+        GBRT_COUNT_NATIVE(780);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x691E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x691E: L_691E: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(780);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6923, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6920, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6920: L_6920: {
+        // DEC A
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6921;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6921: L_6921: {
+        // JR 17
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_jump(ctx, 0x6934, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[780] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+        return;
+    }
+    case 0x6923: L_6923: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6925;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6925: L_6925: {
+        // INC A
+        GBRT_COUNT_NATIVE(780);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6926;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6926: L_6926: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(780);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x6928;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6928: L_6928: {
+        // JR NZ,1
+        GBRT_COUNT_NATIVE(780);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x692B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x692A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692A: L_692A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(780);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x692B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692B: L_692B: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(780);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x692D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692D: L_692D: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x1497, 0x6930);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x6930: L_6930: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(780);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x6932;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6932: L_6932: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(780);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x6934;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6934: L_6934: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(780);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6936;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6936: L_6936: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6939);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6939: L_6939: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_call(ctx, 0x3457, 0x693C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x693C: L_693C: {
+        // RET
+        GBRT_COUNT_NATIVE(780);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_68e8(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_68f7(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_691b(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6923(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_692b(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6934(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6936(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6939(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_trigger_test_region: bank 0x04, 13 instruction(s) in 1 routine(s):
+//   player_trigger_test          0x6943-0x6959  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6943(gb_context* ctx) { player_trigger_test_region(ctx); }
+static void player_trigger_test_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6943: L_6943: {
+        // CALL 0x4CF6
+        GBRT_COUNT_NATIVE(781);
+        gbrt_timed_call(ctx, 0x4CF6, 0x6946);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        return;
+    }
+    case 0x6946: L_6946: {
+        // JR NC,16
+        GBRT_COUNT_NATIVE(781);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6958, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6948, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6948: L_6948: {
+        // CALL 0x4DA5
+        GBRT_COUNT_NATIVE(781);
+        gbrt_timed_call(ctx, 0x4DA5, 0x694B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[732] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        return;
+    }
+    case 0x694B: L_694B: {
+        // AND A
+        GBRT_COUNT_NATIVE(781);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x694C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x694C: L_694C: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(781);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6958, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x694E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x694E: L_694E: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(781);
+        ctx->a = 0x02;
+        ctx->pc = 0x6950;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6950: L_6950: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(781);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6952;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6952: L_6952: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(781);
+        ctx->a = 0x06;
+        ctx->pc = 0x6954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6954: L_6954: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(781);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6956: L_6956: {
+        // SCF
+        GBRT_COUNT_NATIVE(781);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x6957;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6957: L_6957: {
+        // RET
+        GBRT_COUNT_NATIVE(781);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6958: L_6958: {
+        // AND A
+        GBRT_COUNT_NATIVE(781);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6959;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6959: L_6959: {
+        // RET
+        GBRT_COUNT_NATIVE(781);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6958(gb_context* ctx) { player_trigger_test_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region patrol_speed_region: bank 0x04, 42 instruction(s) in 3 routine(s):
 //   set_patrol_speed_left        0x5ADB-0x5B02  reconstructed
 //   set_patrol_speed_right       0x5B03-0x5B27  reconstructed
@@ -3821,7 +10090,7 @@ static void patrol_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ADB: L_5ADB: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3829,7 +10098,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADD: L_5ADD: {
         // AND 0x20
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, 0x20);
         ctx->pc = 0x5ADF;
         gb_tick(ctx, 8);
@@ -3838,11 +10107,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE1, 8);
@@ -3851,7 +10120,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE1: L_5AE1: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5AE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3859,7 +10128,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5AE6;
         gb_tick(ctx, 8);
@@ -3868,7 +10137,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE6: L_5AE6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5AE8;
         gb_tick(ctx, 8);
@@ -3877,7 +10146,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE8: L_5AE8: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5AEA;
         gb_tick(ctx, 8);
@@ -3886,11 +10155,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEA: L_5AEA: {
         // JR C,12
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AEC, 8);
@@ -3899,7 +10168,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // INC A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AED;
         gb_tick(ctx, 4);
@@ -3908,7 +10177,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // CPL
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3919,7 +10188,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // INC A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AEF;
         gb_tick(ctx, 4);
@@ -3928,7 +10197,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3936,7 +10205,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF2: L_5AF2: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0xFF;
         ctx->pc = 0x5AF4;
         gb_tick(ctx, 8);
@@ -3945,7 +10214,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF4: L_5AF4: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3953,13 +10222,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF7: L_5AF7: {
         // RET
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5AF8: L_5AF8: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0xFE;
         ctx->pc = 0x5AFA;
         gb_tick(ctx, 8);
@@ -3968,7 +10237,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3976,7 +10245,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0xFF;
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 8);
@@ -3985,7 +10254,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3993,13 +10262,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // RET
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B03: L_5B03: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4007,7 +10276,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // AND 0x10
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_and8(ctx, 0x10);
         ctx->pc = 0x5B07;
         gb_tick(ctx, 8);
@@ -4016,11 +10285,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B09, 8);
@@ -4029,7 +10298,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4037,7 +10306,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B0E;
         gb_tick(ctx, 8);
@@ -4046,7 +10315,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0E: L_5B0E: {
         // SWAP A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5B10;
         gb_tick(ctx, 8);
@@ -4055,7 +10324,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B10: L_5B10: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B12;
         gb_tick(ctx, 8);
@@ -4064,11 +10333,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B12: L_5B12: {
         // JR C,9
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B14, 8);
@@ -4077,7 +10346,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // INC A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5B15;
         gb_tick(ctx, 4);
@@ -4086,7 +10355,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B15: L_5B15: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4094,7 +10363,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // SUB A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5B19;
         gb_tick(ctx, 4);
@@ -4103,7 +10372,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4111,13 +10380,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // RET
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B1D: L_5B1D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0x02;
         ctx->pc = 0x5B1F;
         gb_tick(ctx, 8);
@@ -4126,7 +10395,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1F: L_5B1F: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4134,7 +10403,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0x00;
         ctx->pc = 0x5B24;
         gb_tick(ctx, 8);
@@ -4143,7 +10412,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B24: L_5B24: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4151,13 +10420,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // RET
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B28: L_5B28: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4165,7 +10434,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // OR A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(784);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B2C;
         gb_tick(ctx, 4);
@@ -4174,11 +10443,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2C: L_5B2C: {
         // JR Z,-43
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B2E, 8);
@@ -4187,10 +10456,10 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2E: L_5B2E: {
         // JR -85
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x5ADB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
+        if (!off[782] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
         return;
     }
     }
@@ -4214,7 +10483,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B30: L_5B30: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4222,7 +10491,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B33: L_5B33: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5B35;
         gb_tick(ctx, 8);
@@ -4231,11 +10500,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[788] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B37, 8);
@@ -4244,7 +10513,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B37: L_5B37: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x5B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4252,7 +10521,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3A: L_5B3A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->l = ctx->a;
         ctx->pc = 0x5B3B;
         gb_tick(ctx, 4);
@@ -4261,7 +10530,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x5B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4269,7 +10538,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3E: L_5B3E: {
         // OR L
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x5B3F;
         gb_tick(ctx, 4);
@@ -4278,11 +10547,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3F: L_5B3F: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[788] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B41, 8);
@@ -4291,7 +10560,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B41: L_5B41: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0xFF;
         ctx->pc = 0x5B43;
         gb_tick(ctx, 8);
@@ -4300,7 +10569,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B43: L_5B43: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4308,7 +10577,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B46: L_5B46: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0xFF;
         ctx->pc = 0x5B48;
         gb_tick(ctx, 8);
@@ -4317,7 +10586,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B48: L_5B48: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4325,15 +10594,15 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B4B: L_5B4B: {
         // JR 32
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_jump(ctx, 0x5B6D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[788] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
         return;
     }
     case 0x5B4D: L_5B4D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x1497, 0x5B50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -4341,7 +10610,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B50: L_5B50: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5B52;
         gb_tick(ctx, 8);
@@ -4350,7 +10619,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B52: L_5B52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->c = ctx->a;
         ctx->pc = 0x5B53;
         gb_tick(ctx, 4);
@@ -4359,7 +10628,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B53: L_5B53: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x5B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4367,7 +10636,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B56: L_5B56: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B58;
         gb_tick(ctx, 8);
@@ -4376,11 +10645,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B58: L_5B58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[788] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5A, 8);
@@ -4389,7 +10658,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // RES 1,C
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->c &= static_cast<u8>(~0x02);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -4398,7 +10667,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = ctx->c;
         ctx->pc = 0x5B5D;
         gb_tick(ctx, 4);
@@ -4407,7 +10676,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5D: L_5B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5B5E;
         gb_tick(ctx, 4);
@@ -4416,7 +10685,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->c = ctx->a;
         ctx->pc = 0x5B5F;
         gb_tick(ctx, 4);
@@ -4425,7 +10694,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5F: L_5B5F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->b = 0x00;
         ctx->pc = 0x5B61;
         gb_tick(ctx, 8);
@@ -4434,7 +10703,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD HL,0x5B6E
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->hl = 0x5B6E;
         ctx->pc = 0x5B64;
         gb_tick(ctx, 12);
@@ -4443,7 +10712,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B64: L_5B64: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5B65;
         gb_tick(ctx, 8);
@@ -4452,7 +10721,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4460,7 +10729,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4468,7 +10737,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4476,7 +10745,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4484,7 +10753,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // RET
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4508,7 +10777,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED8: L_5ED8: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x5EDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4516,7 +10785,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // AND A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -4525,7 +10794,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(0xFFAB)
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 16);
         ctx->pc = 0x5EDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4533,7 +10802,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDF: L_5EDF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         ctx->h = ctx->a;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 4);
@@ -4542,7 +10811,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x5EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4550,7 +10819,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         ctx->l = ctx->a;
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -4559,7 +10828,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CALL NZ,0x3376
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x3376, 0x5EE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4572,7 +10841,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x3457, 0x5EEA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4580,7 +10849,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // RET
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4599,15 +10868,15 @@ void func_04_5eeb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EEB: L_5EEB: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5B76, 0x5EEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EEE: L_5EEE: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = 0x04;
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -4616,7 +10885,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(787);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4624,7 +10893,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x423C, 0x5EF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4632,15 +10901,15 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EF8: L_5EF8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x3457, 0x5EFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4648,7 +10917,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // RET
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4666,7 +10935,7 @@ void func_04_5efc(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EFC: L_5EFC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x423C, 0x5EFF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4674,7 +10943,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x3457, 0x5F02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4682,7 +10951,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // RET
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4700,7 +10969,7 @@ void func_04_5f03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F03: L_5F03: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x423C, 0x5F06);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4708,7 +10977,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x3416, 0x5F09);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4716,7 +10985,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x3457, 0x5F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4724,7 +10993,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // RET
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4743,15 +11012,15 @@ static void static_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F0D: L_5F0D: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5B76, 0x5F10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F10: L_5F10: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x423C, 0x5F13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4759,15 +11028,15 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F13: L_5F13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F16: L_5F16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x3457, 0x5F19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4775,7 +11044,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // RET
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4795,15 +11064,15 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F1A: L_5F1A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x5B76, 0x5F1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F1D: L_5F1D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4811,7 +11080,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // AND A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F21;
         gb_tick(ctx, 4);
@@ -4820,11 +11089,11 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
+            if (!off[791] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F23, 8);
@@ -4833,7 +11102,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x423C, 0x5F26);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4841,15 +11110,15 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F29);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F29: L_5F29: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x3457, 0x5F2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4857,13 +11126,13 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // RET
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F2D: L_5F2D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x2F9A, 0x5F30);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -4871,7 +11140,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // RET
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4896,15 +11165,15 @@ static void scene_direction_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F77: L_5F77: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5B76, 0x5F7A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F7A: L_5F7A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x423C, 0x5F7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4912,7 +11181,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4920,7 +11189,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
@@ -4929,11 +11198,11 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[795] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
+            if (!off[792] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F83, 8);
@@ -4942,7 +11211,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         ctx->a = 0x01;
         ctx->pc = 0x5F85;
         gb_tick(ctx, 8);
@@ -4951,7 +11220,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4959,15 +11228,15 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F8A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F8A: L_5F8A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x3457, 0x5F8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4975,7 +11244,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // RET
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4984,6 +11253,334 @@ static void scene_direction_handler_region(gb_context* ctx) {
 void func_04_5f81(gb_context* ctx) { scene_direction_handler_region(ctx); }
 void func_04_5f83(gb_context* ctx) { scene_direction_handler_region(ctx); }
 void func_04_5f87(gb_context* ctx) { scene_direction_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_ahead_box_test_region: bank 0x04, 38 instruction(s) in 1 routine(s):
+//   player_ahead_box_test        0x6DA5-0x6DF0  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6da5(gb_context* ctx) { player_ahead_box_test_region(ctx); }
+static void player_ahead_box_test_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6DA5: L_6DA5: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6DA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DA7: L_6DA7: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(793);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x6DA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DA9: L_6DA9: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x6DAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DAB: L_6DAB: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x6DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DAD: L_6DAD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(793);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DAF: L_6DAF: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x6DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB1: L_6DB1: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x6DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB3: L_6DB3: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(793);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x6DB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB5: L_6DB5: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x6DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB7: L_6DB7: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x6DB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB9: L_6DB9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(793);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DBB: L_6DBB: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x6DBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DBD: L_6DBD: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6DBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DBF: L_6DBF: {
+        // ADD A,0xF6
+        GBRT_COUNT_NATIVE(793);
+        gb_add8(ctx, 0xF6);
+        ctx->pc = 0x6DC1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC1: L_6DC1: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6DC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC3: L_6DC3: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6DC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC5: L_6DC5: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(793);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6DC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC7: L_6DC7: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6DC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC9: L_6DC9: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6DCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DCB: L_6DCB: {
+        // ADD A,0x0A
+        GBRT_COUNT_NATIVE(793);
+        gb_add8(ctx, 0x0A);
+        ctx->pc = 0x6DCD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DCD: L_6DCD: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6DCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DCF: L_6DCF: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6DD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD1: L_6DD1: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(793);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DD3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD3: L_6DD3: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6DD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD5: L_6DD5: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD7: L_6DD7: {
+        // ADD A,0xEC
+        GBRT_COUNT_NATIVE(793);
+        gb_add8(ctx, 0xEC);
+        ctx->pc = 0x6DD9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD9: L_6DD9: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6DDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DDB: L_6DDB: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6DDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DDD: L_6DDD: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(793);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6DDF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DDF: L_6DDF: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6DE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE1: L_6DE1: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6DE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE3: L_6DE3: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(793);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6DE5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE5: L_6DE5: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6DE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE7: L_6DE7: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(793);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE9: L_6DE9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(793);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DEB: L_6DEB: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(793);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6DED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DED: L_6DED: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(793);
+        gbrt_timed_call(ctx, 0x1A71, 0x6DF0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x6DF0: L_6DF0: {
+        // RET
+        GBRT_COUNT_NATIVE(793);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6dc3(gb_context* ctx) { player_ahead_box_test_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region rise_drop_region: bank 0x04, 162 instruction(s) in 6 routine(s):
@@ -5002,7 +11599,7 @@ static void rise_drop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BD4: L_5BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x3416, 0x5BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5010,15 +11607,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5B76, 0x5BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5BDA: L_5BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5026,7 +11623,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -5035,11 +11632,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE0, 12);
@@ -5048,7 +11645,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BE1;
         gb_tick(ctx, 4);
@@ -5057,11 +11654,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE3, 8);
@@ -5070,7 +11667,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5078,7 +11675,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->e = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -5087,7 +11684,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->d = 0x00;
         ctx->pc = 0x5BE8;
         gb_tick(ctx, 8);
@@ -5096,7 +11693,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5BEA;
         gb_tick(ctx, 8);
@@ -5105,11 +11702,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEC, 8);
@@ -5118,7 +11715,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -5127,7 +11724,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x2F46, 0x5BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5135,7 +11732,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->b = 0x02;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 8);
@@ -5144,7 +11741,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x3382, 0x5BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -5152,7 +11749,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x423C, 0x5BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -5160,15 +11757,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5BFA: L_5BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5176,7 +11773,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5BFD;
         gb_tick(ctx, 4);
@@ -5185,7 +11782,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->c = ctx->a;
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -5194,7 +11791,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
@@ -5203,11 +11800,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C02, 8);
@@ -5216,7 +11813,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x5C05;
         gb_tick(ctx, 12);
@@ -5225,7 +11822,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -5236,7 +11833,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = ctx->c;
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -5245,7 +11842,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5C09;
         gb_tick(ctx, 8);
@@ -5254,7 +11851,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -5263,7 +11860,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -5272,7 +11869,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->l = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -5281,7 +11878,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x5C;
         ctx->pc = 0x5C0F;
         gb_tick(ctx, 8);
@@ -5290,7 +11887,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C11;
         gb_tick(ctx, 8);
@@ -5299,7 +11896,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C11: L_5C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->h = ctx->a;
         ctx->pc = 0x5C12;
         gb_tick(ctx, 4);
@@ -5308,7 +11905,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5316,7 +11913,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->e = ctx->a;
         ctx->pc = 0x5C14;
         gb_tick(ctx, 4);
@@ -5325,7 +11922,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5335,7 +11932,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->d = ctx->a;
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -5344,7 +11941,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x2F46, 0x5C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5352,7 +11949,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -5361,7 +11958,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -5370,11 +11967,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -5383,7 +11980,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x0D;
         ctx->pc = 0x5C20;
         gb_tick(ctx, 8);
@@ -5392,7 +11989,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_rst(ctx, 0x0010, 0x5C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -5400,7 +11997,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x02;
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
@@ -5409,7 +12006,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5417,15 +12014,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5DF3, 0x5C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[779] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5C28: L_5C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x02;
         ctx->pc = 0x5C2A;
         gb_tick(ctx, 8);
@@ -5434,11 +12031,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C2C, 8);
@@ -5447,7 +12044,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0xFE;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 8);
@@ -5456,7 +12053,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5464,7 +12061,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x10;
         ctx->pc = 0x5C32;
         gb_tick(ctx, 8);
@@ -5473,7 +12070,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5481,7 +12078,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C34: L_5C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 4);
@@ -5490,7 +12087,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5498,7 +12095,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5506,23 +12103,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C43: L_5C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5B76, 0x5C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5C46: L_5C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5530,7 +12127,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // OR A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C49;
         gb_tick(ctx, 4);
@@ -5539,11 +12136,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C49: L_5C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4B, 8);
@@ -5552,7 +12149,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4B: L_5C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C4C;
         gb_tick(ctx, 4);
@@ -5561,11 +12158,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4C: L_5C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
+            if (!off[795] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4E, 8);
@@ -5574,15 +12171,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4E: L_5C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C50: L_5C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         ctx->b = 0x02;
         ctx->pc = 0x5C52;
         gb_tick(ctx, 8);
@@ -5591,7 +12188,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C52: L_5C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x3382, 0x5C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -5599,7 +12196,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x423C, 0x5C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -5607,7 +12204,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5615,7 +12212,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -5624,11 +12221,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -5637,7 +12234,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = 0x02;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 8);
@@ -5646,7 +12243,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5654,7 +12251,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = 0x14;
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -5663,7 +12260,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5671,7 +12268,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = 0x11;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -5680,7 +12277,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_rst(ctx, 0x0010, 0x5C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -5688,15 +12285,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5BAB, 0x5C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5C6C: L_5C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3416, 0x5C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5704,7 +12301,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3457, 0x5C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5712,29 +12309,29 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // RET
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C73: L_5C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x5C78, 0x5C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[802] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[800] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x5C76: L_5C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x7BD4: L_7BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3416, 0x7BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5742,15 +12339,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BD7: L_7BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x5B76, 0x7BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7BDA: L_7BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5758,7 +12355,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDC: L_7BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7BDD;
         gb_tick(ctx, 4);
@@ -5767,11 +12364,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDD: L_7BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE0, 12);
@@ -5780,7 +12377,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE0: L_7BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7BE1;
         gb_tick(ctx, 4);
@@ -5789,11 +12386,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE1: L_7BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE3, 8);
@@ -5802,7 +12399,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE3: L_7BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5810,7 +12407,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE5: L_7BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->e = ctx->a;
         ctx->pc = 0x7BE6;
         gb_tick(ctx, 4);
@@ -5819,7 +12416,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE6: L_7BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->d = 0x00;
         ctx->pc = 0x7BE8;
         gb_tick(ctx, 8);
@@ -5828,7 +12425,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE8: L_7BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7BEA;
         gb_tick(ctx, 8);
@@ -5837,11 +12434,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEA: L_7BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BEC, 8);
@@ -5850,7 +12447,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEC: L_7BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x7BED;
         gb_tick(ctx, 4);
@@ -5859,7 +12456,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BED: L_7BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x2F46, 0x7BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5867,7 +12464,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF0: L_7BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->b = 0x02;
         ctx->pc = 0x7BF2;
         gb_tick(ctx, 8);
@@ -5876,7 +12473,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF2: L_7BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3382, 0x7BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -5884,7 +12481,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF5: L_7BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x423C, 0x7BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -5892,15 +12489,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF8: L_7BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7BFA: L_7BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5908,7 +12505,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFC: L_7BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7BFD;
         gb_tick(ctx, 4);
@@ -5917,7 +12514,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFD: L_7BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->c = ctx->a;
         ctx->pc = 0x7BFE;
         gb_tick(ctx, 4);
@@ -5926,7 +12523,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFE: L_7BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7C00;
         gb_tick(ctx, 8);
@@ -5935,11 +12532,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C00: L_7C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C02, 8);
@@ -5948,7 +12545,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C02: L_7C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x7C05;
         gb_tick(ctx, 12);
@@ -5957,7 +12554,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C05: L_7C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -5968,7 +12565,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C06: L_7C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = ctx->c;
         ctx->pc = 0x7C07;
         gb_tick(ctx, 4);
@@ -5977,7 +12574,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C07: L_7C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7C09;
         gb_tick(ctx, 8);
@@ -5986,7 +12583,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C09: L_7C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7C0A;
         gb_tick(ctx, 4);
@@ -5995,7 +12592,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0A: L_7C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x7C0C;
         gb_tick(ctx, 8);
@@ -6004,7 +12601,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0C: L_7C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->l = ctx->a;
         ctx->pc = 0x7C0D;
         gb_tick(ctx, 4);
@@ -6013,7 +12610,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0D: L_7C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x5C;
         ctx->pc = 0x7C0F;
         gb_tick(ctx, 8);
@@ -6022,7 +12619,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0F: L_7C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C11;
         gb_tick(ctx, 8);
@@ -6031,7 +12628,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C11: L_7C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->h = ctx->a;
         ctx->pc = 0x7C12;
         gb_tick(ctx, 4);
@@ -6040,7 +12637,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C12: L_7C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6048,7 +12645,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C13: L_7C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->e = ctx->a;
         ctx->pc = 0x7C14;
         gb_tick(ctx, 4);
@@ -6057,7 +12654,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C14: L_7C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6067,7 +12664,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C15: L_7C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->d = ctx->a;
         ctx->pc = 0x7C16;
         gb_tick(ctx, 4);
@@ -6076,7 +12673,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C16: L_7C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x2F46, 0x7C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -6084,7 +12681,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C19: L_7C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = ctx->c;
         ctx->pc = 0x7C1A;
         gb_tick(ctx, 4);
@@ -6093,7 +12690,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1A: L_7C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x7C1C;
         gb_tick(ctx, 8);
@@ -6102,11 +12699,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1C: L_7C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C1E, 8);
@@ -6115,7 +12712,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1E: L_7C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x0D;
         ctx->pc = 0x7C20;
         gb_tick(ctx, 8);
@@ -6124,7 +12721,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C20: L_7C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_rst(ctx, 0x0010, 0x7C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6132,7 +12729,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C21: L_7C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x02;
         ctx->pc = 0x7C23;
         gb_tick(ctx, 8);
@@ -6141,7 +12738,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C23: L_7C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6149,15 +12746,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C25: L_7C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x5DF3, 0x7C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[779] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x7C28: L_7C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x02;
         ctx->pc = 0x7C2A;
         gb_tick(ctx, 8);
@@ -6166,11 +12763,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2A: L_7C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C2C, 8);
@@ -6179,7 +12776,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2C: L_7C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0xFE;
         ctx->pc = 0x7C2E;
         gb_tick(ctx, 8);
@@ -6188,7 +12785,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2E: L_7C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6196,7 +12793,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C30: L_7C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x10;
         ctx->pc = 0x7C32;
         gb_tick(ctx, 8);
@@ -6205,7 +12802,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C32: L_7C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6213,7 +12810,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C34: L_7C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C35;
         gb_tick(ctx, 4);
@@ -6222,7 +12819,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C35: L_7C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6230,7 +12827,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C37: L_7C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6238,23 +12835,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C39: L_7C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C43: L_7C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5B76, 0x7C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7C46: L_7C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6262,7 +12859,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // OR A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x7C49;
         gb_tick(ctx, 4);
@@ -6271,11 +12868,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C49: L_7C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4B, 8);
@@ -6284,7 +12881,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7C4C;
         gb_tick(ctx, 4);
@@ -6293,11 +12890,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4C: L_7C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4E, 8);
@@ -6306,15 +12903,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C50: L_7C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = 0x02;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 8);
@@ -6323,7 +12920,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x3382, 0x7C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -6331,7 +12928,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x423C, 0x7C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -6339,7 +12936,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C58: L_7C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6347,7 +12944,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5A: L_7C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x7C5C;
         gb_tick(ctx, 8);
@@ -6356,11 +12953,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5C: L_7C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C5E, 8);
@@ -6369,7 +12966,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = 0x02;
         ctx->pc = 0x7C60;
         gb_tick(ctx, 8);
@@ -6378,7 +12975,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C60: L_7C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6386,7 +12983,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C62: L_7C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = 0x14;
         ctx->pc = 0x7C64;
         gb_tick(ctx, 8);
@@ -6395,7 +12992,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C64: L_7C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6403,7 +13000,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C66: L_7C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = 0x11;
         ctx->pc = 0x7C68;
         gb_tick(ctx, 8);
@@ -6412,7 +13009,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_rst(ctx, 0x0010, 0x7C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6420,15 +13017,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C69: L_7C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5BAB, 0x7C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7C6C: L_7C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x3416, 0x7C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6436,7 +13033,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6F: L_7C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x3457, 0x7C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6444,24 +13041,24 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C72: L_7C72: {
         // RET
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7C73: L_7C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5C78, 0x7C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[802] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[800] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x7C76: L_7C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     }
@@ -6501,7 +13098,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C78: L_5C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->de = 0xDD42;
         ctx->pc = 0x5C7B;
         gb_tick(ctx, 12);
@@ -6510,7 +13107,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6520,7 +13117,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6528,7 +13125,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7E: L_5C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C7F;
         gb_tick(ctx, 4);
@@ -6537,7 +13134,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6547,7 +13144,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6555,7 +13152,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // INC E
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C83;
         gb_tick(ctx, 4);
@@ -6564,7 +13161,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6574,7 +13171,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6582,7 +13179,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C86: L_5C86: {
         // INC E
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C87;
         gb_tick(ctx, 4);
@@ -6591,7 +13188,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6601,7 +13198,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6609,7 +13206,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8A: L_5C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6617,7 +13214,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x5C8E;
         gb_tick(ctx, 8);
@@ -6626,7 +13223,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6634,7 +13231,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C90: L_5C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6642,7 +13239,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C94;
         gb_tick(ctx, 8);
@@ -6651,7 +13248,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x5C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6659,7 +13256,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6667,7 +13264,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C98: L_5C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x5C9A;
         gb_tick(ctx, 8);
@@ -6676,7 +13273,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6684,7 +13281,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9C: L_5C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6692,7 +13289,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CA0;
         gb_tick(ctx, 8);
@@ -6701,7 +13298,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x5CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6709,7 +13306,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA2: L_5CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6717,7 +13314,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 8);
@@ -6726,7 +13323,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x5CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6734,7 +13331,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6742,7 +13339,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -6751,7 +13348,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x5CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6759,7 +13356,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAE: L_5CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6767,7 +13364,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -6776,7 +13373,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6784,7 +13381,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB4: L_5CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6792,7 +13389,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 8);
@@ -6801,7 +13398,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6809,7 +13406,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x1A71, 0x5CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -6817,7 +13414,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CBE;
         gb_tick(ctx, 4);
@@ -6826,11 +13423,11 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC0, 8);
@@ -6839,7 +13436,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC0: L_5CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x01;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 8);
@@ -6848,7 +13445,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6856,7 +13453,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x01;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 8);
@@ -6865,7 +13462,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6873,13 +13470,13 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // RET
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5CCA: L_5CCA: {
         // RET
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6899,7 +13496,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6907,7 +13504,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -6916,7 +13513,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6924,7 +13521,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -6933,11 +13530,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[803] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -6946,7 +13543,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -6955,7 +13552,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6963,7 +13560,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6971,7 +13568,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -6980,7 +13577,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6988,7 +13585,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6996,7 +13593,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -7005,7 +13602,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -7014,7 +13611,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -7023,7 +13620,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7034,7 +13631,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -7043,7 +13640,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7051,7 +13648,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -7060,7 +13657,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7084,7 +13681,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7092,15 +13689,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7108,7 +13705,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -7117,11 +13714,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[806] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[804] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -7130,7 +13727,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -7139,7 +13736,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -7147,15 +13744,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7163,13 +13760,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7177,15 +13774,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7193,7 +13790,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -7202,11 +13799,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[806] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[804] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -7215,7 +13812,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -7224,7 +13821,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -7232,15 +13829,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7248,25 +13845,25 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[806] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[804] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -7275,7 +13872,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -7284,7 +13881,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7292,7 +13889,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -7301,7 +13898,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7309,7 +13906,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -7318,7 +13915,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7326,7 +13923,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7334,7 +13931,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -7343,7 +13940,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7351,15 +13948,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7383,7 +13980,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7391,15 +13988,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7407,7 +14004,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -7416,11 +14013,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -7429,7 +14026,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -7438,7 +14035,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -7446,15 +14043,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7462,25 +14059,25 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -7489,7 +14086,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -7498,7 +14095,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7506,7 +14103,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -7515,7 +14112,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7523,15 +14120,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7553,15 +14150,15 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7569,7 +14166,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -7578,11 +14175,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -7591,7 +14188,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -7600,23 +14197,23 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7624,13 +14221,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -7639,23 +14236,23 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7663,7 +14260,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7683,15 +14280,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -7699,7 +14296,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7707,7 +14304,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -7716,7 +14313,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -7725,7 +14322,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7733,7 +14330,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -7742,7 +14339,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -7751,7 +14348,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7759,7 +14356,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -7768,11 +14365,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[809] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -7781,7 +14378,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7789,7 +14386,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -7798,7 +14395,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -7807,11 +14404,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[809] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -7820,7 +14417,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7830,7 +14427,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -7839,7 +14436,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7847,7 +14444,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7855,7 +14452,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -7864,7 +14461,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -7873,7 +14470,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7881,15 +14478,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[807] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7897,7 +14494,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -7906,7 +14503,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -7915,7 +14512,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -7924,7 +14521,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -7933,7 +14530,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7943,15 +14540,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[807] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7961,7 +14558,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7969,7 +14566,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -7978,11 +14575,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[809] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -7991,7 +14588,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -8000,7 +14597,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8008,15 +14605,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[807] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -8025,7 +14622,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8033,7 +14630,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -8042,7 +14639,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8050,15 +14647,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8066,7 +14663,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8091,7 +14688,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8099,15 +14696,15 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8115,7 +14712,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -8124,11 +14721,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -8137,7 +14734,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -8146,7 +14743,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8154,11 +14751,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -8167,7 +14764,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8175,7 +14772,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -8184,11 +14781,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -8197,7 +14794,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -8206,7 +14803,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8214,11 +14811,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -8227,7 +14824,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -8236,7 +14833,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8244,7 +14841,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8252,7 +14849,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -8261,7 +14858,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8269,7 +14866,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8277,7 +14874,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -8286,7 +14883,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8294,7 +14891,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8302,7 +14899,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -8311,7 +14908,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8319,7 +14916,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8327,7 +14924,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -8336,7 +14933,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8344,7 +14941,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -8353,7 +14950,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8361,7 +14958,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -8369,7 +14966,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -8378,7 +14975,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -8387,7 +14984,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8395,15 +14992,15 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8411,7 +15008,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8434,7 +15031,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -8442,7 +15039,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8450,15 +15047,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8466,7 +15063,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -8475,7 +15072,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -8484,11 +15081,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[811] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -8497,7 +15094,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8505,7 +15102,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -8514,7 +15111,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -8523,7 +15120,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8531,7 +15128,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -8540,7 +15137,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8550,7 +15147,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -8559,7 +15156,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -8568,7 +15165,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -8577,7 +15174,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8587,7 +15184,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -8596,7 +15193,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8606,15 +15203,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[811] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[809] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8622,15 +15219,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8638,7 +15235,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8661,15 +15258,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -8677,7 +15274,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -8686,7 +15283,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8694,7 +15291,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8702,7 +15299,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -8711,7 +15308,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8719,7 +15316,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -8728,7 +15325,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -8737,7 +15334,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -8746,7 +15343,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -8755,11 +15352,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[812] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -8768,7 +15365,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -8777,7 +15374,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -8786,11 +15383,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[812] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -8799,7 +15396,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -8808,7 +15405,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8816,7 +15413,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8824,7 +15421,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8832,7 +15429,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -8841,7 +15438,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8849,7 +15446,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8857,7 +15454,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -8866,7 +15463,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8874,15 +15471,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[812] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[810] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8890,7 +15487,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -8899,7 +15496,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -8908,7 +15505,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8916,7 +15513,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -8925,7 +15522,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -8934,7 +15531,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -8943,7 +15540,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8953,15 +15550,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8969,21 +15566,21 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -8991,7 +15588,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -9000,7 +15597,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9008,7 +15605,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9016,7 +15613,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -9025,7 +15622,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9033,7 +15630,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -9042,7 +15639,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -9051,7 +15648,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -9060,7 +15657,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -9069,11 +15666,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[812] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -9082,7 +15679,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -9091,7 +15688,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -9100,11 +15697,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[813] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[811] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -9113,7 +15710,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -9122,7 +15719,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9130,7 +15727,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9138,7 +15735,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9146,7 +15743,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -9155,7 +15752,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9163,7 +15760,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9171,7 +15768,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -9180,7 +15777,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9188,15 +15785,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[813] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[811] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9204,7 +15801,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -9213,7 +15810,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -9222,7 +15819,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9230,7 +15827,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -9239,7 +15836,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -9248,7 +15845,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -9257,7 +15854,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9267,15 +15864,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9283,7 +15880,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9316,7 +15913,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -9325,7 +15922,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9335,7 +15932,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -9344,11 +15941,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[814] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -9357,7 +15954,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -9366,7 +15963,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9376,13 +15973,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -9391,7 +15988,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9399,7 +15996,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -9407,7 +16004,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -9416,7 +16013,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -9425,7 +16022,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9435,7 +16032,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9456,7 +16053,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9464,7 +16061,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -9473,7 +16070,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9484,7 +16081,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -9493,7 +16090,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9501,7 +16098,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -9510,11 +16107,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[813] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -9523,7 +16120,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -9532,15 +16129,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[815] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[813] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -9549,11 +16146,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[813] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -9562,7 +16159,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -9571,15 +16168,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[815] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[813] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -9588,15 +16185,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[816] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[814] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -9605,11 +16202,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[813] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -9618,7 +16215,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -9627,7 +16224,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9635,7 +16232,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9643,7 +16240,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -9652,7 +16249,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9660,7 +16257,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -9669,7 +16266,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9677,7 +16274,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9701,7 +16298,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9709,7 +16306,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -9718,7 +16315,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -9727,7 +16324,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -9736,7 +16333,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -9745,7 +16342,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -9754,7 +16351,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9764,7 +16361,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -9773,11 +16370,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -9786,7 +16383,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -9795,7 +16392,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9803,13 +16400,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9817,7 +16414,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -9826,7 +16423,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9834,7 +16431,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9842,7 +16439,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9852,7 +16449,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -9861,7 +16458,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -9870,7 +16467,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9881,7 +16478,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -9890,7 +16487,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9913,15 +16510,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -9929,7 +16526,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -9938,7 +16535,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9946,7 +16543,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -9955,7 +16552,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9963,7 +16560,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -9972,7 +16569,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -9981,7 +16578,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -9990,11 +16587,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -10003,7 +16600,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -10012,7 +16609,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -10021,11 +16618,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -10034,7 +16631,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -10043,7 +16640,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10051,7 +16648,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10059,7 +16656,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -10068,11 +16665,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -10081,7 +16678,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10089,7 +16686,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -10098,7 +16695,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -10107,7 +16704,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10115,7 +16712,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -10124,7 +16721,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -10133,7 +16730,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10143,7 +16740,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -10152,7 +16749,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -10161,11 +16758,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -10174,7 +16771,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -10183,7 +16780,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10193,7 +16790,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10201,7 +16798,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -10210,7 +16807,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10218,7 +16815,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10226,7 +16823,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -10235,7 +16832,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10243,15 +16840,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10259,13 +16856,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -10274,7 +16871,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10282,7 +16879,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -10291,7 +16888,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -10300,7 +16897,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10308,7 +16905,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -10317,7 +16914,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -10326,7 +16923,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -10336,15 +16933,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10352,21 +16949,21 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10374,7 +16971,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -10383,7 +16980,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10391,7 +16988,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -10400,7 +16997,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10408,7 +17005,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -10417,7 +17014,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -10426,7 +17023,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -10435,11 +17032,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -10448,7 +17045,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -10457,7 +17054,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -10466,11 +17063,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[818] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[816] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -10479,7 +17076,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -10488,7 +17085,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10496,7 +17093,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10504,7 +17101,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -10513,11 +17110,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[818] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[816] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -10526,7 +17123,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10534,7 +17131,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -10543,7 +17140,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -10552,7 +17149,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10560,7 +17157,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -10569,7 +17166,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -10578,7 +17175,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10588,7 +17185,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -10597,7 +17194,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -10606,11 +17203,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[818] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[816] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -10619,7 +17216,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -10628,7 +17225,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10638,7 +17235,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10646,7 +17243,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -10655,7 +17252,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10663,7 +17260,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10671,7 +17268,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -10680,7 +17277,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10688,15 +17285,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10704,13 +17301,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -10719,7 +17316,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10727,7 +17324,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -10736,7 +17333,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -10745,7 +17342,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10753,7 +17350,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -10762,7 +17359,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -10771,7 +17368,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -10781,15 +17378,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10797,7 +17394,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10841,15 +17438,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10857,7 +17454,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -10866,7 +17463,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10874,7 +17471,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10882,7 +17479,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -10891,7 +17488,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10899,7 +17496,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -10908,7 +17505,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -10917,7 +17514,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -10926,7 +17523,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -10935,11 +17532,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[819] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -10948,7 +17545,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -10957,7 +17554,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -10966,11 +17563,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[819] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -10979,7 +17576,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -10988,7 +17585,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10996,7 +17593,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11004,7 +17601,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -11013,7 +17610,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11021,15 +17618,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[819] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[817] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -11038,7 +17635,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11046,7 +17643,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -11055,7 +17652,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11065,15 +17662,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11081,7 +17678,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11106,15 +17703,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11122,7 +17719,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11130,7 +17727,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -11139,7 +17736,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11147,7 +17744,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -11156,7 +17753,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -11165,7 +17762,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -11174,7 +17771,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -11183,11 +17780,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[820] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -11196,7 +17793,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -11205,7 +17802,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -11214,11 +17811,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[820] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -11227,7 +17824,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -11236,7 +17833,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11244,7 +17841,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11252,7 +17849,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -11261,7 +17858,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11269,15 +17866,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[820] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[818] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -11286,7 +17883,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11294,7 +17891,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -11303,7 +17900,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11313,15 +17910,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11329,7 +17926,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11352,15 +17949,15 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11368,7 +17965,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11376,7 +17973,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -11385,11 +17982,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[821] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[819] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -11398,7 +17995,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -11407,7 +18004,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11415,7 +18012,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -11424,7 +18021,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11432,15 +18029,15 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11448,7 +18045,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11467,15 +18064,15 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11483,15 +18080,15 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11499,7 +18096,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11512,7 +18109,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(823);
+    GBRT_COUNT_NATIVE(821);
     gbrt_timed_ret(ctx);
 }
 
@@ -11528,7 +18125,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -11537,7 +18134,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11545,7 +18142,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11555,7 +18152,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -11564,7 +18161,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -11573,11 +18170,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[824] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[822] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -11586,7 +18183,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11596,13 +18193,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -11610,7 +18207,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11631,15 +18228,15 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11647,15 +18244,15 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11663,7 +18260,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11683,7 +18280,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -11692,7 +18289,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -11701,7 +18298,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11709,7 +18306,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -11718,7 +18315,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -11727,7 +18324,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -11736,7 +18333,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11747,7 +18344,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -11756,7 +18353,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -11765,7 +18362,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11773,7 +18370,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11781,7 +18378,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11789,7 +18386,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -11798,7 +18395,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -11807,7 +18404,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -11816,7 +18413,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11824,7 +18421,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -11833,7 +18430,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -11842,7 +18439,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -11851,7 +18448,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11862,7 +18459,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -11871,7 +18468,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -11880,7 +18477,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11888,7 +18485,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -11896,7 +18493,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11904,7 +18501,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -11913,11 +18510,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -11926,7 +18523,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11934,7 +18531,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -11943,11 +18540,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -11956,7 +18553,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11964,7 +18561,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -11973,7 +18570,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11981,7 +18578,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -11990,7 +18587,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11998,7 +18595,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -12007,7 +18604,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -12016,7 +18613,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12024,7 +18621,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -12033,7 +18630,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -12042,7 +18639,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -12051,11 +18648,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -12064,7 +18661,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -12073,7 +18670,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -12082,11 +18679,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -12095,7 +18692,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -12103,7 +18700,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12111,7 +18708,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -12120,7 +18717,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12128,7 +18725,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12136,7 +18733,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -12145,7 +18742,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12153,7 +18750,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12161,7 +18758,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12169,7 +18766,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12177,7 +18774,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12185,7 +18782,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -12194,7 +18791,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12202,15 +18799,15 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12218,7 +18815,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_ret(ctx);
         return;
     }

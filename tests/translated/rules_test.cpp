@@ -186,6 +186,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank04_plain_walker_handlers_test",
                                             "translated_bank04_rise_drop_behaviours_test",
                                             "translated_bank04_patrol_trail_placement_test",
+                                            "translated_bank04_byte_copies_test",
                                             "translated_bank04_patrol_object_handler_test",
                                             "translated_bank04_patrol_speed_height_test",
                                             "translated_bank04_patrol_movement_test"};

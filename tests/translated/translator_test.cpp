@@ -730,6 +730,42 @@ TEST(Copies, UpperCopiesTakeTheLowerLinesBytes) {
               std::string::npos);
 }
 
+// A copy reads its lines from a listing of another file and unit (here
+// one that sorts after it), from the middle of a lower region, and goes to
+// the unit of its own region; a changed lower line changes the copy.
+TEST(Copies, CopyFromAnotherFileAndUnitFollowsTheLowerListing) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dorvex-copies-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "bank04");
+    auto write = [&](const std::string& lower_first) {
+        std::ofstream(dir / "bank04" / "a_copies.sm83") << ".unit upper\n.region copies 04\n.routine tail_copy exact\n"
+                                                          ".entry 6002\n.copy 6002-6006\n";
+        std::ofstream(dir / "bank04" / "b_lower.sm83")
+            << ".unit lower\n.region low 04\n.routine body exact\n.entry 4000\n4000: push hl\n4001: " << lower_first
+            << "\n4002: ld a,(hl+)\n4003: jr z,$4002\n4005: pop hl\n4006: ret\n";
+        return read_listings(find_listings(dir.string()));
+    };
+    Program p = write("pop bc");
+    ASSERT_EQ(p.units.size(), 2u);
+    EXPECT_EQ(p.units[0].name, "upper");
+    ASSERT_EQ(p.units[0].regions.size(), 1u);
+    const Region& copies = p.units[0].regions[0];
+    std::vector<uint16_t> starts;
+    for (const Instruction& i : copies.instructions) starts.push_back(i.addr);
+    EXPECT_EQ(starts, (std::vector<uint16_t>{0x6002, 0x6003, 0x6005, 0x6006}));
+    EXPECT_EQ(flow_of(copies.find(0x6003)->bytes, 0x6003).target, 0x6002) << "the JR stays in the copy";
+    uint32_t off = 0;
+    ASSERT_TRUE(image_offset(4, 0x6002, &off));
+    EXPECT_EQ(p.image.at(off), 0x2A);
+    // The lower listing changed: LD A,(HL-) at 0x4002, and the copy follows.
+    std::ofstream(dir / "bank04" / "b_lower.sm83") << ".unit lower\n.region low 04\n.routine body exact\n.entry 4000\n"
+                                                      "4000: push hl\n4001: pop bc\n4002: ld a,(hl-)\n4003: jr z,$4002\n"
+                                                      "4005: pop hl\n4006: ret\n";
+    Program changed = read_listings(find_listings(dir.string()));
+    fs::remove_all(dir);
+    EXPECT_EQ(changed.image.at(off), 0x3A);
+}
+
 // An address the lower code leaves to the interpreter (the return point of
 // an inline far call) has no case in the copy either, wherever the copy
 // and its source stand; a mark outside the copied range stays where it is.

@@ -1,0 +1,716 @@
+// The copies of bank 4's own code 0x2000 higher: the patrol, move-left
+// and pop-up behaviours with their hit test (04:6849-6959), the strike
+// point test (04:6DA5), the distance, speed and blocking routines
+// (04:748C, 04:753B, 04:76E9) and the object routines of 04:78D0-7F8D.
+// Nothing calls a copy; a behaviour row naming one runs it, and it must
+// then do exactly what its lower routine does. So every entry of the
+// copies is run from one prepared state twice, at the copy and 0x2000
+// lower, each translated against the interpreter: the two translated
+// machines must agree in registers, flags, cycles and memory, apart from
+// the return addresses pushed below the stack pointer. The copies' own
+// outcomes at the edges that matter are checked on the copies, every copy
+// entry runs in lockstep, and a level's object scan with behaviour rows
+// naming copies gives what the rows naming the lower routines give.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "regions.h"
+#include "support/home_bank_image.h"
+#include "support/lockstep.h"
+#include "support/object_behaviour_image.h"
+#include "support/routine_cases.h"
+#include "support/routine_harness.h"
+#include "support/routine_lockstep.h"
+#include "support/translated_test.h"
+
+namespace {
+
+using objects::record;
+
+constexpr u8 kMadeKind = 0x38;  // the periodic spawner's kind
+constexpr u16 kWobble = 0x57A7;  // patrol_wobble_table: stand-in offsets here
+
+const u16 kPlayerX = kit::guest_addr("player_x");
+const u16 kPlayerY = kit::guest_addr("player_y");
+const u16 kObjectX = kit::guest_addr("object_x");
+const u16 kObjectY = kit::guest_addr("object_y");
+const u16 kFlags = kit::guest_addr("object_flags");
+const u16 kStep = kit::guest_addr("script_step");
+const u16 kTimer = kit::guest_addr("object_timer");
+const u16 kCounter = kit::guest_addr("object_counter");
+const u16 kState = kit::guest_addr("object_state");
+const u16 kSubstate = kit::guest_addr("object_substate");
+const u16 kAnimStep = kit::guest_addr("anim_step");
+const u16 kActionFlags = kit::guest_addr("player_action_flags");
+const u16 kDifficulty = kit::guest_addr("difficulty_level");
+const u16 kFrameCounter = kit::guest_addr("frame_counter");
+const u16 kRandom = kit::guest_addr("random_state");
+const u16 kSoundQueue = kit::guest_addr("sound_effect_queue");
+const u16 kTestBox = kit::guest_addr("test_box");
+const u16 kWorkPosition = kit::guest_addr("work_position");
+const u16 kSceneNumber = kit::guest_addr("scene_number");
+const u16 kSequenceAddress = kit::guest_addr("sequence_address");
+const u16 kMessagePointer = kit::guest_addr("message_pointer");
+const u16 kCameraX = kit::guest_addr("camera_x");
+const u16 kCameraY = kit::guest_addr("camera_y");
+
+// Behaviour rows for every kind up to the periodic spawner's: the given
+// routines for the kinds named, a RET (0x57A6) for the others, the bank-3
+// RET as the set-up routine; every object type uses the counting type
+// handler; the wobble table holds offsets of its own.
+kit::BuiltImage build(const std::map<u8, u16>& named) {
+    std::vector<u8> rows(16 * (kMadeKind + 1), 0);
+    for (int k = 0; k <= kMadeKind; ++k) {
+        const auto it = named.find(static_cast<u8>(k));
+        const u16 behaviour = it != named.end() ? it->second : 0x57A6;
+        rows[16 * k] = behaviour & 0xFF;
+        rows[16 * k + 1] = behaviour >> 8;
+        rows[16 * k + 2] = objects::kHitHandler & 0xFF;
+        rows[16 * k + 3] = objects::kHitHandler >> 8;
+        rows[16 * k + 4] = objects::kSetUpRet & 0xFF;
+        rows[16 * k + 5] = objects::kSetUpRet >> 8;
+    }
+    std::vector<u8> type_record(0x10, 0);
+    type_record[0x0C] = objects::kTypeHandler & 0xFF;
+    type_record[0x0D] = objects::kTypeHandler >> 8;
+    std::vector<u8> types;
+    for (int k = 0; k < 0x40; ++k) {
+        types.push_back(objects::kTypeRecord & 0xFF);
+        types.push_back(objects::kTypeRecord >> 8);
+    }
+    std::vector<u8> wobble;
+    for (int k = 0; k < 128; ++k) wobble.push_back(static_cast<u8>(0xF3 + 5 * k));
+    kit::ImageBuilder b = home_bank::builder();
+    b.stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")})
+        .patch_at(3, kit::guest_addr("behaviour_class_table"), rows, "behaviour rows")
+        .patch("object_type_table", types)
+        .patch_at(1, objects::kTypeRecord, type_record, "the object type record")
+        .patch_at(4, kWobble, wobble, "the patrol's wobble table");
+    return b.build();
+}
+
+const kit::BuiltImage& image() {
+    static const kit::BuiltImage img = build({});
+    return img;
+}
+
+u8 rec(const gb_context* t, int n, int k) { return kit::ram(t, static_cast<u16>(record(n) + k)); }
+u16 rec16(const gb_context* t, int n, int k) { return kit::ram16(t, static_cast<u16>(record(n) + k)); }
+
+// The active object's record (number 2) and its work-area copy.
+struct Object {
+    u16 y = 0x0080, x = 0x0100;
+    u8 script = 0x77, flags = 0x00, kind = 0x10;
+    u8 step = 0x00, timer = 0x05, counter = 0x03, state = 0x00, substate = 0x00;
+};
+
+// The prepared state every copy entry starts from: record 2 live and
+// loaded into the work area, the player 0x32 pixels left of it at its
+// height and not striking, difficulty 1 on an even frame, a seeded random
+// state, the registers set to harmless addresses (HL and DE in free work
+// RAM), no sound queued.
+void world(gb_context* c, const Object& o) {
+    const u8 bytes[16] = {static_cast<u8>(o.y), static_cast<u8>(o.y >> 8), static_cast<u8>(o.x), static_cast<u8>(o.x >> 8),
+                          objects::kSlot, 0x00, o.script, o.flags, o.kind, o.step, o.timer, o.counter, o.state,
+                          o.substate, 0x08, 0x10};
+    objects::live_record(c, 2, bytes);
+    for (int m = 0; m < 8; ++m)
+        if (m != 2)
+            for (int k = 9; k < 14; ++k) kit::bus_write(c, static_cast<u16>(record(m) + k), 0);
+    kit::bus_write16(c, kObjectY, o.y);
+    kit::bus_write16(c, kObjectX, o.x);
+    kit::bus_write(c, kFlags, o.flags);
+    kit::bus_write(c, kStep, o.step);
+    kit::bus_write(c, kTimer, o.timer);
+    kit::bus_write(c, kCounter, o.counter);
+    kit::bus_write(c, kState, o.state);
+    kit::bus_write(c, kSubstate, o.substate);
+    kit::bus_write16(c, kPlayerX, static_cast<u16>(o.x - 0x32));
+    kit::bus_write16(c, kPlayerY, o.y);
+    kit::bus_write16(c, kCameraX, 0x0000);
+    kit::bus_write16(c, kCameraY, 0x0000);
+    kit::bus_write(c, kAnimStep, 0x00);
+    kit::bus_write(c, kActionFlags, 0x00);
+    kit::bus_write(c, kDifficulty, 0x01);
+    kit::bus_write(c, kFrameCounter, 0x04);
+    kit::bus_write(c, kSceneNumber, 0x03);
+    kit::bus_write16(c, kSequenceAddress, 0x0000);
+    kit::bus_write16(c, kMessagePointer, 0x0000);
+    kit::bus_write(c, kSoundQueue, 0x00);
+    for (int k = 0; k < 4; ++k) kit::bus_write(c, static_cast<u16>(kRandom + k), static_cast<u8>(0x6B + 0x2F * k));
+    kit::map_rom_bank(c, 4);
+    c->a = 0x21;
+    c->bc = 0x0203;
+    c->de = 0xC320;
+    c->hl = 0xC300;
+    c->flag_z = 0;
+    c->flag_n = 1;
+    c->flag_h = 0;
+    c->flag_c = 1;
+}
+
+// The player striking, the strike point on the object.
+void striking(gb_context* c) {
+    kit::bus_write(c, kAnimStep, 0x20);
+    kit::bus_write(c, kActionFlags, 0x01);
+}
+
+// A WRAM driver for entries that expect words pushed by the code before
+// them: pushes the words, sets HL and jumps to the entry. It lies in the
+// stack's page below the harness's stack top, among the bytes the
+// comparison of a copy with its lower routine leaves out.
+constexpr u16 kDriver = 0xC0C0;
+constexpr u16 kLeftOutFrom = 0xC0C0;  // up to the stack top 0xC100
+
+void write_driver(gb_context* c, const std::vector<u16>& pushed, u16 hl, u16 entry) {
+    u16 at = kDriver;
+    auto put = [&](u8 v) { kit::bus_write(c, at++, v); };
+    for (u16 w : pushed) {
+        put(0x21), put(static_cast<u8>(w & 0xFF)), put(static_cast<u8>(w >> 8));  // ld hl,w
+        put(0xE5);                                                              // push hl
+    }
+    put(0x21), put(static_cast<u8>(hl & 0xFF)), put(static_cast<u8>(hl >> 8));
+    put(0xC3), put(static_cast<u8>(entry & 0xFF)), put(static_cast<u8>(entry >> 8));  // jp entry
+}
+
+// One row of the table of copy entries.
+struct Row {
+    std::string name;
+    u16 copy;                  // the entry in the copy; the lower one is 0x2000 below
+    Object object = {};
+    std::function<void(gb_context*)> extra = {};
+    std::vector<u16> pushed = {};  // entered through the driver with these words pushed
+    u16 pushed_hl = 0;
+};
+
+kit::RoutineCall call_at(const Row& r, u16 entry) {
+    kit::RoutineCall call;
+    const bool driven = !r.pushed.empty();
+    call.entry = driven ? kDriver : entry;
+    call.setup = [r, entry, driven](gb_context* c) {
+        world(c, r.object);
+        if (r.extra) r.extra(c);
+        if (driven) write_driver(c, r.pushed, r.pushed_hl, entry);
+    };
+    call.max_interpreted_share = 0.95;  // the handlers of banks 1 and 3 are stand-ins
+    return call;
+}
+
+void expect_copy_runs_its_lower_routine(const Row& r, const std::string& copy_span, const std::string& lower_span) {
+    SCOPED_TRACE(r.name);
+    kit::RoutineCall upper = call_at(r, r.copy), lower = call_at(r, static_cast<u16>(r.copy - 0x2000));
+    upper.spans = {copy_span};
+    const int held = kit::span_at(4, lower.entry);
+    lower.spans = {!r.pushed.empty() ? lower_span : held >= 0 ? gbrt_span_name(static_cast<u32>(held)) : "(none)"};
+    // 0x7E09 and 0x7E0C, entered from the work-RAM driver and making no
+    // call on their way to the RET, are counted as interpreted in this run;
+    // the lockstep test runs them natively, one instruction at a time.
+    const bool interpreted = r.copy == 0x7E09 || r.copy == 0x7E0C;
+    if (interpreted) upper.max_interpreted_share = lower.max_interpreted_share = 1.0;
+    kit::RoutineRun up = kit::run_routine(image(), upper), low = kit::run_routine(image(), lower);
+    ASSERT_TRUE(kit::matches_interpreter(up, upper));
+    ASSERT_TRUE(kit::matches_interpreter(low, lower));
+    if (!interpreted) {
+        EXPECT_TRUE(kit::spans_ran_natively(up));
+        EXPECT_GT(up.counted.native_in(copy_span), 0u);
+    }
+    EXPECT_EQ(up.cycles, low.cycles);
+    // The return addresses the copy pushed name the copy; leave them out.
+    gb_context* u = up.translated.get();
+    const gb_context* l = low.translated.get();
+    for (u16 a = kLeftOutFrom; a < upper.sp; ++a) kit::set_ram(u, a, kit::ram(l, a));
+    EXPECT_EQ(kit::machine_difference_of(u, l), "");
+}
+
+// The copies, their spans and their entries at instruction starts; the
+// lower routine's span is the one that holds entry - 0x2000.
+struct Copy {
+    const char* span;
+    const char* lower;  // the span 0x2000 lower that holds the copy's head
+    std::vector<u16> entries;
+};
+
+const std::vector<Copy>& copies() {
+    static const std::vector<Copy> list = {
+        {"pacing_walker_handler", "patrol_object_behaviour", {0x6849, 0x6861, 0x6869}},
+        {"left_walk_stop_handler", "move_left_behaviour", {0x688E, 0x68AE}},
+        {"peek_and_hide_handler", "popup_object_behaviour", {0x68BF}},
+        {"player_trigger_test", "test_object_hit", {0x6943}},
+        {"player_ahead_box_test", "test_strike_point", {0x6DA5, 0x6DC3}},
+        {"test_object_near_player_x_copy", "test_object_near_player_x", {0x748C}},
+        {"difficulty_speed_copy", "difficulty_speed", {0x753B, 0x7548}},
+        {"stop_at_blocking_object_copy", "stop_at_blocking_object",
+         {0x76E9, 0x76EA, 0x76FF, 0x7701, 0x7702, 0x7704, 0x7720, 0x7737, 0x773E}},
+        {"record_patrol_trail_copy", "record_patrol_trail", {0x78D0, 0x78D6, 0x78D7, 0x78D8, 0x78E2, 0x78EA, 0x78F0, 0x78F6}},
+        {"set_patrol_position_copy", "set_patrol_position",
+         {0x78F7, 0x78FA, 0x78FE, 0x7900, 0x7902, 0x7903, 0x7905, 0x7907, 0x7909, 0x790B, 0x790D, 0x7921, 0x7926, 0x792F}},
+        {"load_object_record_copy", "load_object_record", {0x7B76, 0x7BA1, 0x7BA4}},
+        {"store_object_record_copy", "store_object_record", {0x7BAB, 0x7BB9, 0x7BBD, 0x7BC2, 0x7BC9, 0x7BCA, 0x7BD0}},
+        {"wake_on_first_record_near_copy", "wake_on_first_record_near",
+         {0x7C78, 0x7C7C, 0x7CAA, 0x7CB0, 0x7CB2, 0x7CB4, 0x7CB6, 0x7CBA, 0x7CC0, 0x7CC2, 0x7CC4, 0x7CCA}},
+        {"accumulate_step_speed_copy", "accumulate_step_speed", {0x7CCB, 0x7CCD, 0x7CDD, 0x7CDF, 0x7CE1, 0x7CE9}},
+        {"encounter_walkers_copy", "encounter_walker_speedup",
+         {0x7CEA, 0x7CF8, 0x7D02, 0x7D08, 0x7D19, 0x7D21, 0x7D26, 0x7D29}},
+        {"encounter_walker_message_copy", "encounter_walker_message", {0x7D39, 0x7D47, 0x7D51, 0x7D60}},
+        {"encounter_test_step_copy", "encounter_test_step", {0x7D64, 0x7D67, 0x7D6E}},
+        {"scene_frame_handler_copy", "scene_frame_handler", {0x7D7F, 0x7D94, 0x7D9C}},
+        {"idle_animation_handler_copy", "idle_animation_handler",
+         {0x7DA0, 0x7DAF, 0x7DB0, 0x7DCA, 0x7DCE, 0x7DD7, 0x7DE0, 0x7DE1, 0x7DE5, 0x7DEA}},
+        {"distance_to_player_x_copy", "distance_to_player_x",
+         {0x7DF3, 0x7DF5, 0x7DF6, 0x7DF9, 0x7E00, 0x7E01, 0x7E03, 0x7E09, 0x7E0C}},
+        {"set_script_byte_copy", "set_script_byte", {0x7E0F, 0x7E19}},
+        {"land_object_copy", "land_object", {0x7E1B, 0x7E22, 0x7E28}},
+        {"init_particle_burst_copy", "init_particle_burst", {0x7E2D, 0x7E2F, 0x7E4F, 0x7E57}},
+        {"periodic_spawn_handler_copy", "periodic_spawn_handler", {0x7E5D, 0x7E6F, 0x7EAB}},
+        {"timed_vanish_handler_copy", "timed_vanish_handler", {0x7EAC, 0x7EC3, 0x7EC9, 0x7ECD, 0x7ECF}},
+        {"purge_flag_handler_copy", "purge_flag_handler", {0x7ED8, 0x7EDC, 0x7EEA}},
+        {"flag4_static_handler_copy", "flag4_static_handler", {0x7EEB}},
+        {"contact_test_only_handler_copy", "contact_test_only_handler", {0x7EFC}},
+        {"typed_static_handler_copy", "typed_static_handler", {0x7F03}},
+        {"static_object_handler_copy", "static_object_handler", {0x7F0D}},
+        {"event_stage_removal_handler_copy", "event_stage_removal_handler", {0x7F1A}},
+        {"scene_direction_handler_copy", "scene_direction_handler", {0x7F77}},
+    };
+    return list;
+}
+
+std::string span_of(u16 entry) {
+    for (const Copy& c : copies())
+        for (u16 e : c.entries)
+            if (e == entry) return c.span;
+    return "";
+}
+
+class Bank04ByteCopies : public kit::TranslatedTest {
+protected:
+    Bank04ByteCopies() : TranslatedTest(image(), spans(), {"stand_in_cell_lookup"}) {}
+    static std::vector<std::string> spans() {
+        std::vector<std::string> s;
+        for (const Copy& c : copies()) s.push_back(c.span);
+        return s;
+    }
+};
+
+}  // namespace
+
+namespace {
+
+// The other record of the blocking test (record 5): y 0x0084, x 0x0108.
+void blocker(gb_context* c) {
+    const u16 r5 = record(5);
+    kit::bus_write16(c, r5, 0x0084);
+    kit::bus_write16(c, static_cast<u16>(r5 + 2), 0x0108);
+    c->c = 0x84;  // its y's low byte, read before 0x76E9
+}
+constexpr u16 kCallerHl = 0x1234, kCallerBc = 0x5678;
+
+// Variants of the prepared state for the routine starts, so that each
+// copy's main paths run.
+std::vector<Row> variants() {
+    std::vector<Row> rows;
+    auto add = [&](const char* name, u16 entry, Object o, std::function<void(gb_context*)> extra = {}) {
+        rows.push_back(Row{name, entry, o, std::move(extra)});
+    };
+    Object o;
+    o = {}, o.flags = 0x04, o.state = 0xFE;
+    add("pacing: flags 4 at the turn", 0x6849, o);
+    o = {}, o.substate = 0x01;
+    add("pacing: standing", 0x6849, o);
+    o = {}, o.step = 0x42;
+    add("move-left: at the stop", 0x688E, o);
+    o = {}, o.step = 0xFF;
+    add("move-left: step 0xFF", 0x688E, o);
+    const struct {
+        const char* name;
+        u8 step, timer;
+        bool strike;
+    } peeks[] = {{"peek: phase 0, timer 5", 0, 5, false},     {"peek: phase 1, timer 0x2F", 1, 0x2F, false},
+                 {"peek: phase 1, struck", 1, 0x2F, true},     {"peek: phase 1, timer 0x30", 1, 0x30, false},
+                 {"peek: phase 2, timer 1", 2, 1, false},      {"peek: phase 2, timer 3", 2, 3, false},
+                 {"peek: phase 1, timer 0", 1, 0, false},      {"peek: phase 0, timer 0", 0, 0, false}};
+    for (const auto& k : peeks) {
+        o = {}, o.step = k.step, o.timer = k.timer;
+        add(k.name, 0x68BF, o, k.strike ? striking : nullptr);
+    }
+    add("hit test: struck", 0x6943, {}, striking);
+    add("hit test: step 2, the point short", 0x6943, {}, [](gb_context* c) {
+        striking(c);
+        kit::bus_write16(c, kPlayerX, 0x00B0);
+    });
+    for (u16 dx : {0x1E, 0x45, 0x46})
+        add("ahead box: the player 0x1E/0x45/0x46 left", 0x6DA5, {},
+            [dx](gb_context* c) { kit::bus_write16(c, kPlayerX, static_cast<u16>(0x0100 - dx)); });
+    for (u16 px : {0x00DE, 0x00DD, 0x0122, 0x0123})
+        add("near player x: the player at 0x00DE/0x00DD/0x0122/0x0123", 0x748C, {},
+            [px](gb_context* c) { kit::bus_write16(c, kPlayerX, px); });
+    for (u8 d : {0, 1, 2})
+        for (u8 f : {0x04, 0x05})
+            add("difficulty speed", 0x753B, {}, [d, f](gb_context* c) {
+                kit::bus_write(c, kDifficulty, d);
+                kit::bus_write(c, kFrameCounter, f);
+            });
+    o = {}, o.counter = 0;
+    add("encounter speed-up: at the encounter", 0x7CEA, o);
+    add("encounter turn-back: at the encounter", 0x7D02, o);
+    add("message walker: the player near", 0x7D39, {}, [](gb_context* c) { kit::bus_write16(c, kPlayerX, 0x0110); });
+    o = {}, o.step = 1, o.timer = 0;
+    add("periodic spawner: the countdown ends", 0x7E5D, o);
+    o = {}, o.step = 0, o.timer = 1;
+    add("periodic spawner: the hold ends", 0x7E5D, o);
+    o = {}, o.step = 0x31;
+    add("timed vanish: age 0x31", 0x7EAC, o);
+    add("purge flag set", 0x7ED8, {}, [](gb_context* c) { kit::bus_write(c, kit::guest_addr("purge_objects_flag"), 1); });
+    add("event stage set", 0x7F1A, {}, [](gb_context* c) { kit::bus_write(c, kit::guest_addr("scene_event_stage"), 1); });
+    add("scene 0", 0x7F77, {}, [](gb_context* c) { kit::bus_write(c, kSceneNumber, 0x00); });
+    add("first record near", 0x7C78, {}, [](gb_context* c) {
+        kit::bus_write16(c, record(0), 0x0090);
+        kit::bus_write16(c, static_cast<u16>(record(0) + 2), 0x0110);
+    });
+    return rows;
+}
+
+// The row of an entry inside a routine: what the instructions before it
+// leave (words pushed, the high byte of an address in A) set up so that
+// the rest of the routine runs as it does from the routine's start.
+Row entry_row(const std::string& name, u16 e) {
+    Row r{name, e};
+    const u16 script_byte = static_cast<u16>(record(2) + 6), slot_byte = static_cast<u16>(record(2) + 4);
+    if (e >= 0x76E9 && e <= 0x7763) {  // the caller's HL and BC, HL at the other record's y
+        r.pushed = {kCallerHl, kCallerBc};
+        r.pushed_hl = static_cast<u16>(record(5) + 1);
+        r.extra = blocker;
+    } else if (e == 0x7DAF || e == 0x7EC3) {  // LD H,A of the record's address
+        const u16 at = e == 0x7DAF ? script_byte : slot_byte;
+        r.extra = [at](gb_context* c) {
+            c->a = static_cast<u8>(at >> 8);
+            c->l = static_cast<u8>(at & 0xFF);
+        };
+    } else if (e == 0x7E09 || e == 0x7E0C) {  // the sign's AF pushed
+        r.pushed = {0x1230};
+        r.pushed_hl = 0xC300;
+    } else if (e == 0x7E4F) {  // an entry of the burst: BC pushed, HL in the table
+        r.pushed = {0x0203};
+        r.pushed_hl = static_cast<u16>(kit::guest_addr("particle_table") + 7);
+    }
+    return r;
+}
+
+// Every entry of every copy from the prepared state, and the routine
+// starts from the variants, against the same entry 0x2000 lower.
+TEST_F(Bank04ByteCopies, EveryEntryRunsAsItsLowerAddress) {
+    for (const Copy& c : copies())
+        for (u16 e : c.entries) {
+            char name[80];
+            std::snprintf(name, sizeof name, "%s at 0x%04X", c.span, e);
+            expect_copy_runs_its_lower_routine(entry_row(name, e), c.span, c.lower);
+        }
+}
+
+TEST_F(Bank04ByteCopies, RoutineStartsRunAsTheirLowerRoutines) {
+    for (const Row& r : variants()) expect_copy_runs_its_lower_routine(r, span_of(r.copy), "");
+    // The blocking copy: beside the blocker facing it from either side,
+    // facing away, and too far below.
+    const struct {
+        const char* name;
+        u16 x, y;
+        u8 flags;
+    } blocks[] = {{"blocking: left of it facing right", 0x0100, 0x0080, 0x00},
+                  {"blocking: left of it facing left", 0x0100, 0x0080, 0x01},
+                  {"blocking: right of it facing left", 0x010C, 0x0080, 0x01},
+                  {"blocking: 8 below", 0x0100, 0x008C, 0x00}};
+    for (const auto& b : blocks) {
+        Row r{b.name, 0x76E9};
+        r.object.x = b.x, r.object.y = b.y, r.object.flags = b.flags;
+        r.pushed = {kCallerHl, kCallerBc};
+        r.pushed_hl = static_cast<u16>(record(5) + 1);
+        r.extra = blocker;
+        expect_copy_runs_its_lower_routine(r, "stop_at_blocking_object_copy", "stop_at_blocking_object");
+    }
+}
+
+// The copies' own outcomes where the routines draw their edges.
+kit::Case copy_case(const char* name, u16 entry, const Object& o, std::function<void(gb_context*)> extra,
+                    kit::Check check) {
+    kit::Case k;
+    k.name = name;
+    k.entry = entry;
+    k.setup = [o, extra](gb_context* c) {
+        world(c, o);
+        if (extra) extra(c);
+    };
+    k.check = std::move(check);
+    k.spans = {span_of(entry)};
+    k.max_interpreted_share = 0.95;
+    return k;
+}
+
+TEST_F(Bank04ByteCopies, PatrolPopupCopiesAtTheirEdges) {
+    std::vector<kit::Case> cases;
+    Object left;
+    left.flags = 0x04;
+    cases.push_back(copy_case("pacing, flags 4: walks left", 0x6849, left, {}, [](gb_context* t) {
+        EXPECT_EQ(rec16(t, 2, 2), 0x00FF);
+        EXPECT_EQ(rec(t, 2, 7), 0x04);
+        EXPECT_EQ(rec(t, 2, 12), 0x01);
+        EXPECT_EQ(kit::ram(t, kit::guest_addr("patrol_running")), 1);
+    }));
+    Object turn = left;
+    turn.state = 0xFE;
+    cases.push_back(copy_case("pacing, flags 4 at the turn: left, then 5", 0x6849, turn, {}, [](gb_context* t) {
+        EXPECT_EQ(rec16(t, 2, 2), 0x00FF);
+        EXPECT_EQ(rec(t, 2, 7), 0x05);
+        EXPECT_EQ(rec(t, 2, 12), 0x00);
+    }));
+    Object hide;
+    hide.step = 2, hide.timer = 1;
+    cases.push_back(copy_case("peek-and-hide, phase 2, timer 1: y 0x1F1F, no store", 0x68BF, hide, {}, [](gb_context* t) {
+        EXPECT_EQ(rec16(t, 2, 0), 0x1F1F);
+        EXPECT_EQ(rec(t, 2, 10), 0x01) << "the timer not stored";
+        EXPECT_EQ(rec(t, 2, 6), 0x00) << "script byte 0";
+        EXPECT_EQ(rec(t, 2, 4), 0xFD) << "freed by the despawn check";
+    }));
+    Object stop;
+    stop.step = 0x42;
+    cases.push_back(copy_case("move-left at 0x42: stands with script byte 2", 0x688E, stop, {}, [](gb_context* t) {
+        EXPECT_EQ(rec16(t, 2, 2), 0x0100);
+        EXPECT_EQ(rec(t, 2, 6), 0x02);
+        EXPECT_EQ(rec(t, 2, 7), 0x01);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(objects::kTypeCalls + 2)), 0) << "no type handler";
+    }));
+    cases.push_back(copy_case("hit test struck: carry, step 2, timer 6", 0x6943, {}, striking, [](gb_context* t) {
+        EXPECT_EQ(t->flag_c, 1);
+        EXPECT_EQ(kit::ram(t, kStep), 0x02);
+        EXPECT_EQ(kit::ram(t, kTimer), 0x06);
+    }));
+    cases.push_back(copy_case("hit test, not striking: no carry, nothing set", 0x6943, {},
+                              [](gb_context* c) { kit::bus_write16(c, kWorkPosition, 0xABCD); }, [](gb_context* t) {
+        EXPECT_EQ(t->flag_c, 0);
+        EXPECT_EQ(kit::ram(t, kStep), 0x00);
+        EXPECT_EQ(kit::ram(t, kTimer), 0x05);
+        EXPECT_EQ(kit::ram16(t, kWorkPosition), 0xABCD) << "the strike point never tested";
+    }));
+    for (auto& k : cases)
+        if (k.entry == 0x6943 || k.entry == 0x6849) k.spans.push_back(k.entry == 0x6943 ? "test_strike_step" : "test_object_player_contact");
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The point player_x + 0x32 against object_x - 0x14 .. + 0x14 (open below):
+// the player 0x1E and 0x45 left of the object are in, 0x46 out; the box
+// stays in test_box.
+TEST_F(Bank04ByteCopies, AheadBoxCopyAtItsEdges) {
+    std::vector<kit::Case> cases;
+    const struct {
+        u16 dx, dy;
+        u8 in;
+    } rows[] = {{0x1E, 0, 1}, {0x45, 0, 1}, {0x46, 0, 0}, {0x1D, 0, 0}, {0x30, 0x0A, 1}, {0x30, 0xFFF6, 0}};
+    for (const auto& r : rows) {
+        char name[64];
+        std::snprintf(name, sizeof name, "the player 0x%02X left, 0x%04X below", r.dx, r.dy);
+        cases.push_back(copy_case(name, 0x6DA5, {},
+                                  [r](gb_context* c) {
+                                      kit::bus_write16(c, kPlayerX, static_cast<u16>(0x0100 - r.dx));
+                                      kit::bus_write16(c, kPlayerY, static_cast<u16>(0x0080 + r.dy));
+                                  },
+                                  [r](gb_context* t) {
+                                      EXPECT_EQ(t->a, r.in);
+                                      const u16 box[4] = {0x0076, 0x008A, 0x00EC, 0x0114};
+                                      for (int k = 0; k < 4; ++k)
+                                          EXPECT_EQ(kit::ram16(t, static_cast<u16>(kTestBox + 2 * k)), box[k]) << k;
+                                  }));
+        cases.back().spans.push_back("test_point_in_box");
+        cases.back().require_spans_on = true;
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The distance, speed and blocking copies give what their lower routines
+// give: carry below a distance of 0x23, DE by difficulty and frame, and
+// the object put 9 pixels beside the blocker with the caller's HL and BC
+// popped.
+TEST_F(Bank04ByteCopies, DistanceSpeedBlockingCopies) {
+    std::vector<kit::Case> cases;
+    for (u16 d : {0x22, 0x23}) {
+        char name[48];
+        std::snprintf(name, sizeof name, "player 0x%02X left", d);
+        cases.push_back(copy_case(name, 0x748C, {}, [d](gb_context* c) { kit::bus_write16(c, kPlayerX, static_cast<u16>(0x0100 - d)); },
+                                  [d](gb_context* t) {
+                                      EXPECT_EQ(t->hl, d);
+                                      EXPECT_EQ(t->flag_c, d < 0x23 ? 1 : 0);
+                                  }));
+    }
+    const struct {
+        u8 level, frame;
+        u16 de;
+    } speeds[] = {{0, 0x04, 1}, {1, 0x04, 2}, {1, 0x05, 1}, {2, 0x05, 2}};
+    for (const auto& s : speeds)
+        cases.push_back(copy_case("difficulty speed", 0x753B, {},
+                                  [s](gb_context* c) {
+                                      kit::bus_write(c, kDifficulty, s.level);
+                                      kit::bus_write(c, kFrameCounter, s.frame);
+                                  },
+                                  [s](gb_context* t) { EXPECT_EQ(t->de, s.de); }));
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+
+    // Entered at 0x76E9 with the caller's HL and BC pushed.
+    const struct {
+        const char* name;
+        u16 x;
+        u8 flags;
+        u16 want_x;
+        bool restarts;
+    } blocks[] = {{"left of the blocker facing right: x - 9", 0x0100, 0x00, 0x00FF, true},
+                  {"left of the blocker facing left: kept", 0x0100, 0x01, 0x0100, false},
+                  {"right of the blocker facing left: x + 9", 0x010C, 0x01, 0x0111, true}};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.name);
+        Row r{b.name, 0x76E9};
+        r.object.x = b.x, r.object.flags = b.flags;
+        r.pushed = {kCallerHl, kCallerBc};
+        r.pushed_hl = static_cast<u16>(record(5) + 1);
+        r.extra = blocker;
+        kit::RoutineCall call = call_at(r, 0x76E9);
+        call.spans = {"stop_at_blocking_object_copy"};
+        kit::run_checked(image(), call, [b](gb_context* t) {
+            EXPECT_EQ(kit::ram16(t, kObjectX), b.want_x);
+            // the stand script restarts from its second byte (0x3320 steps on)
+            if (b.restarts)
+                EXPECT_NE(kit::ram(t, kStep), 0x00);
+            else
+                EXPECT_EQ(kit::ram(t, kStep), 0x00);
+            EXPECT_EQ(t->hl, kCallerHl);
+            EXPECT_EQ(t->bc, kCallerBc);
+        });
+    }
+}
+
+// A call made inside a copy pushes the copy's return address, and the
+// lower routine returns into the copy: after the encounter walker's copy
+// the word below the stack top is its last call's return, 0x7D01 (0x5D01
+// from the lower routine).
+TEST_F(Bank04ByteCopies, CallsInACopyReturnIntoTheCopy) {
+    for (u16 entry : {0x7CEA, 0x5CEA}) {
+        Row r{"encounter speed-up", entry};
+        kit::RoutineCall call = call_at(r, entry);
+        call.spans = {entry == 0x7CEA ? "encounter_walkers_copy" : "encounter_walker_speedup"};
+        kit::run_checked(image(), call, [entry](gb_context* t) {
+            EXPECT_EQ(kit::ram16(t, 0xC0FC), static_cast<u16>(entry + 0x17));
+            EXPECT_EQ(rec16(t, 2, 2), 0x0102) << "two pixels right";
+        });
+    }
+}
+
+// The periodic spawner's copy makes its object through the inline far
+// call, comes back through the interpreter at 0x7E9A and ends in its
+// translated tail at 0x7EA5.
+TEST_F(Bank04ByteCopies, PeriodicSpawnerCopyReturnsThroughTheInterpreter) {
+    Object o;
+    o.step = 1, o.timer = 0;
+    kit::Case k = copy_case("the countdown ends", 0x7E5D, o, {}, [](gb_context* t) {
+        int made = -1;
+        for (int m = 0; m < 8; ++m)
+            if (m != 2 && rec(t, m, 4) != 0xFD) made = m;
+        ASSERT_GE(made, 0);
+        EXPECT_EQ(rec(t, made, 8), kMadeKind);
+        EXPECT_EQ(rec16(t, made, 0), 0x0080 - 0x12);
+        EXPECT_EQ(rec16(t, made, 2), 0x0100 - 0x0E);
+        EXPECT_EQ(rec(t, 2, 10), 0x32);
+    });
+    const kit::RoutineRun run = kit::run_checked(image(), kit::call_of(k, kit::from_rom_bank(4)), k.check);
+    EXPECT_GT(run.counted.interpreted, 0u) << "0x7E9A runs in the interpreter";
+    EXPECT_GT(run.counted.native_in("periodic_spawn_handler_copy"), 10u);
+}
+
+// Every copy entry, one instruction at a time against the interpreter.
+TEST_F(Bank04ByteCopies, InLockstep) {
+    for (const Copy& c : copies())
+        for (u16 e : c.entries) {
+            SCOPED_TRACE(e);
+            kit::RoutineCall call = call_at(entry_row(c.span, e), e);
+            call.spans = {c.span};
+            kit::run_routine_lockstep(image(), call);
+        }
+}
+
+// A level's object scan with behaviour rows naming copies (0x6849, 0x7D39,
+// 0x7E5D, 0x7F77) gives, pass after pass, the records, sounds and handler
+// counts that rows naming the lower routines give.
+const kit::BuiltImage& scan_image(bool copies) {
+    static const kit::BuiltImage lower = build({{0x10, 0x4849}, {0x11, 0x5D39}, {0x12, 0x5E5D}, {0x13, 0x5F77}});
+    static const kit::BuiltImage upper = build({{0x10, 0x6849}, {0x11, 0x7D39}, {0x12, 0x7E5D}, {0x13, 0x7F77}});
+    return copies ? upper : lower;
+}
+
+void level(gb_context* c) {
+    world(c, {});
+    for (int n = 0; n < 4; ++n) {
+        const u8 kind = static_cast<u8>(0x10 + n);
+        const u16 x = static_cast<u16>(0x0100 + 0x30 * n);
+        const u8 bytes[16] = {0x80, 0x00, static_cast<u8>(x), static_cast<u8>(x >> 8), static_cast<u8>(objects::kSlot + n),
+                              0x00, 0x77, 0x00, kind, static_cast<u8>(n == 2 ? 3 : 0), 0x00, 0x02, 0x00, 0x00, 0x08, 0x10};
+        for (int k = 0; k < 16; ++k) kit::bus_write(c, static_cast<u16>(record(n) + k), bytes[k]);
+        kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + objects::kSlot + n), 0xFF);
+    }
+    kit::bus_write16(c, kPlayerX, 0x0150);
+    kit::bus_write(c, kSceneNumber, 0x00);
+    kit::bus_write(c, kit::guest_addr("object_scan_only_type"), 0x00);
+    kit::bus_write(c, kit::guest_addr("object_scan_skip_type"), 0x00);
+}
+
+TEST_F(Bank04ByteCopies, ScanWithRowsNamingCopies) {
+    auto up = home_bank::machine(scan_image(true).bytes, true), low = home_bank::machine(scan_image(false).bytes, true),
+         up_i = home_bank::machine(scan_image(true).bytes, false);
+    ASSERT_TRUE(up && low && up_i);
+    EXPECT_TRUE(scan_image(true).problems.empty() && scan_image(false).problems.empty());
+    for (gb_context* c : {up.get(), low.get(), up_i.get()}) {
+        level(c);
+        c->sp = 0xC0F0;
+        c->ime = 0;
+    }
+    const kit::CountMark from = kit::mark(up.get());
+    int made = 0;
+    for (int pass = 0; pass < 8; ++pass) {
+        SCOPED_TRACE(pass);
+        for (gb_context* c : {up.get(), low.get(), up_i.get()}) {
+            kit::bus_write(c, objects::kPassesLeft, 1);
+            kit::bus_write(c, kSoundQueue, 0);
+            kit::map_rom_bank(c, objects::kDriverBank);
+            c->pc = objects::kDriver;
+        }
+        kit::Lockstep ls(up.get(), up_i.get());
+        ASSERT_EQ(ls.until_pc(objects::kDriverStop, 2000000), "");
+        ASSERT_TRUE(home_bank::run_to(low.get(), objects::kDriverStop, 2000000));
+        for (u16 a = record(0); a < record(8); ++a) ASSERT_EQ(kit::ram(up.get(), a), kit::ram(low.get(), a)) << std::hex << a;
+        for (u16 a = kSoundQueue; a < kSoundQueue + 5; ++a) EXPECT_EQ(kit::ram(up.get(), a), kit::ram(low.get(), a));
+        for (u16 a = objects::kHitCalls; a <= objects::kHitBank; ++a) EXPECT_EQ(kit::ram(up.get(), a), kit::ram(low.get(), a));
+        for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a)
+            EXPECT_EQ(kit::ram(up.get(), a), kit::ram(low.get(), a));
+        EXPECT_EQ(up->cycles, low->cycles);
+        made = 0;
+        for (int m = 4; m < 8; ++m) made += rec(up.get(), m, 4) != 0xFD;
+    }
+    EXPECT_EQ(made, 1) << "the spawner's copy made its object";
+    EXPECT_EQ(rec16(up.get(), 0, 2), 0x0108) << "the pacing copy walked eight pixels";
+    const kit::Counted counted = kit::since(from, up.get());
+    uint64_t copies_native = 0;
+    for (const char* s : {"pacing_walker_handler", "encounter_walker_message_copy", "periodic_spawn_handler_copy",
+                          "scene_direction_handler_copy"}) {
+        EXPECT_GT(counted.native_in(s), 0u) << s;
+        copies_native += counted.native_in(s);
+    }
+    uint64_t bank4_native = 0;
+    for (size_t k = 0; k < counted.native.size(); ++k)
+        if (gbrt_span_bank(static_cast<u32>(k)) == 4) bank4_native += counted.native[k];
+    std::printf("bank 4: %llu native instructions in this scan\n", static_cast<unsigned long long>(bank4_native));
+    ::testing::Test::RecordProperty("native_instructions", std::to_string(counted.native_total));
+    ::testing::Test::RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
+    std::printf("scan with copies: %llu native (%llu in the four copies), %llu interpreted, share %.3f\n",
+                static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(copies_native),
+                static_cast<unsigned long long>(counted.interpreted), 1.0 - counted.interpreted_share());
+}
+
+}  // namespace
