@@ -107,6 +107,40 @@ TEST_F(Bank03LivesDisplay, DigitsAndHearts) {
     kit::run_cases(image(), cases, kit::from_rom_bank(2));
 }
 
+// BC walks the rows with 16-bit steps: with 0x70 full hearts (health above
+// them) the lower tile of heart 0x66 goes to 0xDF00, across the page from
+// its upper tile at 0xDEEC, and the walk back up borrows into B again. The
+// hearts run on over work RAM (health_max itself at 0xDEF1 included, read
+// once before the walk): upper tiles from 0xDE86 on (0x10, each over the
+// lower tile of the heart 0x14 before it), the last 0x14 lower tiles 0x11
+// up to 0xDF09; nothing below the buffer or beyond.
+TEST_F(Bank03LivesDisplay, HeartWalkCarriesAcrossAPage) {
+    constexpr u8 kHearts = 0x70;
+    constexpr u16 kFrom = 0xDE00, kTo = 0xDF10;
+    kit::Case k;
+    k.name = "0x70 hearts";
+    k.entry = kStub;
+    k.spans = {"put_lives_digits"};
+    k.setup = [](gb_context* c) {
+        for (u16 a = kFrom; a < kTo; ++a) kit::bus_write(c, a, kUntouched);
+        kit::bus_write(c, kLives, 10);
+        kit::bus_write(c, kHealth, kHearts + 1);
+        kit::bus_write(c, kHealthMax, kHearts);
+    };
+    k.check = [](gb_context* t) {
+        const u16 top = static_cast<u16>(kBuffer + kHeartTop), bottom = static_cast<u16>(kBuffer + kHeartBottom);
+        for (u16 a = kFrom; a < kTo; ++a) {
+            u8 want = kUntouched;
+            if (a == kBuffer + kTens) want = 0x03;
+            if (a == kBuffer + kOnes) want = 0x02;
+            if (a >= top && a < top + kHearts) want = 0x10;
+            if (a >= top + kHearts && a < bottom + kHearts) want = 0x11;
+            EXPECT_EQ(kit::ram(t, a), want) << "at " << a;
+        }
+    };
+    kit::run_cases(image(), {k}, kit::from_rom_bank(2));
+}
+
 // One call in lockstep with the interpreter, instruction by instruction,
 // both kinds of heart on the way.
 TEST_F(Bank03LivesDisplay, InLockstep) {

@@ -514,46 +514,70 @@ TEST_F(Bank03ObjectRoutines, Gates) {
     });
 }
 
-// The block: the landing test's borrowing of work_pointer undone; nothing
-// for the object stood on or while a hold runs; from the far side or off
-// its row the move is undone; on its row (low bytes of y) the hold starts
-// and the player turns towards it. The middle of the routine runs from the
-// stand-in bytes of fixtures/block_object_middle.sm83.
+// The block: nothing for the object stood on or while a hold runs; from the
+// far side or off its row the move is undone; on its row (low bytes of y)
+// the hold starts and the player turns towards it. The landing test 03:7059
+// runs first from its listing: it lands a falling player (vertical state
+// 0x20, no platform) within 4 of the block's top (y + 0x10 less type 3's
+// height 0x10: the player's y 0x0079 on a block at y 0x0089), who then
+// stands on it (the index from B = 0xDD, as the dispatch leaves it, and the
+// record's low byte); a miss still leaves platform_top in work_pointer, which the
+// block routine puts back before the middle reads the record through it.
+// The middle of the routine runs from the stand-in bytes of
+// fixtures/block_object_middle.sm83.
+constexpr u16 kBlockTypeRecord = 0x5400;  // bank 1
+constexpr u8 kBlockHeight = 0x10;
 const kit::BuiltImage& block_image() {
-    static const kit::BuiltImage img =
-        home_bank::base_builder().stand_ins({kit::fixture("block_object_middle.sm83")}).build();
+    static const kit::BuiltImage img = [] {
+        std::vector<u8> types(8, 0), record(0x11, 0);
+        types[6] = kBlockTypeRecord & 0xFF;
+        types[7] = kBlockTypeRecord >> 8;
+        record[0x10] = kBlockHeight;
+        return home_bank::base_builder()
+            .stand_ins({kit::fixture("block_object_middle.sm83")})
+            .patch("object_type_table", types)
+            .patch_at(1, kBlockTypeRecord, record, "type 3's record: its height at +0x10")
+            .build();
+    }();
     return img;
 }
 
 TEST_F(Bank03ObjectRoutines, BlockHold) {
+    ASSERT_TRUE(block_image().dropped.empty()) << block_image().report();
+    ASSERT_TRUE(block_image().problems.empty()) << block_image().report();
     const u16 kPlayerY = kit::guest_addr("player_y");
     const u16 kHold = kit::guest_addr("hold_state");
     const u16 kHeld = kit::guest_addr("held_record");
     const u16 kSide = kit::guest_addr("player_side");
     const u16 kStarted = kit::guest_addr("hold_started");
     const u16 kSpeed = kit::guest_addr("player_saved_speed");
+    const u16 kVertical = kit::guest_addr("player_vertical_state");
+    const u16 kJumpBlocked = kit::guest_addr("jump_blocked");
     struct Row {
         const char* name;
         u16 player_x, player_y;
-        u8 standing, hold, far_side;
-        enum { Nothing, Undone, Held } want;
+        u8 standing, hold, far_side, vertical;
+        enum { Nothing, Undone, Held, Landed } want;
         u8 side, direction;
     };
     const Row rows[] = {
-        {"stood on", kObjX, 0x0089, 0x02, 0x00, 0x05, Row::Nothing, 0, 0},
-        {"a hold runs", kObjX, 0x0089, 0xFF, 0x01, 0x05, Row::Nothing, 0, 0},
-        {"from the far side", kObjX, 0x0089, 0xFF, 0x00, 0x01, Row::Undone, 0, 0},
-        {"off its row", kObjX, 0x008A, 0xFF, 0x00, 0x05, Row::Undone, 0, 0},
-        {"at its x: right of it", kObjX, 0x0089, 0xFF, 0x00, 0x05, Row::Held, 1, 0x20},
-        {"one left of it", kObjX - 1, 0x0089, 0xFF, 0x00, 0x05, Row::Held, 0, 0x10},
-        {"above it by 0x100, same low byte", kObjX + 0x100, 0x0189, 0xFF, 0x00, 0x05, Row::Held, 1, 0x20},
-        {"left across the high byte", 0x01FF, 0x0089, 0xFF, 0x00, 0x05, Row::Held, 0, 0x10},
+        {"stood on", kObjX, 0x0089, 0x02, 0x00, 0x05, 0x00, Row::Nothing, 0, 0},
+        {"a hold runs", kObjX, 0x0089, 0xFF, 0x01, 0x05, 0x00, Row::Nothing, 0, 0},
+        {"from the far side", kObjX, 0x0089, 0xFF, 0x00, 0x01, 0x00, Row::Undone, 0, 0},
+        {"off its row", kObjX, 0x008A, 0xFF, 0x00, 0x05, 0x00, Row::Undone, 0, 0},
+        {"at its x: right of it", kObjX, 0x0089, 0xFF, 0x00, 0x05, 0x00, Row::Held, 1, 0x20},
+        {"one left of it", kObjX - 1, 0x0089, 0xFF, 0x00, 0x05, 0x00, Row::Held, 0, 0x10},
+        {"above it by 0x100, same low byte", kObjX + 0x100, 0x0189, 0xFF, 0x00, 0x05, 0x00, Row::Held, 1, 0x20},
+        {"left across the high byte", 0x01FF, 0x0089, 0xFF, 0x00, 0x05, 0x00, Row::Held, 0, 0x10},
+        {"falling on its row: no landing, the hold", kObjX, 0x0089, 0xFF, 0x00, 0x05, 0x20, Row::Held, 1, 0x20},
+        {"falling onto its top: lands and stands on it", kObjX, 0x007A, 0xFF, 0x00, 0x05, 0x20, Row::Landed, 0, 0},
+        {"falling, 4 above its top: no landing", kObjX, 0x007D, 0xFF, 0x00, 0x05, 0x20, Row::Undone, 0, 0},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
         kit::Case k = make(
             r.name, 0x71B2,
-            [r, kPlayerY, kHold, kSide](gb_context* c) {
+            [r, kPlayerY, kHold, kSide, kVertical, kJumpBlocked](gb_context* c) {
                 kit::bus_write(c, kRecord, 0x89);
                 kit::bus_write(c, static_cast<u16>(kRecord + 0x0C), 0x77);
                 kit::bus_write(c, static_cast<u16>(kRecord + 0x0D), r.far_side);
@@ -562,16 +586,25 @@ TEST_F(Bank03ObjectRoutines, BlockHold) {
                 kit::bus_write16(c, kPlayerY, r.player_y);
                 kit::bus_write(c, kStanding, r.standing);
                 kit::bus_write(c, kHold, r.hold);
+                kit::bus_write(c, kVertical, r.vertical);
+                kit::bus_write(c, kJumpBlocked, 0x33);
                 kit::bus_write(c, kit::guest_addr("player_saved_speed"), 0x5B);
+                c->b = 0xDD;  // the record's high byte, as the dispatch leaves it
             },
-            [r, kHold, kHeld, kSide, kStarted, kSpeed](gb_context* t) {
+            [r, kPlayerY, kHold, kHeld, kSide, kStarted, kSpeed, kVertical, kJumpBlocked](gb_context* t) {
                 EXPECT_EQ(kit::ram16(t, kWorkPointer), kRecord) << "work_pointer put back";
-                const bool held = r.want == Row::Held;
-                EXPECT_EQ(kit::ram(t, static_cast<u16>(kRecord + 0x0C)),
-                          r.want == Row::Nothing ? 0x77 : held ? 0x01 : 0x00);
+                const bool held = r.want == Row::Held, landed = r.want == Row::Landed;
+                const bool untouched = r.want == Row::Nothing || landed;
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kRecord + 0x0C)), untouched ? 0x77 : held ? 0x01 : 0x00);
                 EXPECT_EQ(kit::ram(t, kRecord), held ? 0x88 : 0x89);
                 EXPECT_EQ(kit::ram16(t, kPlayerX), r.want == Row::Undone ? 0x0777 : r.player_x);
                 EXPECT_EQ(kit::ram(t, kHold), held ? 0x01 : r.hold);
+                // The landing: on the block's top (0x0089 - height - 0x10),
+                // standing on record 2, the fall and the jump block ended.
+                EXPECT_EQ(kit::ram16(t, kPlayerY), landed ? 0x0079 : r.player_y);
+                EXPECT_EQ(kit::ram(t, kStanding), landed ? 0x02 : r.standing);
+                EXPECT_EQ(kit::ram(t, kVertical), landed ? 0x00 : r.vertical);
+                EXPECT_EQ(kit::ram(t, kJumpBlocked), landed ? 0x00 : 0x33);
                 if (held) {
                     EXPECT_EQ(kit::ram16(t, kHeld), kRecord);
                     EXPECT_EQ(kit::ram(t, kSide), r.side);
@@ -585,7 +618,7 @@ TEST_F(Bank03ObjectRoutines, BlockHold) {
                     EXPECT_EQ(kit::ram(t, kDirection), 0x00);
                 }
             },
-            {"block_object_handler"});
+            {"block_object_handler", "platform_offset"});
         if (r.want == Row::Held) k.spans.push_back("block_object_hold_tail");
         if (r.want == Row::Undone) k.spans.push_back("block_object_hold_tail");
         k.max_interpreted_share = 0.7;  // the middle runs from stand-in bytes

@@ -4,7 +4,8 @@
 // landed home-bank listings, these listings, the real scroll engine (bank
 // 6's expander with bank 2's vertical target), spawn-list searches, window
 // and box tests, the status bar's numbers, the player's screen position and
-// collision pass (bank 3) and bank 1's frame wait over a test level's map,
+// collision pass, the actor logic with its ground poses (bank 3, with bank
+// 1's surface class) and bank 1's frame wait over a test level's map,
 // records and spawn list, the sound driver of
 // bank 0x0F with its quiet music (the sounds it starts noted:
 // sound_driver_data.h), and the stand-ins of
@@ -195,6 +196,10 @@ const std::vector<u8> kType3Tail = {0xE3, 0xF3};
 // drop_phase_table (bank 2), one byte per difficulty level.
 const std::vector<u8> kDropPhases = {0x31, 0x32, 0x33};
 
+// anim_limit_table: every sequence's steps kAnimStepLength frames long.
+constexpr size_t kAnimSequences = 0x42;
+constexpr u8 kAnimStepLength = 6;
+
 // The timed-step table at 0x0657: three pairs and the end marker.
 const std::vector<u8> kTimedTable = {0x11, 0x21, 0x12, 0x22, 0x13, 0x23, 0xFF, 0x00};
 
@@ -254,6 +259,11 @@ kit::BuiltImage build_image() {
                           "collision_dispatcher.sm83", "body_cells.sm83", "ceiling_bump.sm83", "wall_push.sm83",
                           "feet_floor.sm83", "floor_slope.sm83", "box_cells.sm83", "surface_profiles.sm83"})
         files.push_back(kit::guest_dir() + "/bank03/" + f);
+    // The actor logic that 0x34FF calls every frame, its ground poses and
+    // the surface class they ask bank 1 for.
+    files.push_back(kit::guest_dir() + "/bank03/actor_logic.sm83");
+    files.push_back(kit::guest_dir() + "/bank03/ground_poses.sm83");
+    files.push_back(kit::guest_dir() + "/bank01/surface_type.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -272,6 +282,7 @@ kit::BuiltImage build_image() {
         .patch("drop_phase_table", kDropPhases)
         .patch("object_type_table", types)
         .patch("standing_height_table", heights)
+        .patch("anim_limit_table", std::vector<u8>(kAnimSequences, kAnimStepLength))
         .patch_at(1, kType3Record + 0x0E, kType3Tail, "type 3's record bytes for a spawned object")
         .patch_at(1, kType3Record + 0x10, {kType3Height}, "type 3's standing height")
         .patch_at(2, 0x4AB3, kHandlerArea, "the area record of the handler 0x05F8");
@@ -619,6 +630,14 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
         EXPECT_EQ(logic_calls, 1) << "the player frame routine's actor logic, once a frame";
+        // The actor logic's panel branch: sequence 0x1E, started on frame 1
+        // (step 0), then one home animation step a frame, each step
+        // kAnimStepLength frames (the next step's frame id is not 0xFF).
+        EXPECT_EQ(kit::bus_read(ctx, kit::guest_addr("anim_sequence")), 0x1E);
+        EXPECT_EQ(kit::bus_read(ctx, kit::guest_addr("anim_step")),
+                  ((n - 1) / kAnimStepLength) << 4 | (n - 1) % kAnimStepLength);
+        EXPECT_EQ(in_frame.native_in("actor_logic"), 9u) << "the chain up to the panel test";
+        EXPECT_EQ(in_frame.native_in("panel_and_hold_poses"), n == 1 ? 6u : 8u);
         EXPECT_EQ(bank_at_return, 1) << "ROM bank 1 again after the player frame routine";
         EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
         EXPECT_EQ(kit::bus_read(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);
@@ -1357,6 +1376,87 @@ TEST_F(HomeBankLevelFrame, PositionCheckHandlerStepsOnTheRealLevelLoop) {
     EXPECT_GT(counted.native_in("level_frame"), 6u * 100u);
     std::cout << "position check on the level loop: " << counted.native_total << " native, " << counted.interpreted
               << " interpreted (" << 100.0 * (1.0 - counted.interpreted_share()) << " % native)\n";
+}
+
+// The actor logic 03:67D6 as the frame's player routine 0x34FF calls it,
+// with the status panel off and no other state of its chain set: the ground
+// poses of bank 3, asking bank 1's surface class (01:65A4) through 0x34DA.
+// Standing (player_move_speed 0): 0x2F, or 0x31/0x33 on slope 3 moving right
+// or left, then the frame counter + 1 within its nibble (a new sequence
+// starts at step 0). Moving: 0x2D on a push surface, 0x2C while braking at
+// the step of the speed left (0x20 below 8, 0x10 below 0x10, else 0), else
+// 0x39 below the speed threshold (0x21, 0x12 with slow_run_threshold set)
+// and 0x26 from it; a new sequence leaves anim_step 0, a running one takes
+// one home animation step (its length from anim_limit_table, 6 frames
+// here). One frame each, in lockstep;
+// the pose checked where the frame routine returns from 0x34FF.
+TEST_F(HomeBankLevelFrame, ActorLogicPicksTheGroundPoseWithThePanelOff) {
+    const u16 kSequence = kit::guest_addr("anim_sequence"), kStep = kit::guest_addr("anim_step");
+    const u16 kMoveSpeed = kit::guest_addr("player_move_speed"), kSurface = kit::guest_addr("surface_type");
+    const u16 kMoveDirection = kit::guest_addr("move_direction"), kMoveFlags = kit::guest_addr("player_move_flags");
+    const u16 kSpeedLeft = kit::guest_addr("object_state"), kSlow = kit::guest_addr("slow_run_threshold");
+    constexpr u16 kAfterPlayerFrame = 0x26C4;  // the return point of the level frame's call of 0x34FF
+    struct Row {
+        const char* name;
+        u8 speed, surface, direction, flags, speed_left, slow, sequence, step;
+        u8 sequence_after, step_after;
+        const char* span;
+    };
+    const Row rows[] = {
+        {"standing", 0, 0, 0x00, 0, 0, 0, 0x40, 0x35, 0x2F, 0x01, "select_standing_anim"},
+        {"standing, running sequence", 0, 0, 0x00, 0, 0, 0, 0x2F, 0x13, 0x2F, 0x14, "select_standing_anim"},
+        {"standing, counter wraps in its nibble", 0, 0, 0x00, 0, 0, 0, 0x2F, 0x1F, 0x2F, 0x10, "select_standing_anim"},
+        {"standing on slope 3, moving right", 0, 3, 0x10, 0, 0, 0, 0x40, 0x35, 0x31, 0x01, "select_standing_anim"},
+        {"standing on slope 3, moving left", 0, 3, 0x20, 0, 0, 0, 0x40, 0x35, 0x33, 0x01, "select_standing_anim"},
+        {"standing on a push surface", 0, 5, 0x00, 0, 0, 0, 0x40, 0x35, 0x2F, 0x01, "select_standing_anim"},
+        {"moving on a push surface", 1, 6, 0x00, 0, 0, 0, 0x40, 0x35, 0x2D, 0x00, "select_moving_anim"},
+        {"moving on slope 4, moving left", 1, 4, 0x20, 0, 0, 0, 0x40, 0x35, 0x3D, 0x00, "select_moving_anim"},
+        {"moving on slope 4, moving right", 1, 4, 0x10, 0, 0, 0, 0x40, 0x35, 0x3B, 0x00, "select_moving_anim"},
+        {"braking, speed left 7", 1, 0, 0x00, 2, 0x07, 0, 0x40, 0x35, 0x2C, 0x20, "select_moving_anim"},
+        {"braking, speed left 8", 1, 0, 0x00, 2, 0x08, 0, 0x40, 0x35, 0x2C, 0x10, "select_moving_anim"},
+        {"braking, speed left 0x10", 1, 0, 0x00, 2, 0x10, 0, 0x40, 0x35, 0x2C, 0x00, "select_moving_anim"},
+        {"walking below 0x21", 1, 0, 0x00, 0, 0x20, 0, 0x40, 0x35, 0x39, 0x00, "select_moving_anim"},
+        {"running from 0x21", 1, 0, 0x00, 0, 0x21, 0, 0x40, 0x35, 0x26, 0x00, "select_moving_anim"},
+        {"slow runs: running from 0x12", 1, 0, 0x00, 0, 0x12, 1, 0x40, 0x35, 0x26, 0x00, "select_moving_anim"},
+        {"slow runs: walking below 0x12", 1, 0, 0x00, 0, 0x11, 1, 0x40, 0x35, 0x39, 0x00, "select_moving_anim"},
+        {"walking, running sequence: one home step", 1, 0, 0x00, 0, 0x20, 0, 0x39, 0x13, 0x39, 0x14, "select_moving_anim"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+        ASSERT_TRUE(t && i);
+        Level l;
+        l.panel = 0;
+        l.y = 0x0100;
+        start_frames(t.get(), i.get(), l);
+        for (gb_context* ctx : {t.get(), i.get()}) {
+            for (const char* n : {"exit_target_scene", "player_hold_flags", "push_state", "player_action_timer",
+                                  "player_action_byte", "forced_move_state", "script_step", "movement_state_at_start",
+                                  "player_state", "knockback_active", "climb_direction", "crouch_state",
+                                  "actor_frame_state", "scene_advance_guard"})
+                kit::bus_write(ctx, kit::guest_addr(n), 0);
+            kit::bus_write(ctx, kMoveSpeed, r.speed);
+            kit::bus_write(ctx, kSurface, r.surface);
+            kit::bus_write(ctx, kMoveDirection, r.direction);
+            kit::bus_write(ctx, kMoveFlags, r.flags);
+            kit::bus_write(ctx, kSpeedLeft, r.speed_left);
+            kit::bus_write(ctx, kSlow, r.slow);
+            kit::bus_write(ctx, kSequence, r.sequence);
+            kit::bus_write(ctx, kStep, r.step);
+        }
+        const kit::CountMark from = kit::mark(t.get());
+        Lockstep ls(t.get(), i.get());
+        ASSERT_EQ(ls.until_pc(kAfterPlayerFrame, 4000000), "");
+        gb_context* ctx = t.get();
+        EXPECT_EQ(kit::bus_read(ctx, kSequence), r.sequence_after);
+        EXPECT_EQ(kit::bus_read(ctx, kStep), r.step_after);
+        const kit::Counted counted = kit::since(from, ctx);
+        EXPECT_GT(counted.native_in("actor_logic"), 20u) << "the chain of state tests";
+        EXPECT_GT(counted.native_in(r.span), 0u);
+        EXPECT_GT(counted.native_in("surface_speed_class"), 0u) << "bank 1's surface class";
+        EXPECT_GT(counted.native_in("select_actor_anim"), 0u);
+        ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "") << "the rest of the frame";
+    }
 }
 
 }  // namespace
