@@ -9,6 +9,8 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx);
 static void store_object_record_region(gb_context* ctx);
 static void record_patrol_trail_copy_region(gb_context* ctx);
 static void set_patrol_position_copy_region(gb_context* ctx);
+static void patrol_speed_copy_region(gb_context* ctx);
+static void choose_patrol_height_copy_region(gb_context* ctx);
 static void load_object_record_copy_region(gb_context* ctx);
 static void store_object_record_copy_region(gb_context* ctx);
 static void wake_on_first_record_near_copy_region(gb_context* ctx);
@@ -2313,6 +2315,704 @@ void func_04_7926(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
 void func_04_792f(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region patrol_speed_copy_region: bank 0x04, 42 instruction(s) in 1 routine(s):
+//   patrol_speed_copy            0x7ADB-0x7B2F  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7adb(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+static void patrol_speed_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7ADB: L_7ADB: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x7ADD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ADD: L_7ADD: {
+        // AND 0x20
+        GBRT_COUNT_NATIVE(757);
+        gb_and8(ctx, 0x20);
+        ctx->pc = 0x7ADF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7ADF: L_7ADF: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7AF8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x7AF8) == 0x04) goto L_7AF8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7AE1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AE1: L_7AE1: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
+        ctx->pc = 0x7AE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AE4: L_7AE4: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(757);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x7AE6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AE6: L_7AE6: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x7AE8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AE8: L_7AE8: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(757);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x7AEA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AEA: L_7AEA: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7AF8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x7AF8) == 0x04) goto L_7AF8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7AEC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AEC: L_7AEC: {
+        // INC A
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7AED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AED: L_7AED: {
+        // CPL
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x7AEE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AEE: L_7AEE: {
+        // INC A
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7AEF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AEF: L_7AEF: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x7AF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF2: L_7AF2: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0xFF;
+        ctx->pc = 0x7AF4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF4: L_7AF4: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x7AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AF7: L_7AF7: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7AF8: L_7AF8: {
+        // LD A,0xFE
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0xFE;
+        ctx->pc = 0x7AFA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AFA: L_7AFA: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x7AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AFD: L_7AFD: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0xFF;
+        ctx->pc = 0x7AFF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7AFF: L_7AFF: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x7B02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B02: L_7B02: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7B03: L_7B03: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x7B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B05: L_7B05: {
+        // AND 0x10
+        GBRT_COUNT_NATIVE(757);
+        gb_and8(ctx, 0x10);
+        ctx->pc = 0x7B07;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B07: L_7B07: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B1D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x7B1D) == 0x04) goto L_7B1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B09, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B09: L_7B09: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
+        ctx->pc = 0x7B0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B0C: L_7B0C: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(757);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x7B0E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B0E: L_7B0E: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x7B10;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B10: L_7B10: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(757);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x7B12;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B12: L_7B12: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7B1D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x7B1D) == 0x04) goto L_7B1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B14, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B14: L_7B14: {
+        // INC A
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7B15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B15: L_7B15: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x7B18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B18: L_7B18: {
+        // SUB A
+        GBRT_COUNT_NATIVE(757);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x7B19;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B19: L_7B19: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x7B1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B1C: L_7B1C: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7B1D: L_7B1D: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x02;
+        ctx->pc = 0x7B1F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B1F: L_7B1F: {
+        // LD (0xDCDE),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
+        ctx->pc = 0x7B22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B22: L_7B22: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x00;
+        ctx->pc = 0x7B24;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B24: L_7B24: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
+        ctx->pc = 0x7B27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B27: L_7B27: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7B28: L_7B28: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
+        ctx->pc = 0x7B2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2B: L_7B2B: {
+        // OR A
+        GBRT_COUNT_NATIVE(757);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x7B2C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2C: L_7B2C: {
+        // JR Z,-43
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B03, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x7B03) == 0x04) goto L_7B03;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B2E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B2E: L_7B2E: {
+        // JR -85
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_jump(ctx, 0x7ADB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[757] && gb_rom_bank_of(ctx, 0x7ADB) == 0x04) goto L_7ADB;
+        return;
+    }
+    }
+}
+void func_04_7adf(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7aea(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7af8(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7afa(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b02(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b03(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b07(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b09(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b12(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b14(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b1d(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b22(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b24(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b28(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+void func_04_7b2e(gb_context* ctx) { patrol_speed_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region choose_patrol_height_copy_region: bank 0x04, 31 instruction(s) in 1 routine(s):
+//   choose_patrol_height_copy    0x7B30-0x7B6D  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7b30(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+static void choose_patrol_height_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7B30: L_7B30: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
+        ctx->pc = 0x7B33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B33: L_7B33: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(758);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7B35;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B35: L_7B35: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(758);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B4D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x7B4D) == 0x04) goto L_7B4D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B37, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B37: L_7B37: {
+        // LD A,(0xDCE0)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
+        ctx->pc = 0x7B3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B3A: L_7B3A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(758);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7B3B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B3B: L_7B3B: {
+        // LD A,(0xDCE1)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
+        ctx->pc = 0x7B3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B3E: L_7B3E: {
+        // OR L
+        GBRT_COUNT_NATIVE(758);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x7B3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B3F: L_7B3F: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(758);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B4D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x7B4D) == 0x04) goto L_7B4D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B41, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B41: L_7B41: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = 0xFF;
+        ctx->pc = 0x7B43;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B43: L_7B43: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x7B46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B46: L_7B46: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = 0xFF;
+        ctx->pc = 0x7B48;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B48: L_7B48: {
+        // LD (0xDCDC),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
+        ctx->pc = 0x7B4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B4B: L_7B4B: {
+        // JR 32
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_jump(ctx, 0x7B6D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[758] && gb_rom_bank_of(ctx, 0x7B6D) == 0x04) goto L_7B6D;
+        return;
+    }
+    case 0x7B4D: L_7B4D: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_call(ctx, 0x1497, 0x7B50);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7B50: L_7B50: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(758);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x7B52;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B52: L_7B52: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(758);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7B53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B53: L_7B53: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
+        ctx->pc = 0x7B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B56: L_7B56: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(758);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x7B58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B58: L_7B58: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(758);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7B5C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x7B5C) == 0x04) goto L_7B5C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7B5A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B5A: L_7B5A: {
+        // RES 1,C
+        GBRT_COUNT_NATIVE(758);
+        ctx->c &= static_cast<u8>(~0x02);
+        ctx->pc = 0x7B5C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B5C: L_7B5C: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = ctx->c;
+        ctx->pc = 0x7B5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B5D: L_7B5D: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(758);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7B5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B5E: L_7B5E: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(758);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7B5F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B5F: L_7B5F: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(758);
+        ctx->b = 0x00;
+        ctx->pc = 0x7B61;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B61: L_7B61: {
+        // LD HL,0x5B6E
+        GBRT_COUNT_NATIVE(758);
+        ctx->hl = 0x5B6E;
+        ctx->pc = 0x7B64;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B64: L_7B64: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(758);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x7B65;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B65: L_7B65: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B66: L_7B66: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x7B69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B69: L_7B69: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B6A: L_7B6A: {
+        // LD (0xDCDC),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
+        ctx->pc = 0x7B6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B6D: L_7B6D: {
+        // RET
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7b35(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+void func_04_7b4d(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+void func_04_7b5c(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+void func_04_7b5d(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+void func_04_7b5e(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+void func_04_7b69(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+void func_04_7b6d(gb_context* ctx) { choose_patrol_height_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region load_object_record_copy_region: bank 0x04, 35 instruction(s) in 1 routine(s):
 //   load_object_record_copy      0x7B76-0x7BAA  exact
 // ---------------------------------------------------------------------------
@@ -2324,7 +3024,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B76: L_7B76: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2332,7 +3032,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B78: L_7B78: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->h = ctx->a;
         ctx->pc = 0x7B79;
         gb_tick(ctx, 4);
@@ -2341,7 +3041,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B79: L_7B79: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2349,7 +3049,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7B: L_7B7B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->l = ctx->a;
         ctx->pc = 0x7B7C;
         gb_tick(ctx, 4);
@@ -2358,7 +3058,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7C: L_7B7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2366,7 +3066,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7D: L_7B7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2374,7 +3074,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7F: L_7B7F: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x7B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2382,7 +3082,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B81: L_7B81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2390,7 +3090,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B82: L_7B82: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x7B84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2398,7 +3098,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B84: L_7B84: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x7B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2406,7 +3106,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B86: L_7B86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2414,7 +3114,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B87: L_7B87: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2422,7 +3122,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B89: L_7B89: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x7B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2430,7 +3130,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B8B: L_7B8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2438,7 +3138,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B8C: L_7B8C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2446,7 +3146,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B8E: L_7B8E: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x7B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2454,7 +3154,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B90: L_7B90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2462,7 +3162,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B91: L_7B91: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x7B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2470,7 +3170,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B93: L_7B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2478,7 +3178,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B94: L_7B94: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x7B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2486,7 +3186,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B96: L_7B96: {
         // INC L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7B97;
         gb_tick(ctx, 4);
@@ -2495,7 +3195,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B97: L_7B97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2503,7 +3203,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B98: L_7B98: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7B9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2511,7 +3211,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9A: L_7B9A: {
         // INC L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7B9B;
         gb_tick(ctx, 4);
@@ -2520,7 +3220,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9B: L_7B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2528,7 +3228,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9C: L_7B9C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2536,7 +3236,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9E: L_7B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2544,7 +3244,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9F: L_7B9F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2552,7 +3252,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA1: L_7BA1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7BA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2560,7 +3260,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA2: L_7BA2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2568,7 +3268,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA4: L_7BA4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2576,7 +3276,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA5: L_7BA5: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2584,7 +3284,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA7: L_7BA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2592,7 +3292,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA8: L_7BA8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7BAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2600,7 +3300,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BAA: L_7BAA: {
         // RET
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(759);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2621,7 +3321,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7BAB: L_7BAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7BAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2629,7 +3329,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BAD: L_7BAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->h = ctx->a;
         ctx->pc = 0x7BAE;
         gb_tick(ctx, 4);
@@ -2638,7 +3338,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BAE: L_7BAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2646,7 +3346,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB0: L_7BB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->l = ctx->a;
         ctx->pc = 0x7BB1;
         gb_tick(ctx, 4);
@@ -2655,7 +3355,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB1: L_7BB1: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2663,7 +3363,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB3: L_7BB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2671,7 +3371,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB4: L_7BB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2679,7 +3379,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB6: L_7BB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2687,7 +3387,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB7: L_7BB7: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2695,7 +3395,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB9: L_7BB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2703,7 +3403,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBA: L_7BBA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2711,7 +3411,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBC: L_7BBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2719,7 +3419,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBD: L_7BBD: {
         // INC L
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BBE;
         gb_tick(ctx, 4);
@@ -2728,7 +3428,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBE: L_7BBE: {
         // INC L
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BBF;
         gb_tick(ctx, 4);
@@ -2737,7 +3437,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBF: L_7BBF: {
         // INC L
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BC0;
         gb_tick(ctx, 4);
@@ -2746,7 +3446,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC0: L_7BC0: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x7BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2754,7 +3454,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC2: L_7BC2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2762,7 +3462,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC3: L_7BC3: {
         // INC L
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BC4;
         gb_tick(ctx, 4);
@@ -2771,7 +3471,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC4: L_7BC4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2779,7 +3479,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC6: L_7BC6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2787,7 +3487,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC7: L_7BC7: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2795,7 +3495,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC9: L_7BC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2803,7 +3503,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCA: L_7BCA: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2811,7 +3511,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCC: L_7BCC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2819,7 +3519,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCD: L_7BCD: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2827,7 +3527,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCF: L_7BCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2835,7 +3535,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BD0: L_7BD0: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2843,7 +3543,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BD2: L_7BD2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2851,7 +3551,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BD3: L_7BD3: {
         // RET
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2876,7 +3576,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7C78: L_7C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->de = 0xDD42;
         ctx->pc = 0x7C7B;
         gb_tick(ctx, 12);
@@ -2885,7 +3585,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7B: L_7C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2895,7 +3595,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7C: L_7C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x7C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2903,7 +3603,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7E: L_7C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x7C7F;
         gb_tick(ctx, 4);
@@ -2912,7 +3612,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7F: L_7C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2922,7 +3622,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C80: L_7C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2930,7 +3630,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C82: L_7C82: {
         // INC E
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x7C83;
         gb_tick(ctx, 4);
@@ -2939,7 +3639,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C83: L_7C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2949,7 +3649,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C84: L_7C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2957,7 +3657,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C86: L_7C86: {
         // INC E
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x7C87;
         gb_tick(ctx, 4);
@@ -2966,7 +3666,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C87: L_7C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2976,7 +3676,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C88: L_7C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2984,7 +3684,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C8A: L_7C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2992,7 +3692,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C8C: L_7C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x7C8E;
         gb_tick(ctx, 8);
@@ -3001,7 +3701,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C8E: L_7C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x7C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3009,7 +3709,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C90: L_7C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3017,7 +3717,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C92: L_7C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C94;
         gb_tick(ctx, 8);
@@ -3026,7 +3726,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C94: L_7C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x7C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3034,7 +3734,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C96: L_7C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3042,7 +3742,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C98: L_7C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x7C9A;
         gb_tick(ctx, 8);
@@ -3051,7 +3751,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C9A: L_7C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x7C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3059,7 +3759,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C9C: L_7C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3067,7 +3767,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C9E: L_7C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7CA0;
         gb_tick(ctx, 8);
@@ -3076,7 +3776,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA0: L_7CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x7CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3084,7 +3784,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA2: L_7CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3092,7 +3792,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA4: L_7CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x7CA6;
         gb_tick(ctx, 8);
@@ -3101,7 +3801,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA6: L_7CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x7CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3109,7 +3809,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA8: L_7CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3117,7 +3817,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CAA: L_7CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7CAC;
         gb_tick(ctx, 8);
@@ -3126,7 +3826,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CAC: L_7CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x7CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3134,7 +3834,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CAE: L_7CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3142,7 +3842,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB0: L_7CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x7CB2;
         gb_tick(ctx, 8);
@@ -3151,7 +3851,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB2: L_7CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3159,7 +3859,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB4: L_7CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3167,7 +3867,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB6: L_7CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7CB8;
         gb_tick(ctx, 8);
@@ -3176,7 +3876,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB8: L_7CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3184,7 +3884,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CBA: L_7CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x1A71, 0x7CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -3192,7 +3892,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CBD: L_7CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CBE;
         gb_tick(ctx, 4);
@@ -3201,11 +3901,11 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CBE: L_7CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[759] && gb_rom_bank_of(ctx, 0x7CCA) == 0x04) goto L_7CCA;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x7CCA) == 0x04) goto L_7CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CC0, 8);
@@ -3214,7 +3914,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC0: L_7CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x01;
         ctx->pc = 0x7CC2;
         gb_tick(ctx, 8);
@@ -3223,7 +3923,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC2: L_7CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3231,7 +3931,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC4: L_7CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x01;
         ctx->pc = 0x7CC6;
         gb_tick(ctx, 8);
@@ -3240,7 +3940,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC6: L_7CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x7CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3248,13 +3948,13 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC9: L_7CC9: {
         // RET
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CCA: L_7CCA: {
         // RET
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3284,7 +3984,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7CCB: L_7CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3292,7 +3992,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CCD: L_7CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7CCE;
         gb_tick(ctx, 4);
@@ -3301,7 +4001,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CCE: L_7CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3309,7 +4009,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD0: L_7CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x7CD2;
         gb_tick(ctx, 8);
@@ -3318,11 +4018,11 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD2: L_7CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x7CDD) == 0x04) goto L_7CDD;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x7CDD) == 0x04) goto L_7CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CD4, 8);
@@ -3331,7 +4031,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD4: L_7CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x7CD6;
         gb_tick(ctx, 8);
@@ -3340,7 +4040,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD6: L_7CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3348,7 +4048,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD8: L_7CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3356,7 +4056,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDA: L_7CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CDB;
         gb_tick(ctx, 4);
@@ -3365,7 +4065,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDB: L_7CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3373,7 +4073,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDD: L_7CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3381,7 +4081,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDF: L_7CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CE0;
         gb_tick(ctx, 4);
@@ -3390,7 +4090,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE0: L_7CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->c = ctx->a;
         ctx->pc = 0x7CE1;
         gb_tick(ctx, 4);
@@ -3399,7 +4099,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE1: L_7CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x7CE3;
         gb_tick(ctx, 8);
@@ -3408,7 +4108,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE3: L_7CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3419,7 +4119,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE4: L_7CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = 0x08;
         ctx->pc = 0x7CE6;
         gb_tick(ctx, 8);
@@ -3428,7 +4128,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE6: L_7CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3436,7 +4136,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE8: L_7CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         ctx->c = ctx->a;
         ctx->pc = 0x7CE9;
         gb_tick(ctx, 4);
@@ -3445,7 +4145,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE9: L_7CE9: {
         // RET
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3469,7 +4169,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7CEA: L_7CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x3416, 0x7CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3477,7 +4177,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CED: L_7CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5B76, 0x7CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -3485,7 +4185,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF0: L_7CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3493,7 +4193,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF2: L_7CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CF3;
         gb_tick(ctx, 4);
@@ -3502,11 +4202,11 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF3: L_7CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CF5, 8);
@@ -3515,7 +4215,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF5: L_7CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->de = 0x0002;
         ctx->pc = 0x7CF8;
         gb_tick(ctx, 12);
@@ -3524,7 +4224,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF8: L_7CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x2F46, 0x7CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3532,7 +4232,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CFB: L_7CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5BAB, 0x7CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3540,7 +4240,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CFE: L_7CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x3457, 0x7D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3548,13 +4248,13 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D01: L_7D01: {
         // RET
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D02: L_7D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x3416, 0x7D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3562,7 +4262,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D05: L_7D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5B76, 0x7D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -3570,7 +4270,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D08: L_7D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3578,7 +4278,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D0A: L_7D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7D0B;
         gb_tick(ctx, 4);
@@ -3587,11 +4287,11 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D0B: L_7D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D0D, 8);
@@ -3600,7 +4300,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D0D: L_7D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->de = 0xFFFF;
         ctx->pc = 0x7D10;
         gb_tick(ctx, 12);
@@ -3609,7 +4309,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D10: L_7D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x2F46, 0x7D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3617,7 +4317,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D13: L_7D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3625,7 +4325,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D16: L_7D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x3457, 0x7D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3633,25 +4333,25 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D19: L_7D19: {
         // RET
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D1A: L_7D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5D64, 0x7D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x7D1D: L_7D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x7D35) == 0x04) goto L_7D35;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x7D35) == 0x04) goto L_7D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D1F, 8);
@@ -3660,7 +4360,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D1F: L_7D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0xA4;
         ctx->pc = 0x7D21;
         gb_tick(ctx, 8);
@@ -3669,7 +4369,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D21: L_7D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3677,7 +4377,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D24: L_7D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0x60;
         ctx->pc = 0x7D26;
         gb_tick(ctx, 8);
@@ -3686,7 +4386,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D26: L_7D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3694,7 +4394,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D29: L_7D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->hl = 0x2E17;
         ctx->pc = 0x7D2C;
         gb_tick(ctx, 12);
@@ -3703,7 +4403,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D2C: L_7D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x2D56, 0x7D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -3711,7 +4411,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D2F: L_7D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x7D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3719,7 +4419,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D31: L_7D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x7D33;
         gb_tick(ctx, 8);
@@ -3728,7 +4428,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D33: L_7D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3736,7 +4436,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D35: L_7D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3744,7 +4444,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D38: L_7D38: {
         // RET
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3772,7 +4472,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D39: L_7D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x3416, 0x7D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3780,7 +4480,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D3C: L_7D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5B76, 0x7D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -3788,7 +4488,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D3F: L_7D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3796,7 +4496,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D41: L_7D41: {
         // AND A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7D42;
         gb_tick(ctx, 4);
@@ -3805,11 +4505,11 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D42: L_7D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[762] && gb_rom_bank_of(ctx, 0x7D51) == 0x04) goto L_7D51;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x7D51) == 0x04) goto L_7D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D44, 8);
@@ -3818,7 +4518,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D44: L_7D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->de = 0x0002;
         ctx->pc = 0x7D47;
         gb_tick(ctx, 12);
@@ -3827,7 +4527,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D47: L_7D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x2F46, 0x7D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3835,7 +4535,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D4A: L_7D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3843,7 +4543,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D4D: L_7D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x3457, 0x7D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3851,25 +4551,25 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D50: L_7D50: {
         // RET
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D51: L_7D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5D64, 0x7D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x7D54: L_7D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[762] && gb_rom_bank_of(ctx, 0x7D60) == 0x04) goto L_7D60;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x7D60) == 0x04) goto L_7D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D56, 8);
@@ -3878,7 +4578,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D56: L_7D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0xAA;
         ctx->pc = 0x7D58;
         gb_tick(ctx, 8);
@@ -3887,7 +4587,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D58: L_7D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3895,7 +4595,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D5B: L_7D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x60;
         ctx->pc = 0x7D5D;
         gb_tick(ctx, 8);
@@ -3904,7 +4604,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D5D: L_7D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3912,7 +4612,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D60: L_7D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3920,7 +4620,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D63: L_7D63: {
         // RET
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3942,7 +4642,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D64: L_7D64: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->de = 0x0001;
         ctx->pc = 0x7D67;
         gb_tick(ctx, 12);
@@ -3951,7 +4651,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D67: L_7D67: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x2F46, 0x7D6A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3959,15 +4659,15 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D6A: L_7D6A: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x5DF3, 0x7D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x7D6D: L_7D6D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = ctx->e;
         ctx->pc = 0x7D6E;
         gb_tick(ctx, 4);
@@ -3976,7 +4676,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D6E: L_7D6E: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x7D70;
         gb_tick(ctx, 8);
@@ -3985,11 +4685,11 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D70: L_7D70: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7D7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x7D7D) == 0x04) goto L_7D7D;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x7D7D) == 0x04) goto L_7D7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D72, 8);
@@ -3998,7 +4698,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D72: L_7D72: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x01;
         ctx->pc = 0x7D74;
         gb_tick(ctx, 8);
@@ -4007,7 +4707,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D74: L_7D74: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7D76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4015,7 +4715,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D76: L_7D76: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x01;
         ctx->pc = 0x7D78;
         gb_tick(ctx, 8);
@@ -4024,15 +4724,15 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D78: L_7D78: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x5E0F, 0x7D7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x7D7B: L_7D7B: {
         // SCF
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4043,13 +4743,13 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D7C: L_7D7C: {
         // RET
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D7D: L_7D7D: {
         // AND A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7D7E;
         gb_tick(ctx, 4);
@@ -4058,7 +4758,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D7E: L_7D7E: {
         // RET
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4080,7 +4780,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D7F: L_7D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x5B76, 0x7D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -4088,7 +4788,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D82: L_7D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x7D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4096,7 +4796,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D84: L_7D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x7D86;
         gb_tick(ctx, 8);
@@ -4105,11 +4805,11 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D86: L_7D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[764] && gb_rom_bank_of(ctx, 0x7D94) == 0x04) goto L_7D94;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x7D94) == 0x04) goto L_7D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D88, 8);
@@ -4118,7 +4818,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D88: L_7D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         ctx->a = 0x01;
         ctx->pc = 0x7D8A;
         gb_tick(ctx, 8);
@@ -4127,15 +4827,15 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D8A: L_7D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x5E0F, 0x7D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x7D8D: L_7D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -4143,7 +4843,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D90: L_7D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x3457, 0x7D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4151,13 +4851,13 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D93: L_7D93: {
         // RET
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D94: L_7D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         ctx->a = 0x02;
         ctx->pc = 0x7D96;
         gb_tick(ctx, 8);
@@ -4166,15 +4866,15 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D96: L_7D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x5E0F, 0x7D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x7D99: L_7D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -4182,7 +4882,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D9C: L_7D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x3457, 0x7D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4190,7 +4890,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D9F: L_7D9F: {
         // RET
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4211,7 +4911,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7DA0: L_7DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x5B76, 0x7DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -4219,7 +4919,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DA3: L_7DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x423C, 0x7DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4227,7 +4927,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DA6: L_7DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4235,7 +4935,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DA8: L_7DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7DAA;
         gb_tick(ctx, 8);
@@ -4244,7 +4944,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAA: L_7DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->l = ctx->a;
         ctx->pc = 0x7DAB;
         gb_tick(ctx, 4);
@@ -4253,7 +4953,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAB: L_7DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4261,7 +4961,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAD: L_7DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7DAF;
         gb_tick(ctx, 8);
@@ -4270,7 +4970,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAF: L_7DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->h = ctx->a;
         ctx->pc = 0x7DB0;
         gb_tick(ctx, 4);
@@ -4279,7 +4979,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB0: L_7DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4287,7 +4987,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB2: L_7DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7DB3;
         gb_tick(ctx, 4);
@@ -4296,11 +4996,11 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB3: L_7DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[765] && gb_rom_bank_of(ctx, 0x7DD9) == 0x04) goto L_7DD9;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7DD9) == 0x04) goto L_7DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x7DB5, 8);
@@ -4309,7 +5009,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB5: L_7DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4317,7 +5017,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB7: L_7DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7DB8;
         gb_tick(ctx, 4);
@@ -4326,7 +5026,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB8: L_7DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x7DBA;
         gb_tick(ctx, 8);
@@ -4335,11 +5035,11 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBA: L_7DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[765] && gb_rom_bank_of(ctx, 0x7DCC) == 0x04) goto L_7DCC;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7DCC) == 0x04) goto L_7DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7DBC, 8);
@@ -4348,7 +5048,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBC: L_7DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -4358,7 +5058,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBE: L_7DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7DBF;
         gb_tick(ctx, 4);
@@ -4367,7 +5067,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBF: L_7DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4375,7 +5075,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC1: L_7DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x1497, 0x7DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -4383,7 +5083,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC4: L_7DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x7DC6;
         gb_tick(ctx, 8);
@@ -4392,7 +5092,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC6: L_7DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x7DC8;
         gb_tick(ctx, 8);
@@ -4401,7 +5101,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC8: L_7DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4409,15 +5109,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DCA: L_7DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_jump(ctx, 0x7DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
         return;
     }
     case 0x7DCC: L_7DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4425,7 +5125,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DCE: L_7DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x7DD0;
         gb_tick(ctx, 8);
@@ -4434,7 +5134,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD0: L_7DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x7DD2;
         gb_tick(ctx, 8);
@@ -4443,7 +5143,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD2: L_7DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x7DD4;
         gb_tick(ctx, 8);
@@ -4452,7 +5152,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD4: L_7DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x7DD6;
         gb_tick(ctx, 8);
@@ -4461,7 +5161,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD6: L_7DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4471,15 +5171,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD7: L_7DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_jump(ctx, 0x7DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
         return;
     }
     case 0x7DD9: L_7DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -4489,7 +5189,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DDB: L_7DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4497,7 +5197,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DDD: L_7DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7DDE;
         gb_tick(ctx, 4);
@@ -4506,11 +5206,11 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DDE: L_7DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[765] && gb_rom_bank_of(ctx, 0x7DE5) == 0x04) goto L_7DE5;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x7DE5) == 0x04) goto L_7DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7DE0, 8);
@@ -4519,7 +5219,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE0: L_7DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7DE1;
         gb_tick(ctx, 4);
@@ -4528,7 +5228,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE1: L_7DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4536,15 +5236,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE3: L_7DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_jump(ctx, 0x7DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
         return;
     }
     case 0x7DE5: L_7DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         ctx->a = 0x01;
         ctx->pc = 0x7DE7;
         gb_tick(ctx, 8);
@@ -4553,7 +5253,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE7: L_7DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4561,7 +5261,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE9: L_7DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7DEA;
         gb_tick(ctx, 4);
@@ -4570,7 +5270,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DEA: L_7DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4578,7 +5278,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DEC: L_7DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x5BAB, 0x7DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -4586,7 +5286,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DEF: L_7DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x3457, 0x7DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4594,7 +5294,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DF2: L_7DF2: {
         // RET
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4625,7 +5325,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7DF3: L_7DF3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4633,7 +5333,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF5: L_7DF5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->d = ctx->a;
         ctx->pc = 0x7DF6;
         gb_tick(ctx, 4);
@@ -4642,7 +5342,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF6: L_7DF6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7DF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4650,7 +5350,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF8: L_7DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->e = ctx->a;
         ctx->pc = 0x7DF9;
         gb_tick(ctx, 4);
@@ -4659,7 +5359,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF9: L_7DF9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4667,7 +5367,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFB: L_7DFB: {
         // SUB E
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7DFC;
         gb_tick(ctx, 4);
@@ -4676,7 +5376,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFC: L_7DFC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->e = ctx->a;
         ctx->pc = 0x7DFD;
         gb_tick(ctx, 4);
@@ -4685,7 +5385,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFD: L_7DFD: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4693,7 +5393,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFF: L_7DFF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x7E00;
         gb_tick(ctx, 4);
@@ -4702,7 +5402,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E00: L_7E00: {
         // LD D,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->d = ctx->a;
         ctx->pc = 0x7E01;
         gb_tick(ctx, 4);
@@ -4711,7 +5411,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E01: L_7E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7E03;
         gb_tick(ctx, 8);
@@ -4720,7 +5420,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E03: L_7E03: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7E04;
@@ -4729,7 +5429,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E04: L_7E04: {
         // JP Z,0x5E0D
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 16);
             return;
@@ -4740,7 +5440,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E07: L_7E07: {
         // CPL
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -4751,7 +5451,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E08: L_7E08: {
         // LD D,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->d = ctx->a;
         ctx->pc = 0x7E09;
         gb_tick(ctx, 4);
@@ -4760,7 +5460,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E09: L_7E09: {
         // LD A,E
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = ctx->e;
         ctx->pc = 0x7E0A;
         gb_tick(ctx, 4);
@@ -4769,7 +5469,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0A: L_7E0A: {
         // CPL
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -4780,7 +5480,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0B: L_7E0B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         ctx->e = ctx->a;
         ctx->pc = 0x7E0C;
         gb_tick(ctx, 4);
@@ -4789,7 +5489,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0C: L_7E0C: {
         // INC DE
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4797,7 +5497,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0D: L_7E0D: {
         // POP AF
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4810,7 +5510,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0E: L_7E0E: {
         // RET
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4837,7 +5537,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E0F: L_7E0F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7E10;
@@ -4846,7 +5546,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E10: L_7E10: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4854,7 +5554,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E12: L_7E12: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7E14;
         gb_tick(ctx, 8);
@@ -4863,7 +5563,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E14: L_7E14: {
         // LD L,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->l = ctx->a;
         ctx->pc = 0x7E15;
         gb_tick(ctx, 4);
@@ -4872,7 +5572,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E15: L_7E15: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4880,7 +5580,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E17: L_7E17: {
         // LD H,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         ctx->h = ctx->a;
         ctx->pc = 0x7E18;
         gb_tick(ctx, 4);
@@ -4889,7 +5589,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E18: L_7E18: {
         // POP AF
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4902,7 +5602,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E19: L_7E19: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4912,7 +5612,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E1A: L_7E1A: {
         // RET
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4932,7 +5632,7 @@ static void land_object_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E1B: L_7E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4940,7 +5640,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E1D: L_7E1D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x7E1F;
         gb_tick(ctx, 8);
@@ -4949,7 +5649,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E1F: L_7E1F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4957,7 +5657,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E21: L_7E21: {
         // XOR A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E22;
         gb_tick(ctx, 4);
@@ -4966,7 +5666,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E22: L_7E22: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4974,7 +5674,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E24: L_7E24: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4982,7 +5682,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E26: L_7E26: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4990,7 +5690,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E28: L_7E28: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = 0xFF;
         ctx->pc = 0x7E2A;
         gb_tick(ctx, 8);
@@ -4999,7 +5699,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E2A: L_7E2A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x7E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5007,7 +5707,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E2C: L_7E2C: {
         // RET
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5028,7 +5728,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E2D: L_7E2D: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->b = 0x0C;
         ctx->pc = 0x7E2F;
         gb_tick(ctx, 8);
@@ -5037,7 +5737,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E2F: L_7E2F: {
         // XOR A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E30;
         gb_tick(ctx, 4);
@@ -5046,7 +5746,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E30: L_7E30: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x7E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5054,7 +5754,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E32: L_7E32: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x7E35;
         gb_tick(ctx, 12);
@@ -5063,7 +5763,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E35: L_7E35: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7E36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5071,7 +5771,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E36: L_7E36: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x7E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5079,7 +5779,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E38: L_7E38: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5087,7 +5787,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E39: L_7E39: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x68;
         ctx->pc = 0x7E3B;
         gb_tick(ctx, 8);
@@ -5096,7 +5796,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3B: L_7E3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5104,7 +5804,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3C: L_7E3C: {
         // XOR A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E3D;
         gb_tick(ctx, 4);
@@ -5113,7 +5813,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3D: L_7E3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5121,7 +5821,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3E: L_7E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5129,7 +5829,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3F: L_7E3F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x1497, 0x7E42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5137,7 +5837,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E42: L_7E42: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7E44;
         gb_tick(ctx, 8);
@@ -5146,7 +5846,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E44: L_7E44: {
         // ADD A,0x24
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_add8(ctx, 0x24);
         ctx->pc = 0x7E46;
         gb_tick(ctx, 8);
@@ -5155,7 +5855,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E46: L_7E46: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5163,7 +5863,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E47: L_7E47: {
         // LD A,0x9C
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x9C;
         ctx->pc = 0x7E49;
         gb_tick(ctx, 8);
@@ -5172,7 +5872,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E49: L_7E49: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5180,7 +5880,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4A: L_7E4A: {
         // XOR A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E4B;
         gb_tick(ctx, 4);
@@ -5189,7 +5889,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4B: L_7E4B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5197,7 +5897,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4C: L_7E4C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x1497, 0x7E4F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5205,7 +5905,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4F: L_7E4F: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7E51;
         gb_tick(ctx, 8);
@@ -5214,7 +5914,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E51: L_7E51: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5222,7 +5922,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E52: L_7E52: {
         // POP BC
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5230,7 +5930,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E53: L_7E53: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x7E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5238,7 +5938,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E55: L_7E55: {
         // XOR 0x80
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_xor8(ctx, 0x80);
         ctx->pc = 0x7E57;
         gb_tick(ctx, 8);
@@ -5247,7 +5947,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E57: L_7E57: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x7E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5255,7 +5955,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E59: L_7E59: {
         // DEC B
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7E5A;
         gb_tick(ctx, 4);
@@ -5264,11 +5964,11 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E5A: L_7E5A: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[769] && gb_rom_bank_of(ctx, 0x7E35) == 0x04) goto L_7E35;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x7E35) == 0x04) goto L_7E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E5C, 8);
@@ -5277,7 +5977,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E5C: L_7E5C: {
         // RET
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5300,7 +6000,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E5D: L_7E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x3416, 0x7E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5308,7 +6008,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E60: L_7E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x5B76, 0x7E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -5316,7 +6016,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E63: L_7E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5324,7 +6024,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E65: L_7E65: {
         // AND A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7E66;
         gb_tick(ctx, 4);
@@ -5333,11 +6033,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E66: L_7E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x7E6D) == 0x04) goto L_7E6D;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x7E6D) == 0x04) goto L_7E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E68, 8);
@@ -5346,7 +6046,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E68: L_7E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7E69;
         gb_tick(ctx, 4);
@@ -5355,7 +6055,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E69: L_7E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5363,11 +6063,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E6B: L_7E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E6D, 8);
@@ -5376,7 +6076,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E6D: L_7E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5384,7 +6084,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E6F: L_7E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7E70;
         gb_tick(ctx, 4);
@@ -5393,11 +6093,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E70: L_7E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x7E9C) == 0x04) goto L_7E9C;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x7E9C) == 0x04) goto L_7E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E72, 8);
@@ -5406,7 +6106,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E72: L_7E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7E73;
         gb_tick(ctx, 4);
@@ -5415,7 +6115,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E73: L_7E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5423,11 +6123,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E75: L_7E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E77, 8);
@@ -5436,7 +6136,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E77: L_7E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = 0x32;
         ctx->pc = 0x7E79;
         gb_tick(ctx, 8);
@@ -5445,7 +6145,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E79: L_7E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5453,7 +6153,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E7B: L_7E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5461,7 +6161,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E7D: L_7E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x7E7F;
         gb_tick(ctx, 8);
@@ -5470,7 +6170,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E7F: L_7E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x7E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5478,7 +6178,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E81: L_7E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5486,7 +6186,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E83: L_7E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7E85;
         gb_tick(ctx, 8);
@@ -5495,7 +6195,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E85: L_7E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5503,7 +6203,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E87: L_7E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5511,7 +6211,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E89: L_7E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x7E8B;
         gb_tick(ctx, 8);
@@ -5520,7 +6220,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E8B: L_7E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5528,7 +6228,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E8D: L_7E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5536,7 +6236,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E8F: L_7E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7E91;
         gb_tick(ctx, 8);
@@ -5545,7 +6245,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E91: L_7E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5553,7 +6253,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E93: L_7E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         ctx->hl = 0x3832;
         ctx->pc = 0x7E96;
         gb_tick(ctx, 12);
@@ -5562,7 +6262,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E96: L_7E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_rst(ctx, 0x0008, 0x7E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -5570,7 +6270,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E9C: L_7E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x1497, 0x7E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5578,7 +6278,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E9F: L_7E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7EA1;
         gb_tick(ctx, 8);
@@ -5587,7 +6287,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EA1: L_7EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x7EA3;
         gb_tick(ctx, 8);
@@ -5596,7 +6296,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EA3: L_7EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5604,7 +6304,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EA5: L_7EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x5BAB, 0x7EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -5612,7 +6312,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EA8: L_7EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x3457, 0x7EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5620,7 +6320,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EAB: L_7EAB: {
         // RET
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5644,7 +6344,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D64: L_5D64: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         ctx->de = 0x0001;
         ctx->pc = 0x5D67;
         gb_tick(ctx, 12);
@@ -5653,7 +6353,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D67: L_5D67: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x2F46, 0x5D6A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5661,15 +6361,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6A: L_5D6A: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x5DF3, 0x5D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5D6D: L_5D6D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->e;
         ctx->pc = 0x5D6E;
         gb_tick(ctx, 4);
@@ -5678,7 +6378,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6E: L_5D6E: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x5D70;
         gb_tick(ctx, 8);
@@ -5687,11 +6387,11 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[771] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D72, 8);
@@ -5700,7 +6400,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = 0x01;
         ctx->pc = 0x5D74;
         gb_tick(ctx, 8);
@@ -5709,7 +6409,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D74: L_5D74: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5D76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5717,7 +6417,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D76: L_5D76: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = 0x01;
         ctx->pc = 0x5D78;
         gb_tick(ctx, 8);
@@ -5726,15 +6426,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D78: L_5D78: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D7B: L_5D7B: {
         // SCF
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -5745,13 +6445,13 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D7D: L_5D7D: {
         // AND A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7E;
         gb_tick(ctx, 4);
@@ -5760,7 +6460,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5780,7 +6480,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DF3: L_5DF3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5788,7 +6488,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF5: L_5DF5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->d = ctx->a;
         ctx->pc = 0x5DF6;
         gb_tick(ctx, 4);
@@ -5797,7 +6497,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5DF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5805,7 +6505,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -5814,7 +6514,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5822,7 +6522,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB E
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 4);
@@ -5831,7 +6531,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->e = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -5840,7 +6540,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5848,7 +6548,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -5857,7 +6557,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LD D,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->d = ctx->a;
         ctx->pc = 0x5E01;
         gb_tick(ctx, 4);
@@ -5866,7 +6566,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -5875,7 +6575,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E04;
@@ -5884,11 +6584,11 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E04: L_5E04: {
         // JP Z,0x5E0D
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E07, 12);
@@ -5897,7 +6597,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // CPL
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5908,7 +6608,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E08: L_5E08: {
         // LD D,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->d = ctx->a;
         ctx->pc = 0x5E09;
         gb_tick(ctx, 4);
@@ -5917,7 +6617,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD A,E
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->e;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -5926,7 +6626,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // CPL
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5937,7 +6637,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0B: L_5E0B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         ctx->e = ctx->a;
         ctx->pc = 0x5E0C;
         gb_tick(ctx, 4);
@@ -5946,7 +6646,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // INC DE
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5954,7 +6654,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // POP AF
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5967,7 +6667,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // RET
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5989,7 +6689,7 @@ static void set_script_byte_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E0F: L_5E0F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E10;
@@ -5998,7 +6698,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6006,7 +6706,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -6015,7 +6715,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // LD L,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         ctx->l = ctx->a;
         ctx->pc = 0x5E15;
         gb_tick(ctx, 4);
@@ -6024,7 +6724,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6032,7 +6732,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LD H,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         ctx->h = ctx->a;
         ctx->pc = 0x5E18;
         gb_tick(ctx, 4);
@@ -6041,7 +6741,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E18: L_5E18: {
         // POP AF
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6054,7 +6754,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6064,7 +6764,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // RET
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6084,7 +6784,7 @@ static void land_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6092,7 +6792,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E1F;
         gb_tick(ctx, 8);
@@ -6101,7 +6801,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6109,7 +6809,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // XOR A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
@@ -6118,7 +6818,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6126,7 +6826,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6134,7 +6834,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6142,7 +6842,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = 0xFF;
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 8);
@@ -6151,7 +6851,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6159,7 +6859,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // RET
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6180,7 +6880,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E2D: L_5E2D: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = 0x0C;
         ctx->pc = 0x5E2F;
         gb_tick(ctx, 8);
@@ -6189,7 +6889,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // XOR A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
@@ -6198,7 +6898,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6206,7 +6906,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 12);
@@ -6215,7 +6915,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5E36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6223,7 +6923,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E36: L_5E36: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6231,7 +6931,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6239,7 +6939,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x68;
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 8);
@@ -6248,7 +6948,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6256,7 +6956,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // XOR A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E3D;
         gb_tick(ctx, 4);
@@ -6265,7 +6965,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6273,7 +6973,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6281,7 +6981,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x1497, 0x5E42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6289,7 +6989,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E44;
         gb_tick(ctx, 8);
@@ -6298,7 +6998,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E44: L_5E44: {
         // ADD A,0x24
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, 0x24);
         ctx->pc = 0x5E46;
         gb_tick(ctx, 8);
@@ -6307,7 +7007,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6315,7 +7015,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // LD A,0x9C
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x9C;
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -6324,7 +7024,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6332,7 +7032,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // XOR A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 4);
@@ -6341,7 +7041,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6349,7 +7049,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x1497, 0x5E4F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6357,7 +7057,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5E51;
         gb_tick(ctx, 8);
@@ -6366,7 +7066,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6374,7 +7074,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // POP BC
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6382,7 +7082,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6390,7 +7090,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // XOR 0x80
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_xor8(ctx, 0x80);
         ctx->pc = 0x5E57;
         gb_tick(ctx, 8);
@@ -6399,7 +7099,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6407,7 +7107,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // DEC B
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -6416,11 +7116,11 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[775] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5C, 8);
@@ -6429,7 +7129,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6454,15 +7154,15 @@ static void actor_object_update_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5930: L_5930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5B28, 0x5933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x5933: L_5933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x5936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6470,7 +7170,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->e = ctx->a;
         ctx->pc = 0x5937;
         gb_tick(ctx, 4);
@@ -6479,7 +7179,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5937: L_5937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x593A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6487,7 +7187,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->d = ctx->a;
         ctx->pc = 0x593B;
         gb_tick(ctx, 4);
@@ -6496,7 +7196,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x593E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6504,7 +7204,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x593F;
         gb_tick(ctx, 4);
@@ -6513,7 +7213,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593F: L_593F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->l = ctx->a;
         ctx->pc = 0x5940;
         gb_tick(ctx, 4);
@@ -6522,7 +7222,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,7 +7230,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x5946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6538,7 +7238,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5947;
         gb_tick(ctx, 4);
@@ -6547,7 +7247,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->h = ctx->a;
         ctx->pc = 0x5948;
         gb_tick(ctx, 4);
@@ -6556,7 +7256,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x594B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6564,7 +7264,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x594D;
         gb_tick(ctx, 8);
@@ -6573,11 +7273,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x594F, 8);
@@ -6586,7 +7286,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594F: L_594F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6594,7 +7294,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5954;
         gb_tick(ctx, 8);
@@ -6603,7 +7303,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->e = ctx->a;
         ctx->pc = 0x5955;
         gb_tick(ctx, 4);
@@ -6612,7 +7312,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6620,7 +7320,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x595A;
         gb_tick(ctx, 8);
@@ -6629,7 +7329,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->d = ctx->a;
         ctx->pc = 0x595B;
         gb_tick(ctx, 4);
@@ -6638,7 +7338,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595B: L_595B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x595D;
         gb_tick(ctx, 8);
@@ -6647,11 +7347,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595D: L_595D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
             return;
         }
         gbrt_timed_jump(ctx, 0x595F, 8);
@@ -6660,7 +7360,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595F: L_595F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->de = 0x0000;
         ctx->pc = 0x5962;
         gb_tick(ctx, 12);
@@ -6669,7 +7369,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5962: L_5962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->d;
         ctx->pc = 0x5963;
         gb_tick(ctx, 4);
@@ -6678,7 +7378,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5963: L_5963: {
         // CP H
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5964;
         gb_tick(ctx, 4);
@@ -6687,11 +7387,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
             return;
         }
         gbrt_timed_jump(ctx, 0x5966, 8);
@@ -6700,7 +7400,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5966: L_5966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->e;
         ctx->pc = 0x5967;
         gb_tick(ctx, 4);
@@ -6709,7 +7409,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // CP L
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5968;
         gb_tick(ctx, 4);
@@ -6718,11 +7418,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x596A, 8);
@@ -6731,7 +7431,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x596D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6739,7 +7439,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596D: L_596D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x596F;
         gb_tick(ctx, 8);
@@ -6748,7 +7448,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596F: L_596F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->e = ctx->a;
         ctx->pc = 0x5970;
         gb_tick(ctx, 4);
@@ -6757,7 +7457,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5970: L_5970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6765,7 +7465,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5973: L_5973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5975;
         gb_tick(ctx, 8);
@@ -6774,7 +7474,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5975: L_5975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->d = ctx->a;
         ctx->pc = 0x5976;
         gb_tick(ctx, 4);
@@ -6783,7 +7483,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5976: L_5976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->d;
         ctx->pc = 0x5977;
         gb_tick(ctx, 4);
@@ -6792,7 +7492,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5977: L_5977: {
         // CP H
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5978;
         gb_tick(ctx, 4);
@@ -6801,11 +7501,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5978: L_5978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x597C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
             return;
         }
         gbrt_timed_jump(ctx, 0x597A, 8);
@@ -6814,7 +7514,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597A: L_597A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->e;
         ctx->pc = 0x597B;
         gb_tick(ctx, 4);
@@ -6823,7 +7523,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597B: L_597B: {
         // CP L
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x597C;
         gb_tick(ctx, 4);
@@ -6832,11 +7532,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597C: L_597C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
             return;
         }
         gbrt_timed_jump(ctx, 0x597E, 8);
@@ -6845,55 +7545,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597E: L_597E: {
         // JR 13
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x598D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
         return;
     }
     case 0x5980: L_5980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5ADB, 0x5983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[782] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x5983: L_5983: {
         // JR 5
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x5985: L_5985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5B03, 0x5988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x5988: L_5988: {
         // JR 0
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x598A: L_598A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5B30, 0x598D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[787] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x598D: L_598D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x5990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6901,7 +7601,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x5991;
         gb_tick(ctx, 4);
@@ -6910,7 +7610,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x5994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6918,7 +7618,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // AND B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x5995;
         gb_tick(ctx, 4);
@@ -6927,7 +7627,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5997;
         gb_tick(ctx, 8);
@@ -6936,7 +7636,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // RET Z
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6947,7 +7647,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x599B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6955,7 +7655,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599B: L_599B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x599C;
         gb_tick(ctx, 4);
@@ -6964,7 +7664,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x599F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6972,7 +7672,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599F: L_599F: {
         // SUB B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59A0;
         gb_tick(ctx, 4);
@@ -6981,7 +7681,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6989,7 +7689,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6997,7 +7697,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A5: L_59A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x59A6;
         gb_tick(ctx, 4);
@@ -7006,7 +7706,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x59A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7014,7 +7714,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A9: L_59A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59AA;
         gb_tick(ctx, 4);
@@ -7023,7 +7723,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x59AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7031,7 +7731,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7039,7 +7739,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AF: L_59AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x59B0;
         gb_tick(ctx, 4);
@@ -7048,7 +7748,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x59B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7056,7 +7756,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B3: L_59B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59B4;
         gb_tick(ctx, 4);
@@ -7065,7 +7765,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x59B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7073,7 +7773,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B6: L_59B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7081,7 +7781,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B9: L_59B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x59BA;
         gb_tick(ctx, 4);
@@ -7090,7 +7790,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BA: L_59BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x59BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7098,7 +7798,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BD: L_59BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59BE;
         gb_tick(ctx, 4);
@@ -7107,7 +7807,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x59C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7115,7 +7815,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = 0x02;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 8);
@@ -7124,7 +7824,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x59C5;
         gb_tick(ctx, 12);
@@ -7133,7 +7833,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -7145,7 +7845,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x59C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7153,7 +7853,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C8: L_59C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -7165,7 +7865,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CA: L_59CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x59CB;
         gb_tick(ctx, 4);
@@ -7174,11 +7874,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x59CD, 8);
@@ -7187,7 +7887,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7195,7 +7895,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -7204,7 +7904,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x59D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7212,7 +7912,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D3: L_59D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59D4;
         gb_tick(ctx, 4);
@@ -7221,7 +7921,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x59D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7229,7 +7929,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7237,7 +7937,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x59DA;
         gb_tick(ctx, 4);
@@ -7246,7 +7946,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DA: L_59DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7254,7 +7954,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DD: L_59DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59DE;
         gb_tick(ctx, 4);
@@ -7263,7 +7963,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x59E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7271,7 +7971,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x59E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7279,7 +7979,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -7288,7 +7988,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7296,7 +7996,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -7305,7 +8005,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x59EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7313,7 +8013,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x59ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7321,7 +8021,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59ED: L_59ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->b = ctx->a;
         ctx->pc = 0x59EE;
         gb_tick(ctx, 4);
@@ -7330,7 +8030,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7338,7 +8038,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F1: L_59F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59F2;
         gb_tick(ctx, 4);
@@ -7347,7 +8047,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7355,7 +8055,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7363,7 +8063,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // INC A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x59F9;
         gb_tick(ctx, 4);
@@ -7372,7 +8072,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x59FB;
         gb_tick(ctx, 8);
@@ -7381,11 +8081,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x59FD, 8);
@@ -7394,7 +8094,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x59FE;
         gb_tick(ctx, 4);
@@ -7403,7 +8103,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FE: L_59FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7411,7 +8111,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x5A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7419,7 +8119,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // AND A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -7428,11 +8128,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -7441,7 +8141,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7449,7 +8149,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7457,7 +8157,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7465,7 +8165,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x5A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7473,15 +8173,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x5A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
         return;
     }
     case 0x5A13: L_5A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A14;
         gb_tick(ctx, 4);
@@ -7490,7 +8190,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7498,11 +8198,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A19, 8);
@@ -7511,7 +8211,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0xC8;
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 8);
@@ -7520,15 +8220,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x5A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
         return;
     }
     case 0x5A1D: L_5A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x5A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7536,7 +8236,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // AND A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A21;
         gb_tick(ctx, 4);
@@ -7545,11 +8245,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A21: L_5A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A23, 8);
@@ -7558,7 +8258,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A24;
         gb_tick(ctx, 4);
@@ -7567,7 +8267,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A24: L_5A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x5A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7575,7 +8275,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7583,7 +8283,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5A2B;
         gb_tick(ctx, 8);
@@ -7592,7 +8292,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2B: L_5A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -7603,7 +8303,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2E: L_5A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7611,7 +8311,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A30: L_5A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(778);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5A31;
@@ -7620,15 +8320,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7930: L_7930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x5B28, 0x7933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x7933: L_7933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x7936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7636,7 +8336,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->e = ctx->a;
         ctx->pc = 0x7937;
         gb_tick(ctx, 4);
@@ -7645,7 +8345,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7937: L_7937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x793A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7653,7 +8353,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793A: L_793A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->d = ctx->a;
         ctx->pc = 0x793B;
         gb_tick(ctx, 4);
@@ -7662,7 +8362,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793B: L_793B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x793E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7670,7 +8370,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793E: L_793E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x793F;
         gb_tick(ctx, 4);
@@ -7679,7 +8379,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->l = ctx->a;
         ctx->pc = 0x7940;
         gb_tick(ctx, 4);
@@ -7688,7 +8388,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7940: L_7940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7696,7 +8396,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7943: L_7943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x7946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7704,7 +8404,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7946: L_7946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x7947;
         gb_tick(ctx, 4);
@@ -7713,7 +8413,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->h = ctx->a;
         ctx->pc = 0x7948;
         gb_tick(ctx, 4);
@@ -7722,7 +8422,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7948: L_7948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x794B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7730,7 +8430,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794B: L_794B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x794D;
         gb_tick(ctx, 8);
@@ -7739,11 +8439,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794D: L_794D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x794F, 8);
@@ -7752,7 +8452,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794F: L_794F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x7952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7760,7 +8460,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7952: L_7952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x7954;
         gb_tick(ctx, 8);
@@ -7769,7 +8469,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7954: L_7954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->e = ctx->a;
         ctx->pc = 0x7955;
         gb_tick(ctx, 4);
@@ -7778,7 +8478,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7955: L_7955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7786,7 +8486,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7958: L_7958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x795A;
         gb_tick(ctx, 8);
@@ -7795,7 +8495,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795A: L_795A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->d = ctx->a;
         ctx->pc = 0x795B;
         gb_tick(ctx, 4);
@@ -7804,7 +8504,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x795D;
         gb_tick(ctx, 8);
@@ -7813,11 +8513,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795D: L_795D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
             return;
         }
         gbrt_timed_jump(ctx, 0x795F, 8);
@@ -7826,7 +8526,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->de = 0x0000;
         ctx->pc = 0x7962;
         gb_tick(ctx, 12);
@@ -7835,7 +8535,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7962: L_7962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->d;
         ctx->pc = 0x7963;
         gb_tick(ctx, 4);
@@ -7844,7 +8544,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CP H
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7964;
         gb_tick(ctx, 4);
@@ -7853,11 +8553,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7964: L_7964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
             return;
         }
         gbrt_timed_jump(ctx, 0x7966, 8);
@@ -7866,7 +8566,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->e;
         ctx->pc = 0x7967;
         gb_tick(ctx, 4);
@@ -7875,7 +8575,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // CP L
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7968;
         gb_tick(ctx, 4);
@@ -7884,11 +8584,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x796A, 8);
@@ -7897,7 +8597,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x796D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7905,7 +8605,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x796F;
         gb_tick(ctx, 8);
@@ -7914,7 +8614,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796F: L_796F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->e = ctx->a;
         ctx->pc = 0x7970;
         gb_tick(ctx, 4);
@@ -7923,7 +8623,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7931,7 +8631,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7975;
         gb_tick(ctx, 8);
@@ -7940,7 +8640,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7975: L_7975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->d = ctx->a;
         ctx->pc = 0x7976;
         gb_tick(ctx, 4);
@@ -7949,7 +8649,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->d;
         ctx->pc = 0x7977;
         gb_tick(ctx, 4);
@@ -7958,7 +8658,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7977: L_7977: {
         // CP H
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7978;
         gb_tick(ctx, 4);
@@ -7967,11 +8667,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x797C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
             return;
         }
         gbrt_timed_jump(ctx, 0x797A, 8);
@@ -7980,7 +8680,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->e;
         ctx->pc = 0x797B;
         gb_tick(ctx, 4);
@@ -7989,7 +8689,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797B: L_797B: {
         // CP L
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x797C;
         gb_tick(ctx, 4);
@@ -7998,11 +8698,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797C: L_797C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
             return;
         }
         gbrt_timed_jump(ctx, 0x797E, 8);
@@ -8011,55 +8711,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797E: L_797E: {
         // JR 13
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x798D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
         return;
     }
     case 0x7980: L_7980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x5ADB, 0x7983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[782] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x7983: L_7983: {
         // JR 5
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x7985: L_7985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x5B03, 0x7988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x7988: L_7988: {
         // JR 0
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x798A: L_798A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x5B30, 0x798D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[787] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x798D: L_798D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x7990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8067,7 +8767,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7990: L_7990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x7991;
         gb_tick(ctx, 4);
@@ -8076,7 +8776,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7991: L_7991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x7994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8084,7 +8784,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // AND B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x7995;
         gb_tick(ctx, 4);
@@ -8093,7 +8793,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7995: L_7995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7997;
         gb_tick(ctx, 8);
@@ -8102,7 +8802,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7997: L_7997: {
         // RET Z
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8113,7 +8813,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7998: L_7998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x799B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8121,7 +8821,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799B: L_799B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x799C;
         gb_tick(ctx, 4);
@@ -8130,7 +8830,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x799F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8138,7 +8838,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // SUB B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79A0;
         gb_tick(ctx, 4);
@@ -8147,7 +8847,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A0: L_79A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x79A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8155,7 +8855,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A2: L_79A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8163,7 +8863,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x79A6;
         gb_tick(ctx, 4);
@@ -8172,7 +8872,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A6: L_79A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x79A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8180,7 +8880,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A9: L_79A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79AA;
         gb_tick(ctx, 4);
@@ -8189,7 +8889,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x79AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8197,7 +8897,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8205,7 +8905,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x79B0;
         gb_tick(ctx, 4);
@@ -8214,7 +8914,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B0: L_79B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x79B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8222,7 +8922,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B3: L_79B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79B4;
         gb_tick(ctx, 4);
@@ -8231,7 +8931,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x79B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8239,7 +8939,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B6: L_79B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8247,7 +8947,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x79BA;
         gb_tick(ctx, 4);
@@ -8256,7 +8956,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BA: L_79BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x79BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8264,7 +8964,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BD: L_79BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79BE;
         gb_tick(ctx, 4);
@@ -8273,7 +8973,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BE: L_79BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x79C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8281,7 +8981,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C0: L_79C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = 0x02;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 8);
@@ -8290,7 +8990,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x79C5;
         gb_tick(ctx, 12);
@@ -8299,7 +8999,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -8311,7 +9011,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x79C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8319,7 +9019,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -8331,7 +9031,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x79CB;
         gb_tick(ctx, 4);
@@ -8340,11 +9040,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CD, 8);
@@ -8353,7 +9053,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CD: L_79CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x79CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8361,7 +9061,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CF: L_79CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x79D0;
         gb_tick(ctx, 4);
@@ -8370,7 +9070,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x79D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8378,7 +9078,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79D4;
         gb_tick(ctx, 4);
@@ -8387,7 +9087,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D4: L_79D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x79D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8395,7 +9095,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D7: L_79D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x79D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8403,7 +9103,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D9: L_79D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x79DA;
         gb_tick(ctx, 4);
@@ -8412,7 +9112,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DA: L_79DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8420,7 +9120,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DD: L_79DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79DE;
         gb_tick(ctx, 4);
@@ -8429,7 +9129,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DE: L_79DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x79E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8437,7 +9137,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E1: L_79E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x79E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8445,7 +9145,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E3: L_79E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x79E4;
         gb_tick(ctx, 4);
@@ -8454,7 +9154,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E4: L_79E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8462,7 +9162,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E7: L_79E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79E8;
         gb_tick(ctx, 4);
@@ -8471,7 +9171,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x79EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8479,7 +9179,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x79ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8487,7 +9187,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79ED: L_79ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = ctx->a;
         ctx->pc = 0x79EE;
         gb_tick(ctx, 4);
@@ -8496,7 +9196,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8504,7 +9204,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79F2;
         gb_tick(ctx, 4);
@@ -8513,7 +9213,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x79F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8521,7 +9221,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F5: L_79F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x79F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8529,7 +9229,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F8: L_79F8: {
         // INC A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79F9;
         gb_tick(ctx, 4);
@@ -8538,7 +9238,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F9: L_79F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x79FB;
         gb_tick(ctx, 8);
@@ -8547,11 +9247,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FB: L_79FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x79FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x79FD, 8);
@@ -8560,7 +9260,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FD: L_79FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79FE;
         gb_tick(ctx, 4);
@@ -8569,7 +9269,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x7A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8577,7 +9277,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x7A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8585,7 +9285,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // AND A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A05;
         gb_tick(ctx, 4);
@@ -8594,11 +9294,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A07, 8);
@@ -8607,7 +9307,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A07: L_7A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8615,7 +9315,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A09: L_7A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8623,7 +9323,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0C: L_7A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8631,7 +9331,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0E: L_7A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x7A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8639,15 +9339,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A11: L_7A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x7A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
         return;
     }
     case 0x7A13: L_7A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A14;
         gb_tick(ctx, 4);
@@ -8656,7 +9356,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A14: L_7A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x7A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8664,11 +9364,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A17: L_7A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A19, 8);
@@ -8677,7 +9377,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A19: L_7A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = 0xC8;
         ctx->pc = 0x7A1B;
         gb_tick(ctx, 8);
@@ -8686,15 +9386,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A1B: L_7A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x7A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
         return;
     }
     case 0x7A1D: L_7A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x7A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8702,7 +9402,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A20: L_7A20: {
         // AND A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -8711,11 +9411,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A23, 8);
@@ -8724,7 +9424,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A24;
         gb_tick(ctx, 4);
@@ -8733,7 +9433,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A24: L_7A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8741,7 +9441,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8749,7 +9449,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7A2B;
         gb_tick(ctx, 8);
@@ -8758,7 +9458,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2B: L_7A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -8769,7 +9469,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8777,7 +9477,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A30: L_7A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(779);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A31;
@@ -8845,7 +9545,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6849: L_6849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x5B76, 0x684C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -8853,7 +9553,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x684C: L_684C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x423C, 0x684F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -8861,7 +9561,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x684F: L_684F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x3416, 0x6852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8869,7 +9569,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6852: L_6852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = 0x01;
         ctx->pc = 0x6854;
         gb_tick(ctx, 8);
@@ -8878,7 +9578,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6854: L_6854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x6857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8886,7 +9586,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6857: L_6857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x685A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8894,7 +9594,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685A: L_685A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x685C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8902,7 +9602,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685C: L_685C: {
         // AND A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x685D;
         gb_tick(ctx, 4);
@@ -8911,11 +9611,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685D: L_685D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
             return;
         }
         gbrt_timed_jump(ctx, 0x685F, 8);
@@ -8924,7 +9624,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685F: L_685F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->e = 0x06;
         ctx->pc = 0x6861;
         gb_tick(ctx, 8);
@@ -8933,7 +9633,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6861: L_6861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x2F74, 0x6864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -8941,7 +9641,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6864: L_6864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = 0x02;
         ctx->pc = 0x6866;
         gb_tick(ctx, 8);
@@ -8950,7 +9650,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6866: L_6866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8960,15 +9660,15 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6867: L_6867: {
         // JR 30
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_jump(ctx, 0x6887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
+        if (!off[780] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
         return;
     }
     case 0x6869: L_6869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->de = 0x0001;
         ctx->pc = 0x686C;
         gb_tick(ctx, 12);
@@ -8977,7 +9677,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686C: L_686C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x686E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8985,7 +9685,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // AND A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x686F;
         gb_tick(ctx, 4);
@@ -8994,11 +9694,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686F: L_686F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
             return;
         }
         gbrt_timed_jump(ctx, 0x6871, 8);
@@ -9007,7 +9707,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6871: L_6871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6874;
         gb_tick(ctx, 12);
@@ -9016,7 +9716,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6874: L_6874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x2F46, 0x6877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -9024,7 +9724,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6877: L_6877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9032,7 +9732,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6879: L_6879: {
         // INC A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x687A;
         gb_tick(ctx, 4);
@@ -9041,7 +9741,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687A: L_687A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x687C;
         gb_tick(ctx, 8);
@@ -9050,11 +9750,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687C: L_687C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
             return;
         }
         gbrt_timed_jump(ctx, 0x687E, 8);
@@ -9063,7 +9763,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687E: L_687E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x6880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9071,7 +9771,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6880: L_6880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x6882;
         gb_tick(ctx, 8);
@@ -9080,7 +9780,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6882: L_6882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9088,7 +9788,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6884: L_6884: {
         // XOR A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6885;
         gb_tick(ctx, 4);
@@ -9097,7 +9797,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6885: L_6885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9105,7 +9805,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6887: L_6887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x5BAB, 0x688A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -9113,7 +9813,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x688A: L_688A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x3457, 0x688D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9121,7 +9821,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // RET
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9145,7 +9845,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x688E: L_688E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x5B76, 0x6891);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -9153,7 +9853,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6891: L_6891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x6893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9161,7 +9861,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6893: L_6893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x6895;
         gb_tick(ctx, 8);
@@ -9170,7 +9870,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6895: L_6895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9178,7 +9878,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6897: L_6897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9186,7 +9886,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6899: L_6899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x689B;
         gb_tick(ctx, 8);
@@ -9195,11 +9895,11 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[779] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x689D, 8);
@@ -9208,7 +9908,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689D: L_689D: {
         // INC A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x689E;
         gb_tick(ctx, 4);
@@ -9217,7 +9917,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689E: L_689E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x68A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9225,7 +9925,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A0: L_68A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x68A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9233,7 +9933,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A2: L_68A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x68A4;
         gb_tick(ctx, 8);
@@ -9242,7 +9942,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A4: L_68A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x68A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9250,7 +9950,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A6: L_68A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x68A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9258,7 +9958,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A8: L_68A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x68AA;
         gb_tick(ctx, 8);
@@ -9267,7 +9967,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68AA: L_68AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x68AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9275,15 +9975,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68AC: L_68AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_jump(ctx, 0x68B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[779] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
         return;
     }
     case 0x68AE: L_68AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         ctx->e = 0x06;
         ctx->pc = 0x68B0;
         gb_tick(ctx, 8);
@@ -9292,7 +9992,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B0: L_68B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x2F74, 0x68B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -9300,7 +10000,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B3: L_68B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = 0x02;
         ctx->pc = 0x68B5;
         gb_tick(ctx, 8);
@@ -9309,7 +10009,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B5: L_68B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9319,15 +10019,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B6: L_68B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_jump(ctx, 0x68BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[779] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
         return;
     }
     case 0x68B8: L_68B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x3416, 0x68BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9335,7 +10035,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68BB: L_68BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x5BAB, 0x68BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -9343,7 +10043,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68BE: L_68BE: {
         // RET
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9365,7 +10065,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x68BF: L_68BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x3416, 0x68C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9373,7 +10073,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C2: L_68C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5B76, 0x68C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -9381,7 +10081,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C5: L_68C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x01;
         ctx->pc = 0x68C7;
         gb_tick(ctx, 8);
@@ -9390,7 +10090,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C7: L_68C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x68C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9398,7 +10098,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C9: L_68C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x68CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9406,7 +10106,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // AND A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x68CC;
         gb_tick(ctx, 4);
@@ -9415,11 +10115,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CC: L_68CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x68CE, 8);
@@ -9428,7 +10128,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CE: L_68CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x68CF;
         gb_tick(ctx, 4);
@@ -9437,11 +10137,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x68D1, 8);
@@ -9450,7 +10150,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D1: L_68D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->e = 0x06;
         ctx->pc = 0x68D3;
         gb_tick(ctx, 8);
@@ -9459,7 +10159,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D3: L_68D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x2F74, 0x68D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -9467,7 +10167,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D6: L_68D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x68D7;
         gb_tick(ctx, 4);
@@ -9476,7 +10176,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D7: L_68D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9486,7 +10186,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D8: L_68D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x68DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9494,7 +10194,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DA: L_68DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x68DB;
         gb_tick(ctx, 4);
@@ -9503,11 +10203,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x68DD, 8);
@@ -9516,7 +10216,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DD: L_68DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x68DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9524,7 +10224,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->l = ctx->a;
         ctx->pc = 0x68E0;
         gb_tick(ctx, 4);
@@ -9533,7 +10233,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E0: L_68E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x68E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9541,7 +10241,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E2: L_68E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->h = ctx->a;
         ctx->pc = 0x68E3;
         gb_tick(ctx, 4);
@@ -9550,7 +10250,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E3: L_68E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x3376, 0x68E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -9558,15 +10258,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E6: L_68E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_jump(ctx, 0x6939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
+        if (!off[782] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
         return;
     }
     case 0x68E8: L_68E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x4943, 0x68EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[705] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
@@ -9574,11 +10274,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68EB: L_68EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
             return;
         }
         gbrt_timed_jump(ctx, 0x68ED, 8);
@@ -9587,7 +10287,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68ED: L_68ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x68F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9595,7 +10295,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F0: L_68F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x68F2;
         gb_tick(ctx, 8);
@@ -9604,7 +10304,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F2: L_68F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x68F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9612,15 +10312,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F5: L_68F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_jump(ctx, 0x691B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
+        if (!off[782] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
         return;
     }
     case 0x68F7: L_68F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x4943, 0x68FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[705] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
@@ -9628,11 +10328,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FA: L_68FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
             return;
         }
         gbrt_timed_jump(ctx, 0x68FC, 8);
@@ -9641,7 +10341,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x01;
         ctx->pc = 0x68FE;
         gb_tick(ctx, 8);
@@ -9650,7 +10350,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FE: L_68FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9658,7 +10358,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6900: L_6900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x6903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9666,7 +10366,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6903: L_6903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6905;
         gb_tick(ctx, 8);
@@ -9675,11 +10375,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6905: L_6905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x68E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x6907, 8);
@@ -9688,7 +10388,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6907: L_6907: {
         // SRL A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6909;
         gb_tick(ctx, 8);
@@ -9697,7 +10397,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6909: L_6909: {
         // SRL A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x690B;
         gb_tick(ctx, 8);
@@ -9706,7 +10406,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x690B: L_690B: {
         // SRL A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x690D;
         gb_tick(ctx, 8);
@@ -9715,7 +10415,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x690D: L_690D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->hl = 0x493D;
         ctx->pc = 0x6910;
         gb_tick(ctx, 12);
@@ -9724,7 +10424,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6910: L_6910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_rst(ctx, 0x0018, 0x6911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -9732,7 +10432,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6911: L_6911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->e = 0x06;
         ctx->pc = 0x6913;
         gb_tick(ctx, 8);
@@ -9741,7 +10441,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6913: L_6913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x2F74, 0x6916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -9749,7 +10449,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6916: L_6916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9759,7 +10459,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6917: L_6917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9769,7 +10469,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6918: L_6918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x423C, 0x691B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -9777,7 +10477,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691B: L_691B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x691D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9785,7 +10485,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691D: L_691D: {
         // AND A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x691E;
         gb_tick(ctx, 4);
@@ -9794,11 +10494,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691E: L_691E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
             return;
         }
         gbrt_timed_jump(ctx, 0x6920, 8);
@@ -9807,7 +10507,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6920: L_6920: {
         // DEC A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6921;
         gb_tick(ctx, 4);
@@ -9816,15 +10516,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6921: L_6921: {
         // JR 17
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_jump(ctx, 0x6934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+        if (!off[782] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
         return;
     }
     case 0x6923: L_6923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9832,7 +10532,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6925: L_6925: {
         // INC A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6926;
         gb_tick(ctx, 4);
@@ -9841,7 +10541,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6926: L_6926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6928;
         gb_tick(ctx, 8);
@@ -9850,11 +10550,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6928: L_6928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x692B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[780] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
             return;
         }
         gbrt_timed_jump(ctx, 0x692A, 8);
@@ -9863,7 +10563,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692A: L_692A: {
         // XOR A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x692B;
         gb_tick(ctx, 4);
@@ -9872,7 +10572,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692B: L_692B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x692D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9880,7 +10580,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692D: L_692D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x1497, 0x6930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -9888,7 +10588,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6930: L_6930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6932;
         gb_tick(ctx, 8);
@@ -9897,7 +10597,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6932: L_6932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6934;
         gb_tick(ctx, 8);
@@ -9906,7 +10606,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6934: L_6934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9914,7 +10614,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6936: L_6936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5BAB, 0x6939);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -9922,7 +10622,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6939: L_6939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x3457, 0x693C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9930,7 +10630,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x693C: L_693C: {
         // RET
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9957,7 +10657,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6943: L_6943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x4CF6, 0x6946);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
@@ -9965,11 +10665,11 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6946: L_6946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[781] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
             return;
         }
         gbrt_timed_jump(ctx, 0x6948, 8);
@@ -9978,7 +10678,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6948: L_6948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x4DA5, 0x694B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[732] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
@@ -9986,7 +10686,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694B: L_694B: {
         // AND A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x694C;
         gb_tick(ctx, 4);
@@ -9995,11 +10695,11 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694C: L_694C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[781] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
             return;
         }
         gbrt_timed_jump(ctx, 0x694E, 8);
@@ -10008,7 +10708,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694E: L_694E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0x02;
         ctx->pc = 0x6950;
         gb_tick(ctx, 8);
@@ -10017,7 +10717,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6950: L_6950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10025,7 +10725,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6952: L_6952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0x06;
         ctx->pc = 0x6954;
         gb_tick(ctx, 8);
@@ -10034,7 +10734,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6954: L_6954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10042,7 +10742,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6956: L_6956: {
         // SCF
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -10053,13 +10753,13 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6957: L_6957: {
         // RET
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6958: L_6958: {
         // AND A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6959;
         gb_tick(ctx, 4);
@@ -10068,7 +10768,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // RET
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10090,7 +10790,7 @@ static void patrol_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ADB: L_5ADB: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10098,7 +10798,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADD: L_5ADD: {
         // AND 0x20
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, 0x20);
         ctx->pc = 0x5ADF;
         gb_tick(ctx, 8);
@@ -10107,11 +10807,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE1, 8);
@@ -10120,7 +10820,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE1: L_5AE1: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5AE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10128,7 +10828,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5AE6;
         gb_tick(ctx, 8);
@@ -10137,7 +10837,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE6: L_5AE6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5AE8;
         gb_tick(ctx, 8);
@@ -10146,7 +10846,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE8: L_5AE8: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5AEA;
         gb_tick(ctx, 8);
@@ -10155,11 +10855,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEA: L_5AEA: {
         // JR C,12
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AEC, 8);
@@ -10168,7 +10868,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // INC A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AED;
         gb_tick(ctx, 4);
@@ -10177,7 +10877,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // CPL
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -10188,7 +10888,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // INC A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AEF;
         gb_tick(ctx, 4);
@@ -10197,7 +10897,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10205,7 +10905,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF2: L_5AF2: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0xFF;
         ctx->pc = 0x5AF4;
         gb_tick(ctx, 8);
@@ -10214,7 +10914,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF4: L_5AF4: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10222,13 +10922,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF7: L_5AF7: {
         // RET
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5AF8: L_5AF8: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0xFE;
         ctx->pc = 0x5AFA;
         gb_tick(ctx, 8);
@@ -10237,7 +10937,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10245,7 +10945,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0xFF;
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 8);
@@ -10254,7 +10954,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10262,13 +10962,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // RET
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B03: L_5B03: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10276,7 +10976,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // AND 0x10
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, 0x10);
         ctx->pc = 0x5B07;
         gb_tick(ctx, 8);
@@ -10285,11 +10985,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B09, 8);
@@ -10298,7 +10998,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10306,7 +11006,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B0E;
         gb_tick(ctx, 8);
@@ -10315,7 +11015,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0E: L_5B0E: {
         // SWAP A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5B10;
         gb_tick(ctx, 8);
@@ -10324,7 +11024,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B10: L_5B10: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B12;
         gb_tick(ctx, 8);
@@ -10333,11 +11033,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B12: L_5B12: {
         // JR C,9
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B14, 8);
@@ -10346,7 +11046,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // INC A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5B15;
         gb_tick(ctx, 4);
@@ -10355,7 +11055,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B15: L_5B15: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10363,7 +11063,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // SUB A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5B19;
         gb_tick(ctx, 4);
@@ -10372,7 +11072,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10380,13 +11080,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // RET
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B1D: L_5B1D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0x02;
         ctx->pc = 0x5B1F;
         gb_tick(ctx, 8);
@@ -10395,7 +11095,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1F: L_5B1F: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10403,7 +11103,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0x00;
         ctx->pc = 0x5B24;
         gb_tick(ctx, 8);
@@ -10412,7 +11112,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B24: L_5B24: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10420,13 +11120,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // RET
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B28: L_5B28: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10434,7 +11134,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // OR A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(786);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B2C;
         gb_tick(ctx, 4);
@@ -10443,11 +11143,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2C: L_5B2C: {
         // JR Z,-43
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(786);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B2E, 8);
@@ -10456,10 +11156,10 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2E: L_5B2E: {
         // JR -85
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_jump(ctx, 0x5ADB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[782] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
         return;
     }
     }
@@ -10483,7 +11183,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B30: L_5B30: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10491,7 +11191,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B33: L_5B33: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5B35;
         gb_tick(ctx, 8);
@@ -10500,11 +11200,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B37, 8);
@@ -10513,7 +11213,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B37: L_5B37: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x5B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10521,7 +11221,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3A: L_5B3A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->l = ctx->a;
         ctx->pc = 0x5B3B;
         gb_tick(ctx, 4);
@@ -10530,7 +11230,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x5B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10538,7 +11238,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3E: L_5B3E: {
         // OR L
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x5B3F;
         gb_tick(ctx, 4);
@@ -10547,11 +11247,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3F: L_5B3F: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B41, 8);
@@ -10560,7 +11260,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B41: L_5B41: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = 0xFF;
         ctx->pc = 0x5B43;
         gb_tick(ctx, 8);
@@ -10569,7 +11269,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B43: L_5B43: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10577,7 +11277,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B46: L_5B46: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = 0xFF;
         ctx->pc = 0x5B48;
         gb_tick(ctx, 8);
@@ -10586,7 +11286,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B48: L_5B48: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10594,15 +11294,15 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B4B: L_5B4B: {
         // JR 32
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_jump(ctx, 0x5B6D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
+        if (!off[787] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
         return;
     }
     case 0x5B4D: L_5B4D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x1497, 0x5B50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -10610,7 +11310,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B50: L_5B50: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5B52;
         gb_tick(ctx, 8);
@@ -10619,7 +11319,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B52: L_5B52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->c = ctx->a;
         ctx->pc = 0x5B53;
         gb_tick(ctx, 4);
@@ -10628,7 +11328,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B53: L_5B53: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x5B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10636,7 +11336,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B56: L_5B56: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B58;
         gb_tick(ctx, 8);
@@ -10645,11 +11345,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B58: L_5B58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5A, 8);
@@ -10658,7 +11358,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // RES 1,C
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->c &= static_cast<u8>(~0x02);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -10667,7 +11367,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = ctx->c;
         ctx->pc = 0x5B5D;
         gb_tick(ctx, 4);
@@ -10676,7 +11376,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5D: L_5B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5B5E;
         gb_tick(ctx, 4);
@@ -10685,7 +11385,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->c = ctx->a;
         ctx->pc = 0x5B5F;
         gb_tick(ctx, 4);
@@ -10694,7 +11394,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5F: L_5B5F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->b = 0x00;
         ctx->pc = 0x5B61;
         gb_tick(ctx, 8);
@@ -10703,7 +11403,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD HL,0x5B6E
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->hl = 0x5B6E;
         ctx->pc = 0x5B64;
         gb_tick(ctx, 12);
@@ -10712,7 +11412,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B64: L_5B64: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5B65;
         gb_tick(ctx, 8);
@@ -10721,7 +11421,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10729,7 +11429,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10737,7 +11437,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10745,7 +11445,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10753,7 +11453,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // RET
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10777,7 +11477,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED8: L_5ED8: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x5EDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10785,7 +11485,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // AND A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -10794,7 +11494,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(0xFFAB)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 16);
         ctx->pc = 0x5EDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10802,7 +11502,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDF: L_5EDF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         ctx->h = ctx->a;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 4);
@@ -10811,7 +11511,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x5EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10819,7 +11519,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         ctx->l = ctx->a;
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -10828,7 +11528,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CALL NZ,0x3376
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x3376, 0x5EE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10841,7 +11541,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x3457, 0x5EEA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10849,7 +11549,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // RET
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10868,7 +11568,7 @@ void func_04_5eeb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EEB: L_5EEB: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5B76, 0x5EEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -10876,7 +11576,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = 0x04;
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -10885,7 +11585,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(789);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10893,7 +11593,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x423C, 0x5EF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10901,7 +11601,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -10909,7 +11609,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x3457, 0x5EFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10917,7 +11617,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // RET
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10935,7 +11635,7 @@ void func_04_5efc(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EFC: L_5EFC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x423C, 0x5EFF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10943,7 +11643,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x3457, 0x5F02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10951,7 +11651,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // RET
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10969,7 +11669,7 @@ void func_04_5f03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F03: L_5F03: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x423C, 0x5F06);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10977,7 +11677,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x3416, 0x5F09);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10985,7 +11685,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x3457, 0x5F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10993,7 +11693,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // RET
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11012,7 +11712,7 @@ static void static_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F0D: L_5F0D: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5B76, 0x5F10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11020,7 +11720,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F10: L_5F10: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x423C, 0x5F13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11028,7 +11728,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F13: L_5F13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11036,7 +11736,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x3457, 0x5F19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11044,7 +11744,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // RET
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11064,7 +11764,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F1A: L_5F1A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5B76, 0x5F1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11072,7 +11772,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11080,7 +11780,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // AND A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F21;
         gb_tick(ctx, 4);
@@ -11089,11 +11789,11 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
+            if (!off[793] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F23, 8);
@@ -11102,7 +11802,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x423C, 0x5F26);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11110,7 +11810,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F29);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11118,7 +11818,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x3457, 0x5F2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11126,13 +11826,13 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // RET
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F2D: L_5F2D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x2F9A, 0x5F30);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -11140,7 +11840,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // RET
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11165,7 +11865,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F77: L_5F77: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5B76, 0x5F7A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11173,7 +11873,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7A: L_5F7A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x423C, 0x5F7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11181,7 +11881,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11189,7 +11889,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
@@ -11198,11 +11898,11 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F83, 8);
@@ -11211,7 +11911,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x01;
         ctx->pc = 0x5F85;
         gb_tick(ctx, 8);
@@ -11220,7 +11920,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11228,7 +11928,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F8A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11236,7 +11936,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x3457, 0x5F8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11244,7 +11944,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // RET
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11266,7 +11966,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6DA5: L_6DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11274,7 +11974,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DA7: L_6DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x6DA9;
         gb_tick(ctx, 8);
@@ -11283,7 +11983,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11291,7 +11991,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11299,7 +11999,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAD: L_6DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 8);
@@ -11308,7 +12008,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11316,7 +12016,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11324,7 +12024,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB3: L_6DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x6DB5;
         gb_tick(ctx, 8);
@@ -11333,7 +12033,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB5: L_6DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11341,7 +12041,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11349,7 +12049,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB9: L_6DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DBB;
         gb_tick(ctx, 8);
@@ -11358,7 +12058,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11366,7 +12066,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11374,7 +12074,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x6DC1;
         gb_tick(ctx, 8);
@@ -11383,7 +12083,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC1: L_6DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x6DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11391,7 +12091,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC3: L_6DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11399,7 +12099,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6DC7;
         gb_tick(ctx, 8);
@@ -11408,7 +12108,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC7: L_6DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x6DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11416,7 +12116,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC9: L_6DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11424,7 +12124,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6DCD;
         gb_tick(ctx, 8);
@@ -11433,7 +12133,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCD: L_6DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x6DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11441,7 +12141,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCF: L_6DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11449,7 +12149,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD1: L_6DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DD3;
         gb_tick(ctx, 8);
@@ -11458,7 +12158,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD3: L_6DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x6DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11466,7 +12166,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11474,7 +12174,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x6DD9;
         gb_tick(ctx, 8);
@@ -11483,7 +12183,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x6DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11491,7 +12191,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDB: L_6DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11499,7 +12199,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6DDF;
         gb_tick(ctx, 8);
@@ -11508,7 +12208,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDF: L_6DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x6DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11516,7 +12216,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE1: L_6DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11524,7 +12224,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 8);
@@ -11533,7 +12233,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11541,7 +12241,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE7: L_6DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11549,7 +12249,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE9: L_6DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DEB;
         gb_tick(ctx, 8);
@@ -11558,7 +12258,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11566,7 +12266,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DED: L_6DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x1A71, 0x6DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -11574,7 +12274,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DF0: L_6DF0: {
         // RET
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11599,7 +12299,7 @@ static void rise_drop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BD4: L_5BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3416, 0x5BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11607,7 +12307,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5B76, 0x5BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11615,7 +12315,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11623,7 +12323,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -11632,11 +12332,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE0, 12);
@@ -11645,7 +12345,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BE1;
         gb_tick(ctx, 4);
@@ -11654,11 +12354,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE3, 8);
@@ -11667,7 +12367,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11675,7 +12375,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->e = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -11684,7 +12384,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->d = 0x00;
         ctx->pc = 0x5BE8;
         gb_tick(ctx, 8);
@@ -11693,7 +12393,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5BEA;
         gb_tick(ctx, 8);
@@ -11702,11 +12402,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEC, 8);
@@ -11715,7 +12415,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -11724,7 +12424,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x2F46, 0x5BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11732,7 +12432,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->b = 0x02;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 8);
@@ -11741,7 +12441,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3382, 0x5BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -11749,7 +12449,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x423C, 0x5BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11757,15 +12457,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5BFA: L_5BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11773,7 +12473,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5BFD;
         gb_tick(ctx, 4);
@@ -11782,7 +12482,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->c = ctx->a;
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -11791,7 +12491,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
@@ -11800,11 +12500,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C02, 8);
@@ -11813,7 +12513,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x5C05;
         gb_tick(ctx, 12);
@@ -11822,7 +12522,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -11833,7 +12533,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = ctx->c;
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -11842,7 +12542,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5C09;
         gb_tick(ctx, 8);
@@ -11851,7 +12551,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -11860,7 +12560,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -11869,7 +12569,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->l = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -11878,7 +12578,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x5C;
         ctx->pc = 0x5C0F;
         gb_tick(ctx, 8);
@@ -11887,7 +12587,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C11;
         gb_tick(ctx, 8);
@@ -11896,7 +12596,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C11: L_5C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->h = ctx->a;
         ctx->pc = 0x5C12;
         gb_tick(ctx, 4);
@@ -11905,7 +12605,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11913,7 +12613,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->e = ctx->a;
         ctx->pc = 0x5C14;
         gb_tick(ctx, 4);
@@ -11922,7 +12622,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11932,7 +12632,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->d = ctx->a;
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -11941,7 +12641,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x2F46, 0x5C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11949,7 +12649,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -11958,7 +12658,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -11967,11 +12667,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -11980,7 +12680,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x0D;
         ctx->pc = 0x5C20;
         gb_tick(ctx, 8);
@@ -11989,7 +12689,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_rst(ctx, 0x0010, 0x5C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -11997,7 +12697,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x02;
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
@@ -12006,7 +12706,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12014,15 +12714,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5DF3, 0x5C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5C28: L_5C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x02;
         ctx->pc = 0x5C2A;
         gb_tick(ctx, 8);
@@ -12031,11 +12731,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C2C, 8);
@@ -12044,7 +12744,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0xFE;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 8);
@@ -12053,7 +12753,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12061,7 +12761,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x10;
         ctx->pc = 0x5C32;
         gb_tick(ctx, 8);
@@ -12070,7 +12770,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12078,7 +12778,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C34: L_5C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 4);
@@ -12087,7 +12787,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12095,7 +12795,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12103,15 +12803,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C43: L_5C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x5B76, 0x5C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -12119,7 +12819,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C46: L_5C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12127,7 +12827,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // OR A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C49;
         gb_tick(ctx, 4);
@@ -12136,11 +12836,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C49: L_5C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4B, 8);
@@ -12149,7 +12849,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4B: L_5C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C4C;
         gb_tick(ctx, 4);
@@ -12158,11 +12858,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4C: L_5C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[795] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4E, 8);
@@ -12171,15 +12871,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4E: L_5C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C50: L_5C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         ctx->b = 0x02;
         ctx->pc = 0x5C52;
         gb_tick(ctx, 8);
@@ -12188,7 +12888,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C52: L_5C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x3382, 0x5C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12196,7 +12896,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x423C, 0x5C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12204,7 +12904,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12212,7 +12912,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -12221,11 +12921,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -12234,7 +12934,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0x02;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 8);
@@ -12243,7 +12943,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12251,7 +12951,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0x14;
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -12260,7 +12960,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12268,7 +12968,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0x11;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -12277,7 +12977,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_rst(ctx, 0x0010, 0x5C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12285,7 +12985,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x5BAB, 0x5C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -12293,7 +12993,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6C: L_5C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3416, 0x5C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12301,7 +13001,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3457, 0x5C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12309,29 +13009,29 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // RET
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C73: L_5C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5C78, 0x5C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[800] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[802] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x5C76: L_5C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[796] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x7BD4: L_7BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x3416, 0x7BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12339,7 +13039,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BD7: L_7BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5B76, 0x7BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -12347,7 +13047,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDA: L_7BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12355,7 +13055,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDC: L_7BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7BDD;
         gb_tick(ctx, 4);
@@ -12364,11 +13064,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDD: L_7BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE0, 12);
@@ -12377,7 +13077,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE0: L_7BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7BE1;
         gb_tick(ctx, 4);
@@ -12386,11 +13086,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE1: L_7BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE3, 8);
@@ -12399,7 +13099,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE3: L_7BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12407,7 +13107,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE5: L_7BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = ctx->a;
         ctx->pc = 0x7BE6;
         gb_tick(ctx, 4);
@@ -12416,7 +13116,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE6: L_7BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = 0x00;
         ctx->pc = 0x7BE8;
         gb_tick(ctx, 8);
@@ -12425,7 +13125,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE8: L_7BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7BEA;
         gb_tick(ctx, 8);
@@ -12434,11 +13134,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEA: L_7BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BEC, 8);
@@ -12447,7 +13147,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEC: L_7BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x7BED;
         gb_tick(ctx, 4);
@@ -12456,7 +13156,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BED: L_7BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x2F46, 0x7BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -12464,7 +13164,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF0: L_7BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = 0x02;
         ctx->pc = 0x7BF2;
         gb_tick(ctx, 8);
@@ -12473,7 +13173,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF2: L_7BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x3382, 0x7BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12481,7 +13181,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF5: L_7BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x423C, 0x7BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12489,15 +13189,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF8: L_7BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7BFA: L_7BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12505,7 +13205,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFC: L_7BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7BFD;
         gb_tick(ctx, 4);
@@ -12514,7 +13214,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFD: L_7BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->c = ctx->a;
         ctx->pc = 0x7BFE;
         gb_tick(ctx, 4);
@@ -12523,7 +13223,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFE: L_7BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7C00;
         gb_tick(ctx, 8);
@@ -12532,11 +13232,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C00: L_7C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C02, 8);
@@ -12545,7 +13245,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C02: L_7C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x7C05;
         gb_tick(ctx, 12);
@@ -12554,7 +13254,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C05: L_7C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12565,7 +13265,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C06: L_7C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->c;
         ctx->pc = 0x7C07;
         gb_tick(ctx, 4);
@@ -12574,7 +13274,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C07: L_7C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7C09;
         gb_tick(ctx, 8);
@@ -12583,7 +13283,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C09: L_7C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7C0A;
         gb_tick(ctx, 4);
@@ -12592,7 +13292,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0A: L_7C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x7C0C;
         gb_tick(ctx, 8);
@@ -12601,7 +13301,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0C: L_7C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->l = ctx->a;
         ctx->pc = 0x7C0D;
         gb_tick(ctx, 4);
@@ -12610,7 +13310,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0D: L_7C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x5C;
         ctx->pc = 0x7C0F;
         gb_tick(ctx, 8);
@@ -12619,7 +13319,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0F: L_7C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C11;
         gb_tick(ctx, 8);
@@ -12628,7 +13328,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C11: L_7C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->h = ctx->a;
         ctx->pc = 0x7C12;
         gb_tick(ctx, 4);
@@ -12637,7 +13337,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C12: L_7C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12645,7 +13345,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C13: L_7C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = ctx->a;
         ctx->pc = 0x7C14;
         gb_tick(ctx, 4);
@@ -12654,7 +13354,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C14: L_7C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12664,7 +13364,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C15: L_7C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = ctx->a;
         ctx->pc = 0x7C16;
         gb_tick(ctx, 4);
@@ -12673,7 +13373,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C16: L_7C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x2F46, 0x7C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -12681,7 +13381,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C19: L_7C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->c;
         ctx->pc = 0x7C1A;
         gb_tick(ctx, 4);
@@ -12690,7 +13390,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1A: L_7C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x7C1C;
         gb_tick(ctx, 8);
@@ -12699,11 +13399,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1C: L_7C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C1E, 8);
@@ -12712,7 +13412,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1E: L_7C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x0D;
         ctx->pc = 0x7C20;
         gb_tick(ctx, 8);
@@ -12721,7 +13421,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C20: L_7C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_rst(ctx, 0x0010, 0x7C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12729,7 +13429,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C21: L_7C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x02;
         ctx->pc = 0x7C23;
         gb_tick(ctx, 8);
@@ -12738,7 +13438,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C23: L_7C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12746,15 +13446,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C25: L_7C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5DF3, 0x7C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x7C28: L_7C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x02;
         ctx->pc = 0x7C2A;
         gb_tick(ctx, 8);
@@ -12763,11 +13463,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2A: L_7C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C2C, 8);
@@ -12776,7 +13476,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2C: L_7C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0xFE;
         ctx->pc = 0x7C2E;
         gb_tick(ctx, 8);
@@ -12785,7 +13485,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2E: L_7C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12793,7 +13493,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C30: L_7C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x10;
         ctx->pc = 0x7C32;
         gb_tick(ctx, 8);
@@ -12802,7 +13502,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C32: L_7C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12810,7 +13510,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C34: L_7C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C35;
         gb_tick(ctx, 4);
@@ -12819,7 +13519,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C35: L_7C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12827,7 +13527,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C37: L_7C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12835,15 +13535,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C39: L_7C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C43: L_7C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5B76, 0x7C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -12851,7 +13551,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C46: L_7C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12859,7 +13559,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // OR A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x7C49;
         gb_tick(ctx, 4);
@@ -12868,11 +13568,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C49: L_7C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4B, 8);
@@ -12881,7 +13581,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7C4C;
         gb_tick(ctx, 4);
@@ -12890,11 +13590,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4C: L_7C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4E, 8);
@@ -12903,15 +13603,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C50: L_7C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         ctx->b = 0x02;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 8);
@@ -12920,7 +13620,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3382, 0x7C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12928,7 +13628,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x423C, 0x7C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12936,7 +13636,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C58: L_7C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12944,7 +13644,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5A: L_7C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x7C5C;
         gb_tick(ctx, 8);
@@ -12953,11 +13653,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5C: L_7C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C5E, 8);
@@ -12966,7 +13666,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x02;
         ctx->pc = 0x7C60;
         gb_tick(ctx, 8);
@@ -12975,7 +13675,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C60: L_7C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12983,7 +13683,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C62: L_7C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x14;
         ctx->pc = 0x7C64;
         gb_tick(ctx, 8);
@@ -12992,7 +13692,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C64: L_7C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13000,7 +13700,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C66: L_7C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x11;
         ctx->pc = 0x7C68;
         gb_tick(ctx, 8);
@@ -13009,7 +13709,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_rst(ctx, 0x0010, 0x7C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13017,7 +13717,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C69: L_7C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5BAB, 0x7C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -13025,7 +13725,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6C: L_7C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3416, 0x7C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13033,7 +13733,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6F: L_7C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3457, 0x7C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13041,24 +13741,24 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C72: L_7C72: {
         // RET
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7C73: L_7C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5C78, 0x7C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[800] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[802] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x7C76: L_7C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     }
@@ -13098,7 +13798,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C78: L_5C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->de = 0xDD42;
         ctx->pc = 0x5C7B;
         gb_tick(ctx, 12);
@@ -13107,7 +13807,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13117,7 +13817,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13125,7 +13825,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7E: L_5C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C7F;
         gb_tick(ctx, 4);
@@ -13134,7 +13834,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13144,7 +13844,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13152,7 +13852,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // INC E
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C83;
         gb_tick(ctx, 4);
@@ -13161,7 +13861,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13171,7 +13871,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13179,7 +13879,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C86: L_5C86: {
         // INC E
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C87;
         gb_tick(ctx, 4);
@@ -13188,7 +13888,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13198,7 +13898,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13206,7 +13906,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8A: L_5C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13214,7 +13914,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x5C8E;
         gb_tick(ctx, 8);
@@ -13223,7 +13923,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13231,7 +13931,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C90: L_5C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13239,7 +13939,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C94;
         gb_tick(ctx, 8);
@@ -13248,7 +13948,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x5C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13256,7 +13956,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13264,7 +13964,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C98: L_5C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x5C9A;
         gb_tick(ctx, 8);
@@ -13273,7 +13973,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13281,7 +13981,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9C: L_5C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13289,7 +13989,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CA0;
         gb_tick(ctx, 8);
@@ -13298,7 +13998,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x5CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13306,7 +14006,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA2: L_5CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13314,7 +14014,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 8);
@@ -13323,7 +14023,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x5CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13331,7 +14031,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13339,7 +14039,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -13348,7 +14048,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x5CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13356,7 +14056,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAE: L_5CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13364,7 +14064,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -13373,7 +14073,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13381,7 +14081,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB4: L_5CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13389,7 +14089,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 8);
@@ -13398,7 +14098,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13406,7 +14106,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x1A71, 0x5CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -13414,7 +14114,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CBE;
         gb_tick(ctx, 4);
@@ -13423,11 +14123,11 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
+            if (!off[802] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC0, 8);
@@ -13436,7 +14136,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC0: L_5CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = 0x01;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 8);
@@ -13445,7 +14145,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13453,7 +14153,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = 0x01;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 8);
@@ -13462,7 +14162,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13470,13 +14170,13 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // RET
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5CCA: L_5CCA: {
         // RET
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13496,7 +14196,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13504,7 +14204,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -13513,7 +14213,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13521,7 +14221,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -13530,11 +14230,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -13543,7 +14243,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -13552,7 +14252,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13560,7 +14260,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13568,7 +14268,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -13577,7 +14277,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13585,7 +14285,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13593,7 +14293,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -13602,7 +14302,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -13611,7 +14311,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -13620,7 +14320,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13631,7 +14331,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -13640,7 +14340,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13648,7 +14348,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -13657,7 +14357,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13681,7 +14381,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13689,7 +14389,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -13697,7 +14397,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13705,7 +14405,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -13714,11 +14414,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[804] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -13727,7 +14427,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -13736,7 +14436,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -13744,7 +14444,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -13752,7 +14452,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13760,13 +14460,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13774,7 +14474,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -13782,7 +14482,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13790,7 +14490,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -13799,11 +14499,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[804] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -13812,7 +14512,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -13821,7 +14521,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -13829,7 +14529,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -13837,7 +14537,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13845,25 +14545,25 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[804] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -13872,7 +14572,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -13881,7 +14581,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13889,7 +14589,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -13898,7 +14598,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13906,7 +14606,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -13915,7 +14615,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -13923,7 +14623,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13931,7 +14631,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -13940,7 +14640,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13948,7 +14648,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -13956,7 +14656,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13980,7 +14680,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13988,7 +14688,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -13996,7 +14696,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14004,7 +14704,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -14013,11 +14713,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -14026,7 +14726,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -14035,7 +14735,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14043,7 +14743,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14051,7 +14751,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14059,25 +14759,25 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[771] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -14086,7 +14786,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -14095,7 +14795,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14103,7 +14803,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -14112,7 +14812,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14120,7 +14820,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14128,7 +14828,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14150,7 +14850,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14158,7 +14858,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14166,7 +14866,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -14175,11 +14875,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[806] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -14188,7 +14888,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -14197,15 +14897,15 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14213,7 +14913,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14221,13 +14921,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -14236,15 +14936,15 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14252,7 +14952,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14260,7 +14960,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14280,7 +14980,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14288,7 +14988,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14296,7 +14996,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14304,7 +15004,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -14313,7 +15013,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -14322,7 +15022,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14330,7 +15030,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -14339,7 +15039,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -14348,7 +15048,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14356,7 +15056,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -14365,11 +15065,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -14378,7 +15078,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14386,7 +15086,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -14395,7 +15095,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -14404,11 +15104,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -14417,7 +15117,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -14427,7 +15127,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -14436,7 +15136,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14444,7 +15144,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -14452,7 +15152,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -14461,7 +15161,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -14470,7 +15170,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14478,15 +15178,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[807] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14494,7 +15194,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -14503,7 +15203,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -14512,7 +15212,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -14521,7 +15221,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -14530,7 +15230,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14540,15 +15240,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[807] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -14558,7 +15258,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14566,7 +15266,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -14575,11 +15275,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -14588,7 +15288,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -14597,7 +15297,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14605,15 +15305,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[807] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -14622,7 +15322,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14630,7 +15330,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -14639,7 +15339,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14647,7 +15347,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14655,7 +15355,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14663,7 +15363,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14688,7 +15388,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14696,7 +15396,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14704,7 +15404,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14712,7 +15412,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -14721,11 +15421,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -14734,7 +15434,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -14743,7 +15443,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14751,11 +15451,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -14764,7 +15464,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14772,7 +15472,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -14781,11 +15481,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -14794,7 +15494,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -14803,7 +15503,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14811,11 +15511,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -14824,7 +15524,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -14833,7 +15533,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14841,7 +15541,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14849,7 +15549,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -14858,7 +15558,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14866,7 +15566,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14874,7 +15574,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -14883,7 +15583,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14891,7 +15591,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14899,7 +15599,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -14908,7 +15608,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14916,7 +15616,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14924,7 +15624,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -14933,7 +15633,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14941,7 +15641,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -14950,7 +15650,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -14958,7 +15658,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -14966,7 +15666,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -14975,7 +15675,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -14984,7 +15684,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14992,7 +15692,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15000,7 +15700,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15008,7 +15708,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15031,7 +15731,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15039,7 +15739,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15047,7 +15747,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15055,7 +15755,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15063,7 +15763,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -15072,7 +15772,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -15081,11 +15781,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[809] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[811] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -15094,7 +15794,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15102,7 +15802,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -15111,7 +15811,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -15120,7 +15820,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15128,7 +15828,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -15137,7 +15837,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15147,7 +15847,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -15156,7 +15856,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -15165,7 +15865,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -15174,7 +15874,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15184,7 +15884,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -15193,7 +15893,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15203,15 +15903,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[809] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[811] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15219,7 +15919,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15227,7 +15927,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15235,7 +15935,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15258,7 +15958,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15266,7 +15966,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15274,7 +15974,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -15283,7 +15983,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15291,7 +15991,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15299,7 +15999,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -15308,7 +16008,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15316,7 +16016,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -15325,7 +16025,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -15334,7 +16034,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -15343,7 +16043,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -15352,11 +16052,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -15365,7 +16065,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -15374,7 +16074,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -15383,11 +16083,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -15396,7 +16096,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -15405,7 +16105,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15413,7 +16113,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15421,7 +16121,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15429,7 +16129,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -15438,7 +16138,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15446,7 +16146,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15454,7 +16154,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -15463,7 +16163,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15471,15 +16171,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[810] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[812] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15487,7 +16187,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -15496,7 +16196,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -15505,7 +16205,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15513,7 +16213,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -15522,7 +16222,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -15531,7 +16231,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -15540,7 +16240,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15550,7 +16250,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15558,7 +16258,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15566,13 +16266,13 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15580,7 +16280,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15588,7 +16288,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -15597,7 +16297,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15605,7 +16305,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15613,7 +16313,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -15622,7 +16322,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15630,7 +16330,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -15639,7 +16339,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -15648,7 +16348,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -15657,7 +16357,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -15666,11 +16366,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -15679,7 +16379,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -15688,7 +16388,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -15697,11 +16397,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[811] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[813] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -15710,7 +16410,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -15719,7 +16419,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15727,7 +16427,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15735,7 +16435,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15743,7 +16443,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -15752,7 +16452,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15760,7 +16460,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15768,7 +16468,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -15777,7 +16477,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15785,15 +16485,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[811] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[813] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15801,7 +16501,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -15810,7 +16510,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -15819,7 +16519,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15827,7 +16527,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -15836,7 +16536,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -15845,7 +16545,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -15854,7 +16554,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15864,7 +16564,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15872,7 +16572,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15880,7 +16580,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15913,7 +16613,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -15922,7 +16622,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15932,7 +16632,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -15941,11 +16641,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[812] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -15954,7 +16654,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -15963,7 +16663,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15973,13 +16673,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -15988,7 +16688,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15996,7 +16696,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -16004,7 +16704,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -16013,7 +16713,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -16022,7 +16722,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16032,7 +16732,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16053,7 +16753,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16061,7 +16761,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -16070,7 +16770,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16081,7 +16781,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -16090,7 +16790,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16098,7 +16798,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -16107,11 +16807,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[813] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -16120,7 +16820,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -16129,15 +16829,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[813] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[815] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -16146,11 +16846,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[813] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -16159,7 +16859,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -16168,15 +16868,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[813] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[815] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -16185,15 +16885,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[814] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[816] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -16202,11 +16902,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[813] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -16215,7 +16915,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -16224,7 +16924,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16232,7 +16932,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16240,7 +16940,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -16249,7 +16949,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16257,7 +16957,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -16266,7 +16966,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16274,7 +16974,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16298,7 +16998,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16306,7 +17006,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -16315,7 +17015,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -16324,7 +17024,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -16333,7 +17033,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -16342,7 +17042,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -16351,7 +17051,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16361,7 +17061,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -16370,11 +17070,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[814] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[816] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -16383,7 +17083,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -16392,7 +17092,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16400,13 +17100,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16414,7 +17114,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -16423,7 +17123,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16431,7 +17131,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16439,7 +17139,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16449,7 +17149,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -16458,7 +17158,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -16467,7 +17167,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16478,7 +17178,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -16487,7 +17187,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16510,7 +17210,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -16518,7 +17218,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16526,7 +17226,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -16535,7 +17235,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16543,7 +17243,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -16552,7 +17252,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16560,7 +17260,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -16569,7 +17269,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -16578,7 +17278,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -16587,11 +17287,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -16600,7 +17300,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -16609,7 +17309,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -16618,11 +17318,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -16631,7 +17331,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -16640,7 +17340,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16648,7 +17348,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16656,7 +17356,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -16665,11 +17365,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -16678,7 +17378,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16686,7 +17386,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -16695,7 +17395,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -16704,7 +17404,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16712,7 +17412,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -16721,7 +17421,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -16730,7 +17430,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16740,7 +17440,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -16749,7 +17449,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -16758,11 +17458,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -16771,7 +17471,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -16780,7 +17480,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16790,7 +17490,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16798,7 +17498,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -16807,7 +17507,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16815,7 +17515,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16823,7 +17523,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -16832,7 +17532,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16840,7 +17540,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16848,7 +17548,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16856,13 +17556,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -16871,7 +17571,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16879,7 +17579,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -16888,7 +17588,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -16897,7 +17597,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16905,7 +17605,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -16914,7 +17614,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -16923,7 +17623,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -16933,7 +17633,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16941,7 +17641,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16949,13 +17649,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -16963,7 +17663,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16971,7 +17671,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -16980,7 +17680,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16988,7 +17688,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -16997,7 +17697,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17005,7 +17705,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -17014,7 +17714,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -17023,7 +17723,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -17032,11 +17732,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[815] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -17045,7 +17745,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -17054,7 +17754,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -17063,11 +17763,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -17076,7 +17776,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -17085,7 +17785,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17093,7 +17793,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17101,7 +17801,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -17110,11 +17810,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -17123,7 +17823,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17131,7 +17831,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -17140,7 +17840,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -17149,7 +17849,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17157,7 +17857,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -17166,7 +17866,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -17175,7 +17875,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17185,7 +17885,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -17194,7 +17894,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -17203,11 +17903,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -17216,7 +17916,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -17225,7 +17925,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17235,7 +17935,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17243,7 +17943,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -17252,7 +17952,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17260,7 +17960,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17268,7 +17968,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -17277,7 +17977,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17285,7 +17985,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17293,7 +17993,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17301,13 +18001,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -17316,7 +18016,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17324,7 +18024,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -17333,7 +18033,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -17342,7 +18042,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17350,7 +18050,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -17359,7 +18059,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -17368,7 +18068,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -17378,7 +18078,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17386,7 +18086,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17394,7 +18094,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17438,7 +18138,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17446,7 +18146,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17454,7 +18154,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -17463,7 +18163,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17471,7 +18171,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17479,7 +18179,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -17488,7 +18188,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17496,7 +18196,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -17505,7 +18205,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -17514,7 +18214,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -17523,7 +18223,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -17532,11 +18232,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[819] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -17545,7 +18245,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -17554,7 +18254,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -17563,11 +18263,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[819] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -17576,7 +18276,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -17585,7 +18285,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17593,7 +18293,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -17601,7 +18301,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -17610,7 +18310,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -17618,15 +18318,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[817] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[819] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -17635,7 +18335,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -17643,7 +18343,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -17652,7 +18352,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -17662,7 +18362,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17670,7 +18370,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17678,7 +18378,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17703,7 +18403,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17711,7 +18411,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17719,7 +18419,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17727,7 +18427,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -17736,7 +18436,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17744,7 +18444,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -17753,7 +18453,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -17762,7 +18462,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -17771,7 +18471,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -17780,11 +18480,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[818] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[820] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -17793,7 +18493,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -17802,7 +18502,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -17811,11 +18511,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[818] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[820] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -17824,7 +18524,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -17833,7 +18533,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17841,7 +18541,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -17849,7 +18549,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -17858,7 +18558,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -17866,15 +18566,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[818] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[820] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -17883,7 +18583,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -17891,7 +18591,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -17900,7 +18600,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -17910,7 +18610,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17918,7 +18618,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17926,7 +18626,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17949,7 +18649,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17957,7 +18657,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17965,7 +18665,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17973,7 +18673,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -17982,11 +18682,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[819] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[821] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -17995,7 +18695,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -18004,7 +18704,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18012,7 +18712,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -18021,7 +18721,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18029,7 +18729,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18037,7 +18737,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18045,7 +18745,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18064,7 +18764,7 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18072,7 +18772,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18080,7 +18780,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18088,7 +18788,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18096,7 +18796,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18109,7 +18809,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(821);
+    GBRT_COUNT_NATIVE(823);
     gbrt_timed_ret(ctx);
 }
 
@@ -18125,7 +18825,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -18134,7 +18834,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18142,7 +18842,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18152,7 +18852,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -18161,7 +18861,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -18170,11 +18870,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[822] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -18183,7 +18883,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18193,13 +18893,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -18207,7 +18907,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18228,7 +18928,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[753] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18236,7 +18936,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18244,7 +18944,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18252,7 +18952,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18260,7 +18960,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18280,7 +18980,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -18289,7 +18989,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -18298,7 +18998,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18306,7 +19006,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -18315,7 +19015,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -18324,7 +19024,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -18333,7 +19033,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -18344,7 +19044,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -18353,7 +19053,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -18362,7 +19062,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18370,7 +19070,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -18378,7 +19078,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18386,7 +19086,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -18395,7 +19095,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -18404,7 +19104,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -18413,7 +19113,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18421,7 +19121,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -18430,7 +19130,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -18439,7 +19139,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -18448,7 +19148,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -18459,7 +19159,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -18468,7 +19168,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -18477,7 +19177,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18485,7 +19185,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -18493,7 +19193,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18501,7 +19201,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -18510,11 +19210,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[824] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -18523,7 +19223,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18531,7 +19231,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -18540,11 +19240,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[824] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -18553,7 +19253,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18561,7 +19261,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -18570,7 +19270,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18578,7 +19278,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -18587,7 +19287,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18595,7 +19295,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -18604,7 +19304,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -18613,7 +19313,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18621,7 +19321,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -18630,7 +19330,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -18639,7 +19339,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -18648,11 +19348,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[824] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -18661,7 +19361,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -18670,7 +19370,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -18679,11 +19379,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[824] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -18692,7 +19392,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -18700,7 +19400,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18708,7 +19408,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -18717,7 +19417,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18725,7 +19425,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18733,7 +19433,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -18742,7 +19442,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18750,7 +19450,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18758,7 +19458,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18766,7 +19466,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18774,7 +19474,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18782,7 +19482,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -18791,7 +19491,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -18799,7 +19499,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[754] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18807,7 +19507,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18815,7 +19515,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_ret(ctx);
         return;
     }

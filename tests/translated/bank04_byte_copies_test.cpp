@@ -58,6 +58,8 @@ const u16 kSequenceAddress = kit::guest_addr("sequence_address");
 const u16 kMessagePointer = kit::guest_addr("message_pointer");
 const u16 kCameraX = kit::guest_addr("camera_x");
 const u16 kCameraY = kit::guest_addr("camera_y");
+const u16 kPatrolVelocityX = kit::guest_addr("patrol_velocity_x");
+const u16 kObjectDirection = kit::guest_addr("object_direction");
 
 // Behaviour rows for every kind up to the periodic spawner's: the given
 // routines for the kinds named, a RET (0x57A6) for the others, the bank-3
@@ -249,6 +251,9 @@ const std::vector<Copy>& copies() {
         {"record_patrol_trail_copy", "record_patrol_trail", {0x78D0, 0x78D6, 0x78D7, 0x78D8, 0x78E2, 0x78EA, 0x78F0, 0x78F6}},
         {"set_patrol_position_copy", "set_patrol_position",
          {0x78F7, 0x78FA, 0x78FE, 0x7900, 0x7902, 0x7903, 0x7905, 0x7907, 0x7909, 0x790B, 0x790D, 0x7921, 0x7926, 0x792F}},
+        {"patrol_speed_copy", "set_patrol_speed_left",
+         {0x7ADB, 0x7ADF, 0x7AEA, 0x7AFA, 0x7B02, 0x7B03, 0x7B07, 0x7B09, 0x7B12, 0x7B14, 0x7B22, 0x7B24, 0x7B28, 0x7B2E}},
+        {"choose_patrol_height_copy", "choose_patrol_height", {0x7B30, 0x7B35, 0x7B5C, 0x7B5D, 0x7B5E, 0x7B69}},
         {"load_object_record_copy", "load_object_record", {0x7B76, 0x7BA1, 0x7BA4}},
         {"store_object_record_copy", "store_object_record", {0x7BAB, 0x7BB9, 0x7BBD, 0x7BC2, 0x7BC9, 0x7BCA, 0x7BD0}},
         {"wake_on_first_record_near_copy", "wake_on_first_record_near",
@@ -364,6 +369,21 @@ std::vector<Row> variants() {
     add("periodic spawner: the hold ends", 0x7E5D, o);
     o = {}, o.step = 0x31;
     add("timed vanish: age 0x31", 0x7EAC, o);
+    for (u8 high : {0x00, 0xFF})
+        for (u8 direction : {0x00, 0x10, 0x20})
+            add("patrol speed refresh", 0x7B28, {}, [high, direction](gb_context* c) {
+                kit::bus_write(c, static_cast<u16>(kPatrolVelocityX + 1), high);
+                kit::bus_write(c, kObjectDirection, direction);
+                kit::bus_write(c, kit::guest_addr("player_saved_state"), 0x50);
+            });
+    for (u8 level : {0, 2})
+        for (u16 timer : {0x0000, 0x0100})
+            for (u8 high : {0x00, 0xFF})
+                add("patrol height", 0x7B30, {}, [level, timer, high](gb_context* c) {
+                    kit::bus_write(c, kDifficulty, level);
+                    kit::bus_write16(c, kit::guest_addr("patrol_end_timer"), timer);
+                    kit::bus_write(c, static_cast<u16>(kPatrolVelocityX + 1), high);
+                });
     add("purge flag set", 0x7ED8, {}, [](gb_context* c) { kit::bus_write(c, kit::guest_addr("purge_objects_flag"), 1); });
     add("event stage set", 0x7F1A, {}, [](gb_context* c) { kit::bus_write(c, kit::guest_addr("scene_event_stage"), 1); });
     add("scene 0", 0x7F77, {}, [](gb_context* c) { kit::bus_write(c, kSceneNumber, 0x00); });
@@ -496,6 +516,28 @@ TEST_F(Bank04ByteCopies, PatrolPopupCopiesAtTheirEdges) {
     }));
     for (auto& k : cases)
         if (k.entry == 0x6943 || k.entry == 0x6849) k.spans.push_back(k.entry == 0x6943 ? "test_strike_step" : "test_object_player_contact");
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The copy of the speed refresh keeps to the copy: with the velocity's high
+// byte 0 it goes on at 0x7B03 (rightward, 2 pixels), otherwise at 0x7ADB
+// (leftward, -2), each reached through the copy's own span.
+TEST_F(Bank04ByteCopies, PatrolSpeedRefreshCopyPicksItsSide) {
+    std::vector<kit::Case> cases;
+    const struct {
+        const char* name;
+        u8 high;
+        u16 velocity;
+    } rows[] = {{"high byte 0: on at 0x7B03", 0x00, 0x0002}, {"high byte 0xFF: on at 0x7ADB", 0xFF, 0xFFFE}};
+    for (const auto& r : rows) {
+        cases.push_back(copy_case(r.name, 0x7B28, {},
+                                  [r](gb_context* c) {
+                                      kit::bus_write(c, static_cast<u16>(kPatrolVelocityX + 1), r.high);
+                                      kit::bus_write(c, kObjectDirection, 0x00);
+                                  },
+                                  [r](gb_context* t) { EXPECT_EQ(kit::ram16(t, kPatrolVelocityX), r.velocity); }));
+        cases.back().require_spans_on = true;
+    }
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
