@@ -85,7 +85,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7EFC: L_7EFC: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x0A;
         ctx->pc = 0x7EFE;
         gb_tick(ctx, 8);
@@ -94,7 +94,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7EFE: L_7EFE: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -102,7 +102,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F01: L_7F01: {
         // CALL 0x3B9A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x3B9A, 0x7F04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[99] && gb_rom_bank_of(ctx, 0x3B9A) == 0x00) return func_3b9a(ctx);
@@ -110,7 +110,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F04: L_7F04: {
         // LD HL,0x5FF8
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->hl = 0x5FF8;
         ctx->pc = 0x7F07;
         gb_tick(ctx, 12);
@@ -119,7 +119,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F07: L_7F07: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->b = 0x13;
         ctx->pc = 0x7F09;
         gb_tick(ctx, 8);
@@ -128,7 +128,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F09: L_7F09: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x196B, 0x7F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -136,7 +136,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F0C: L_7F0C: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->hl = 0x9800;
         ctx->pc = 0x7F0F;
         gb_tick(ctx, 12);
@@ -145,7 +145,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F0F: L_7F0F: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->de = 0x9801;
         ctx->pc = 0x7F12;
         gb_tick(ctx, 12);
@@ -154,7 +154,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F12: L_7F12: {
         // LD (HL),0xC5
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC5);
         gb_tick(ctx, 1);
@@ -164,7 +164,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F14: L_7F14: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->bc = 0x03FF;
         ctx->pc = 0x7F17;
         gb_tick(ctx, 12);
@@ -173,7 +173,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F17: L_7F17: {
         // RST 00H
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_rst(ctx, 0x0000, 0x7F18);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -181,7 +181,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F18: L_7F18: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7F1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -189,7 +189,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1A: L_7F1A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7F1B;
@@ -198,7 +198,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1B: L_7F1B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x01;
         ctx->pc = 0x7F1D;
         gb_tick(ctx, 8);
@@ -207,7 +207,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1D: L_7F1D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7F1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -215,7 +215,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1F: L_7F1F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -226,7 +226,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F21: L_7F21: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->hl = 0x9800;
         ctx->pc = 0x7F24;
         gb_tick(ctx, 12);
@@ -235,7 +235,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F24: L_7F24: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->de = 0x9801;
         ctx->pc = 0x7F27;
         gb_tick(ctx, 12);
@@ -244,7 +244,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F27: L_7F27: {
         // LD (HL),0x07
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x07);
         gb_tick(ctx, 1);
@@ -254,7 +254,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F29: L_7F29: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->bc = 0x03FF;
         ctx->pc = 0x7F2C;
         gb_tick(ctx, 12);
@@ -263,7 +263,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2C: L_7F2C: {
         // RST 00H
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_rst(ctx, 0x0000, 0x7F2D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -271,7 +271,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2D: L_7F2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -284,7 +284,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2E: L_7F2E: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -292,7 +292,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F30: L_7F30: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -303,7 +303,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F32: L_7F32: {
         // CALL 0x3BC9
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x3BC9, 0x7F35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[123] && gb_rom_bank_of(ctx, 0x3BC9) == 0x00) return func_3bc9(ctx);
@@ -311,7 +311,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F35: L_7F35: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0xFF;
         ctx->pc = 0x7F37;
         gb_tick(ctx, 8);
@@ -320,7 +320,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -330,7 +330,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F38: L_7F38: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->hl = 0xC835;
         ctx->pc = 0x7F3B;
         gb_tick(ctx, 12);
@@ -339,7 +339,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->de = 0x9800;
         ctx->pc = 0x7F3E;
         gb_tick(ctx, 12);
@@ -348,7 +348,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD C,0x13
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->c = 0x13;
         ctx->pc = 0x7F40;
         gb_tick(ctx, 8);
@@ -357,7 +357,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F40: L_7F40: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -365,7 +365,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F41: L_7F41: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->b = 0x14;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 8);
@@ -374,7 +374,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7F44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -382,7 +382,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F44: L_7F44: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -392,7 +392,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F45: L_7F45: {
         // INC DE
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7F46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -400,7 +400,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // DEC B
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -409,11 +409,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F43, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7F43) == 0x03) goto L_7F43;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7F43) == 0x03) goto L_7F43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F49, 8);
@@ -422,7 +422,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F49: L_7F49: {
         // POP DE
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7F4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -430,7 +430,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4A: L_7F4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7F4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -438,7 +438,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD HL,0x0020
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->hl = 0x0020;
         ctx->pc = 0x7F4E;
         gb_tick(ctx, 12);
@@ -447,7 +447,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4E: L_7F4E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7F4F;
         gb_tick(ctx, 8);
@@ -456,7 +456,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // LD D,H
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->d = ctx->h;
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -465,7 +465,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LD E,L
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->e = ctx->l;
         ctx->pc = 0x7F51;
         gb_tick(ctx, 4);
@@ -474,7 +474,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F51: L_7F51: {
         // POP HL
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -482,7 +482,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // DEC C
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x7F53;
         gb_tick(ctx, 4);
@@ -491,11 +491,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F53: L_7F53: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F40, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7F40) == 0x03) goto L_7F40;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7F40) == 0x03) goto L_7F40;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F55, 8);
@@ -504,7 +504,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x00;
         ctx->pc = 0x7F57;
         gb_tick(ctx, 8);
@@ -513,7 +513,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // LD (0xFF43),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -524,7 +524,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5A: L_7F5A: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -535,7 +535,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x60;
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -544,7 +544,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -552,7 +552,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // LD A,0x9A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x9A;
         ctx->pc = 0x7F63;
         gb_tick(ctx, 8);
@@ -561,7 +561,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F63: L_7F63: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -569,7 +569,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // LD A,0xB1
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0xB1;
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -578,7 +578,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -586,7 +586,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F69: L_7F69: {
         // LD A,0xC9
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0xC9;
         ctx->pc = 0x7F6B;
         gb_tick(ctx, 8);
@@ -595,7 +595,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6B: L_7F6B: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -603,7 +603,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // XOR A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F6E;
         gb_tick(ctx, 4);
@@ -612,7 +612,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6E: L_7F6E: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -620,7 +620,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -628,7 +628,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F72: L_7F72: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -636,7 +636,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F74: L_7F74: {
         // LD HL,0xC2E3
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->hl = 0xC2E3;
         ctx->pc = 0x7F77;
         gb_tick(ctx, 12);
@@ -645,7 +645,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F77: L_7F77: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -655,7 +655,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F78: L_7F78: {
         // INC HL
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7F79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -663,7 +663,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F79: L_7F79: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -673,7 +673,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F7A: L_7F7A: {
         // LD (0xDECB),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xDECB, ctx->a, 16);
         ctx->pc = 0x7F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -681,7 +681,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F7D: L_7F7D: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x3FC1, 0x7F80);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -689,7 +689,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F80: L_7F80: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x1474, 0x7F83);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -697,7 +697,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F83: L_7F83: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x0B3B, 0x7F86);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -705,7 +705,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F86: L_7F86: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -715,7 +715,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F88: L_7F88: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7F8A;
         gb_tick(ctx, 8);
@@ -724,11 +724,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8A: L_7F8A: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7F98) == 0x03) goto L_7F98;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7F98) == 0x03) goto L_7F98;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F8C, 8);
@@ -737,7 +737,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8C: L_7F8C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x00;
         ctx->pc = 0x7F8E;
         gb_tick(ctx, 8);
@@ -746,7 +746,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8E: L_7F8E: {
         // LD (0xFF8C),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 16);
         ctx->pc = 0x7F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -754,13 +754,13 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // HALT
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_execute_halt(ctx, 0x7F92, 4);
         return;
     }
     case 0x7F92: L_7F92: {
         // LD A,(0xFF8C)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 16);
         ctx->pc = 0x7F95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -768,7 +768,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F95: L_7F95: {
         // AND A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7F96;
         gb_tick(ctx, 4);
@@ -777,11 +777,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F96: L_7F96: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7F91) == 0x03) goto L_7F91;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7F91) == 0x03) goto L_7F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F98, 8);
@@ -790,7 +790,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F98: L_7F98: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -798,7 +798,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // INC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -807,7 +807,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -815,7 +815,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9D: L_7F9D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 8);
@@ -824,11 +824,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F83, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA1, 8);
@@ -837,7 +837,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -845,7 +845,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA3: L_7FA3: {
         // INC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FA4;
         gb_tick(ctx, 4);
@@ -854,7 +854,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 8);
@@ -863,7 +863,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -871,11 +871,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7FBF) == 0x03) goto L_7FBF;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7FBF) == 0x03) goto L_7FBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FAA, 8);
@@ -884,7 +884,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -892,7 +892,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->l = ctx->a;
         ctx->pc = 0x7FAD;
         gb_tick(ctx, 4);
@@ -901,7 +901,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAD: L_7FAD: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x7FAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -909,7 +909,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAF: L_7FAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->h = ctx->a;
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 4);
@@ -918,7 +918,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -928,7 +928,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB1: L_7FB1: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7FB3;
         gb_tick(ctx, 8);
@@ -937,11 +937,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB3: L_7FB3: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB5, 8);
@@ -950,7 +950,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB5: L_7FB5: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -958,7 +958,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // INC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FB8;
         gb_tick(ctx, 4);
@@ -967,7 +967,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB8: L_7FB8: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -975,7 +975,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBA: L_7FBA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x02;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 8);
@@ -984,7 +984,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD (0xDECB),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_timed_fast_write8(ctx, 0xDECB, ctx->a, 16);
         ctx->pc = 0x7FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -992,7 +992,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBF: L_7FBF: {
         // LD A,(0xFF42)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 15);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x42] : gb_read8(ctx, 0xFF42));
         gb_tick(ctx, 1);
@@ -1002,7 +1002,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // INC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FC3;
         gb_tick(ctx, 4);
@@ -1011,7 +1011,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC3: L_7FC3: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -1022,15 +1022,15 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC6: L_7FC6: {
         // JR -69
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_jump(ctx, 0x7F83, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[690] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
+        if (!off[710] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
         return;
     }
     case 0x7FC8: L_7FC8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x14A1, 0x7FCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1038,7 +1038,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x0B3B, 0x7FCE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1046,7 +1046,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FCE: L_7FCE: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1054,7 +1054,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD0: L_7FD0: {
         // AND A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7FD1;
         gb_tick(ctx, 4);
@@ -1063,11 +1063,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // JR Z,-11
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FD3, 8);
@@ -1076,7 +1076,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD3: L_7FD3: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x148E, 0x7FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -1084,7 +1084,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD6: L_7FD6: {
         // POP AF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1097,7 +1097,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1108,7 +1108,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD9: L_7FD9: {
         // RET
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1139,7 +1139,7 @@ static void password_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D11: L_7D11: {
         // LD HL,0x7D4C
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->hl = 0x7D4C;
         ctx->pc = 0x7D14;
         gb_tick(ctx, 12);
@@ -1148,7 +1148,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D14: L_7D14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1158,7 +1158,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D15: L_7D15: {
         // INC A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7D16;
         gb_tick(ctx, 4);
@@ -1167,11 +1167,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D16: L_7D16: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D40, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x7D40) == 0x03) goto L_7D40;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x7D40) == 0x03) goto L_7D40;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D18, 8);
@@ -1180,7 +1180,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D18: L_7D18: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7D19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1188,7 +1188,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D19: L_7D19: {
         // LD DE,0xDEE1
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->de = 0xDEE1;
         ctx->pc = 0x7D1C;
         gb_tick(ctx, 12);
@@ -1197,7 +1197,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1C: L_7D1C: {
         // LD B,0x05
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->b = 0x05;
         ctx->pc = 0x7D1E;
         gb_tick(ctx, 8);
@@ -1206,7 +1206,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1E: L_7D1E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1216,7 +1216,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1F: L_7D1F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1227,11 +1227,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D20: L_7D20: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D39, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x7D39) == 0x03) goto L_7D39;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x7D39) == 0x03) goto L_7D39;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D22, 8);
@@ -1240,7 +1240,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D22: L_7D22: {
         // INC DE
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1248,7 +1248,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D23: L_7D23: {
         // INC HL
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1256,7 +1256,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D24: L_7D24: {
         // DEC B
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7D25;
         gb_tick(ctx, 4);
@@ -1265,11 +1265,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D25: L_7D25: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D1E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x7D1E) == 0x03) goto L_7D1E;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x7D1E) == 0x03) goto L_7D1E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D27, 8);
@@ -1278,7 +1278,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D27: L_7D27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7D28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1286,7 +1286,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D28: L_7D28: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1294,7 +1294,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2B: L_7D2B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1304,7 +1304,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2C: L_7D2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x7D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1312,7 +1312,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2E: L_7D2E: {
         // DEC A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7D2F;
         gb_tick(ctx, 4);
@@ -1321,7 +1321,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2F: L_7D2F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x7D32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1329,7 +1329,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D32: L_7D32: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = 0x01;
         ctx->pc = 0x7D34;
         gb_tick(ctx, 8);
@@ -1338,7 +1338,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D34: L_7D34: {
         // LD (0xDEE6),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xDEE6, ctx->a, 16);
         ctx->pc = 0x7D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1346,7 +1346,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D37: L_7D37: {
         // POP HL
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1354,13 +1354,13 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D38: L_7D38: {
         // RET
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D39: L_7D39: {
         // POP HL
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7D3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1368,7 +1368,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3A: L_7D3A: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->de = 0x0007;
         ctx->pc = 0x7D3D;
         gb_tick(ctx, 12);
@@ -1377,7 +1377,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3D: L_7D3D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7D3E;
         gb_tick(ctx, 8);
@@ -1386,15 +1386,15 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3E: L_7D3E: {
         // JR -44
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_jump(ctx, 0x7D14, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[691] && gb_rom_bank_of(ctx, 0x7D14) == 0x03) goto L_7D14;
+        if (!off[711] && gb_rom_bank_of(ctx, 0x7D14) == 0x03) goto L_7D14;
         return;
     }
     case 0x7D40: L_7D40: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = 0x00;
         ctx->pc = 0x7D42;
         gb_tick(ctx, 8);
@@ -1403,7 +1403,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D42: L_7D42: {
         // LD (0xFFE8),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 16);
         ctx->pc = 0x7D45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1411,7 +1411,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D45: L_7D45: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x7D47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1419,7 +1419,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D47: L_7D47: {
         // DEC A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7D48;
         gb_tick(ctx, 4);
@@ -1428,7 +1428,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D48: L_7D48: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x7D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1436,7 +1436,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D4B: L_7D4B: {
         // RET
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1467,7 +1467,7 @@ static void init_screen_sprites(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E86: L_7E86: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x3AC1, 0x7E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
@@ -1475,7 +1475,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E89: L_7E89: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         ctx->a = 0x00;
         ctx->pc = 0x7E8B;
         gb_tick(ctx, 8);
@@ -1484,7 +1484,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8B: L_7E8B: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1492,7 +1492,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8D: L_7E8D: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         ctx->a = 0xC0;
         ctx->pc = 0x7E8F;
         gb_tick(ctx, 8);
@@ -1501,7 +1501,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8F: L_7E8F: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7E91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1509,7 +1509,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E91: L_7E91: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x1548, 0x7E94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -1517,7 +1517,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E94: L_7E94: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         ctx->a = 0x00;
         ctx->pc = 0x7E96;
         gb_tick(ctx, 8);
@@ -1526,7 +1526,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E96: L_7E96: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7E99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1534,7 +1534,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E99: L_7E99: {
         // LD DE,0x408C
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         ctx->de = 0x408C;
         ctx->pc = 0x7E9C;
         gb_tick(ctx, 12);
@@ -1543,7 +1543,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E9C: L_7E9C: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x3FC1, 0x7E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -1551,7 +1551,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E9F: L_7E9F: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x1474, 0x7EA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -1559,7 +1559,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA2: L_7EA2: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x14A1, 0x7EA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1567,7 +1567,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA5: L_7EA5: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x0B3B, 0x7EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1575,7 +1575,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA8: L_7EA8: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1583,7 +1583,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAA: L_7EAA: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7EAC;
         gb_tick(ctx, 8);
@@ -1592,11 +1592,11 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAC: L_7EAC: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EA2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x7EA2) == 0x03) goto L_7EA2;
+            if (!off[712] && gb_rom_bank_of(ctx, 0x7EA2) == 0x03) goto L_7EA2;
             return;
         }
         gbrt_timed_jump(ctx, 0x7EAE, 8);
@@ -1605,7 +1605,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAE: L_7EAE: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x148E, 0x7EB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -1613,7 +1613,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EB1: L_7EB1: {
         // RET
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1633,7 +1633,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7EB2: L_7EB2: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x3AC1, 0x7EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
@@ -1641,7 +1641,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB5: L_7EB5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->a = 0x00;
         ctx->pc = 0x7EB7;
         gb_tick(ctx, 8);
@@ -1650,7 +1650,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB7: L_7EB7: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1658,7 +1658,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB9: L_7EB9: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->a = 0xC0;
         ctx->pc = 0x7EBB;
         gb_tick(ctx, 8);
@@ -1667,7 +1667,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EBB: L_7EBB: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1675,7 +1675,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EBD: L_7EBD: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x1548, 0x7EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -1683,7 +1683,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC0: L_7EC0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->a = 0x00;
         ctx->pc = 0x7EC2;
         gb_tick(ctx, 8);
@@ -1692,7 +1692,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC2: L_7EC2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1700,7 +1700,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC5: L_7EC5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->a = 0x00;
         ctx->pc = 0x7EC7;
         gb_tick(ctx, 8);
@@ -1709,7 +1709,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC7: L_7EC7: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x7ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1717,7 +1717,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECA: L_7ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->a = 0x00;
         ctx->pc = 0x7ECC;
         gb_tick(ctx, 8);
@@ -1726,7 +1726,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECC: L_7ECC: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x7ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1734,7 +1734,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECF: L_7ECF: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->c = 0x00;
         ctx->pc = 0x7ED1;
         gb_tick(ctx, 8);
@@ -1743,7 +1743,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED1: L_7ED1: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->de = 0x4053;
         ctx->pc = 0x7ED4;
         gb_tick(ctx, 12);
@@ -1752,7 +1752,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED4: L_7ED4: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x3FC1, 0x7ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -1760,7 +1760,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED7: L_7ED7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x1474, 0x7EDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -1768,7 +1768,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EDA: L_7EDA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x14A1, 0x7EDD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1776,7 +1776,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EDD: L_7EDD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x0B3B, 0x7EE0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1784,7 +1784,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE0: L_7EE0: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7EE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1792,7 +1792,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE2: L_7EE2: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7EE4;
         gb_tick(ctx, 8);
@@ -1801,11 +1801,11 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE4: L_7EE4: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EDA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x7EDA) == 0x03) goto L_7EDA;
+            if (!off[713] && gb_rom_bank_of(ctx, 0x7EDA) == 0x03) goto L_7EDA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7EE6, 8);
@@ -1814,7 +1814,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE6: L_7EE6: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x0B98, 0x7EE9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -1822,7 +1822,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE9: L_7EE9: {
         // RET
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1846,7 +1846,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4000: L_4000: {
         // LD A,L
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = ctx->l;
         ctx->pc = 0x4001;
         gb_tick(ctx, 4);
@@ -1855,7 +1855,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4001: L_4001: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4002;
         gb_tick(ctx, 4);
@@ -1864,7 +1864,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4002: L_4002: {
         // LD L,A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->l = ctx->a;
         ctx->pc = 0x4003;
         gb_tick(ctx, 4);
@@ -1873,7 +1873,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4003: L_4003: {
         // LD A,H
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = ctx->h;
         ctx->pc = 0x4004;
         gb_tick(ctx, 4);
@@ -1882,7 +1882,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4004: L_4004: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4005;
         gb_tick(ctx, 4);
@@ -1891,7 +1891,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4005: L_4005: {
         // LD H,A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->h = ctx->a;
         ctx->pc = 0x4006;
         gb_tick(ctx, 4);
@@ -1900,7 +1900,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4006: L_4006: {
         // LD A,E
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = ctx->e;
         ctx->pc = 0x4007;
         gb_tick(ctx, 4);
@@ -1909,7 +1909,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4007: L_4007: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4008;
         gb_tick(ctx, 4);
@@ -1918,7 +1918,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4008: L_4008: {
         // LD E,A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->e = ctx->a;
         ctx->pc = 0x4009;
         gb_tick(ctx, 4);
@@ -1927,7 +1927,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4009: L_4009: {
         // LD A,D
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = ctx->d;
         ctx->pc = 0x400A;
         gb_tick(ctx, 4);
@@ -1936,7 +1936,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x400A: L_400A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x400B;
         gb_tick(ctx, 4);
@@ -1945,7 +1945,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x400B: L_400B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->d = ctx->a;
         ctx->pc = 0x400C;
         gb_tick(ctx, 4);
@@ -1954,7 +1954,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x400C: L_400C: {
         // DEC HL
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x400D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1962,7 +1962,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x400D: L_400D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1972,7 +1972,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x400E: L_400E: {
         // DEC DE
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x400F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1980,7 +1980,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x400F: L_400F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1990,7 +1990,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4010: L_4010: {
         // DEC BC
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4011;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1998,7 +1998,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4011: L_4011: {
         // LD A,B
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = ctx->b;
         ctx->pc = 0x4012;
         gb_tick(ctx, 4);
@@ -2007,7 +2007,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4012: L_4012: {
         // OR C
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x4013;
         gb_tick(ctx, 4);
@@ -2016,11 +2016,11 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4013: L_4013: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x400C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x400C) == 0x04) goto L_400C;
+            if (!off[714] && gb_rom_bank_of(ctx, 0x400C) == 0x04) goto L_400C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4015, 8);
@@ -2029,7 +2029,7 @@ static void copy_block_backward_region(gb_context* ctx) {
     }
     case 0x4015: L_4015: {
         // RET
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2052,7 +2052,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4016: L_4016: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x4019;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2060,7 +2060,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4019: L_4019: {
         // AND A
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x401A;
         gb_tick(ctx, 4);
@@ -2069,7 +2069,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x401A: L_401A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2080,7 +2080,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x401B: L_401B: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x401E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2088,7 +2088,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x401E: L_401E: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x4020;
         gb_tick(ctx, 8);
@@ -2097,11 +2097,11 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4020: L_4020: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4026, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[695] && gb_rom_bank_of(ctx, 0x4026) == 0x04) goto L_4026;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4026) == 0x04) goto L_4026;
             return;
         }
         gbrt_timed_jump(ctx, 0x4022, 8);
@@ -2110,7 +2110,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4022: L_4022: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x4024;
         gb_tick(ctx, 8);
@@ -2119,11 +2119,11 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4024: L_4024: {
         // JR NZ,32
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4046, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[695] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
             return;
         }
         gbrt_timed_jump(ctx, 0x4026, 8);
@@ -2132,7 +2132,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4026: L_4026: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4028;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2140,7 +2140,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4028: L_4028: {
         // LD L,A
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->l = ctx->a;
         ctx->pc = 0x4029;
         gb_tick(ctx, 4);
@@ -2149,7 +2149,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4029: L_4029: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x402B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2157,7 +2157,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x402B: L_402B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->h = ctx->a;
         ctx->pc = 0x402C;
         gb_tick(ctx, 4);
@@ -2166,7 +2166,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x402C: L_402C: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x402F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2174,7 +2174,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x402F: L_402F: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x4031;
         gb_tick(ctx, 8);
@@ -2183,7 +2183,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4031: L_4031: {
         // LD E,A
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->e = ctx->a;
         ctx->pc = 0x4032;
         gb_tick(ctx, 4);
@@ -2192,7 +2192,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4032: L_4032: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x4035;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2200,7 +2200,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4035: L_4035: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4037;
         gb_tick(ctx, 8);
@@ -2209,7 +2209,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4037: L_4037: {
         // LD D,A
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->d = ctx->a;
         ctx->pc = 0x4038;
         gb_tick(ctx, 4);
@@ -2218,7 +2218,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4038: L_4038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = ctx->h;
         ctx->pc = 0x4039;
         gb_tick(ctx, 4);
@@ -2227,7 +2227,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4039: L_4039: {
         // CP D
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x403A;
         gb_tick(ctx, 4);
@@ -2236,11 +2236,11 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x403A: L_403A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x403E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[695] && gb_rom_bank_of(ctx, 0x403E) == 0x04) goto L_403E;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x403E) == 0x04) goto L_403E;
             return;
         }
         gbrt_timed_jump(ctx, 0x403C, 8);
@@ -2249,7 +2249,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x403C: L_403C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = ctx->l;
         ctx->pc = 0x403D;
         gb_tick(ctx, 4);
@@ -2258,7 +2258,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x403D: L_403D: {
         // CP E
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x403E;
         gb_tick(ctx, 4);
@@ -2267,11 +2267,11 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x403E: L_403E: {
         // JR C,6
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4046, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[695] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
             return;
         }
         gbrt_timed_jump(ctx, 0x4040, 8);
@@ -2280,7 +2280,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4040: L_4040: {
         // LD A,D
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = ctx->d;
         ctx->pc = 0x4041;
         gb_tick(ctx, 4);
@@ -2289,7 +2289,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4041: L_4041: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4043;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2297,7 +2297,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4043: L_4043: {
         // LD A,E
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = ctx->e;
         ctx->pc = 0x4044;
         gb_tick(ctx, 4);
@@ -2306,7 +2306,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4044: L_4044: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4046;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2314,7 +2314,7 @@ static void clamp_object_x_region(gb_context* ctx) {
     }
     case 0x4046: L_4046: {
         // RET
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(715);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2339,7 +2339,7 @@ static void map_cell_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42EC: L_42EC: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x42EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2347,7 +2347,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->h = ctx->a;
         ctx->pc = 0x42EF;
         gb_tick(ctx, 4);
@@ -2356,7 +2356,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EF: L_42EF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x42F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2364,7 +2364,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F1: L_42F1: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x42F3;
         gb_tick(ctx, 8);
@@ -2373,7 +2373,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F3: L_42F3: {
         // SRL H
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F5;
         gb_tick(ctx, 8);
@@ -2382,7 +2382,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // RRA
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_rra(ctx);
         ctx->pc = 0x42F6;
         gb_tick(ctx, 4);
@@ -2391,7 +2391,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F6: L_42F6: {
         // SRL H
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F8;
         gb_tick(ctx, 8);
@@ -2400,7 +2400,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F8: L_42F8: {
         // RRA
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_rra(ctx);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 4);
@@ -2409,7 +2409,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // SRL H
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42FB;
         gb_tick(ctx, 8);
@@ -2418,7 +2418,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // RRA
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_rra(ctx);
         ctx->pc = 0x42FC;
         gb_tick(ctx, 4);
@@ -2427,7 +2427,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->l = ctx->a;
         ctx->pc = 0x42FD;
         gb_tick(ctx, 4);
@@ -2436,7 +2436,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->de = 0xC4B7;
         ctx->pc = 0x4300;
         gb_tick(ctx, 12);
@@ -2445,7 +2445,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4301;
         gb_tick(ctx, 8);
@@ -2454,7 +2454,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2462,7 +2462,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2472,7 +2472,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // LD L,A
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->l = ctx->a;
         ctx->pc = 0x4304;
         gb_tick(ctx, 4);
@@ -2481,7 +2481,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4304: L_4304: {
         // LD A,(0xDFA9)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA9, 16);
         ctx->pc = 0x4307;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2489,7 +2489,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4307: L_4307: {
         // LD E,A
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->e = ctx->a;
         ctx->pc = 0x4308;
         gb_tick(ctx, 4);
@@ -2498,7 +2498,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2506,7 +2506,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x430B;
         gb_tick(ctx, 4);
@@ -2515,7 +2515,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->e = ctx->a;
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -2524,7 +2524,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2532,7 +2532,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->d = ctx->a;
         ctx->pc = 0x430F;
         gb_tick(ctx, 4);
@@ -2541,7 +2541,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD A,(0xDFAA)
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAA, 16);
         ctx->pc = 0x4312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2549,7 +2549,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4312: L_4312: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4313;
         gb_tick(ctx, 4);
@@ -2558,7 +2558,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4313: L_4313: {
         // LD D,A
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         ctx->d = ctx->a;
         ctx->pc = 0x4314;
         gb_tick(ctx, 4);
@@ -2567,15 +2567,15 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // JR 30
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(716);
         gbrt_timed_jump(ctx, 0x4334, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
         return;
     }
     case 0x4316: L_4316: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2583,7 +2583,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // LD H,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->h = ctx->a;
         ctx->pc = 0x4319;
         gb_tick(ctx, 4);
@@ -2592,7 +2592,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4319: L_4319: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x431B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2600,7 +2600,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431B: L_431B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x431D;
         gb_tick(ctx, 8);
@@ -2609,7 +2609,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431D: L_431D: {
         // SRL H
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x431F;
         gb_tick(ctx, 8);
@@ -2618,7 +2618,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // RRA
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_rra(ctx);
         ctx->pc = 0x4320;
         gb_tick(ctx, 4);
@@ -2627,7 +2627,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // SRL H
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -2636,7 +2636,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // RRA
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_rra(ctx);
         ctx->pc = 0x4323;
         gb_tick(ctx, 4);
@@ -2645,7 +2645,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4323: L_4323: {
         // SRL H
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4325;
         gb_tick(ctx, 8);
@@ -2654,7 +2654,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4325: L_4325: {
         // RRA
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_rra(ctx);
         ctx->pc = 0x4326;
         gb_tick(ctx, 4);
@@ -2663,7 +2663,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD L,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->l = ctx->a;
         ctx->pc = 0x4327;
         gb_tick(ctx, 4);
@@ -2672,7 +2672,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4327: L_4327: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->de = 0xC4B7;
         ctx->pc = 0x432A;
         gb_tick(ctx, 12);
@@ -2681,7 +2681,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432A: L_432A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x432B;
         gb_tick(ctx, 8);
@@ -2690,7 +2690,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432B: L_432B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x432C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2698,7 +2698,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432C: L_432C: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2708,7 +2708,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432D: L_432D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->l = ctx->a;
         ctx->pc = 0x432E;
         gb_tick(ctx, 4);
@@ -2717,7 +2717,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2725,7 +2725,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LD E,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->e = ctx->a;
         ctx->pc = 0x4331;
         gb_tick(ctx, 4);
@@ -2734,7 +2734,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4331: L_4331: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2742,7 +2742,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // LD D,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->d = ctx->a;
         ctx->pc = 0x4334;
         gb_tick(ctx, 4);
@@ -2751,7 +2751,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_call(ctx, 0x14B3, 0x4337);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2759,7 +2759,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // LD A,L
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->l;
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -2768,7 +2768,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4339;
         gb_tick(ctx, 4);
@@ -2777,7 +2777,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4339: L_4339: {
         // LD L,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->l = ctx->a;
         ctx->pc = 0x433A;
         gb_tick(ctx, 4);
@@ -2786,7 +2786,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->h;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -2795,7 +2795,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -2804,7 +2804,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->h = ctx->a;
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -2813,7 +2813,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->bc = 0xC835;
         ctx->pc = 0x4341;
         gb_tick(ctx, 12);
@@ -2822,7 +2822,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4342;
         gb_tick(ctx, 8);
@@ -2831,7 +2831,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // LD A,L
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->l;
         ctx->pc = 0x4343;
         gb_tick(ctx, 4);
@@ -2840,7 +2840,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x4345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2848,7 +2848,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4345: L_4345: {
         // LD A,H
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->h;
         ctx->pc = 0x4346;
         gb_tick(ctx, 4);
@@ -2857,7 +2857,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x4348;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2865,7 +2865,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4348: L_4348: {
         // RET
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2890,7 +2890,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4349: L_4349: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x14B3, 0x434C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2898,7 +2898,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434C: L_434C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->l;
         ctx->pc = 0x434D;
         gb_tick(ctx, 4);
@@ -2907,7 +2907,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434D: L_434D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x434E;
         gb_tick(ctx, 4);
@@ -2916,7 +2916,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         ctx->l = ctx->a;
         ctx->pc = 0x434F;
         gb_tick(ctx, 4);
@@ -2925,7 +2925,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434F: L_434F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->h;
         ctx->pc = 0x4350;
         gb_tick(ctx, 4);
@@ -2934,7 +2934,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4350: L_4350: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -2943,7 +2943,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD H,A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         ctx->h = ctx->a;
         ctx->pc = 0x4353;
         gb_tick(ctx, 4);
@@ -2952,7 +2952,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4353: L_4353: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         ctx->bc = 0xC835;
         ctx->pc = 0x4356;
         gb_tick(ctx, 12);
@@ -2961,7 +2961,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4357;
         gb_tick(ctx, 8);
@@ -2970,7 +2970,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4357: L_4357: {
         // LD A,L
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->l;
         ctx->pc = 0x4358;
         gb_tick(ctx, 4);
@@ -2979,7 +2979,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x435A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2987,7 +2987,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435A: L_435A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->h;
         ctx->pc = 0x435B;
         gb_tick(ctx, 4);
@@ -2996,7 +2996,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x435D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3004,7 +3004,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435D: L_435D: {
         // RET
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3024,7 +3024,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x429C: L_429C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x429D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3032,7 +3032,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x429E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3040,7 +3040,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // CALL 0x2F23
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x2F23, 0x42A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F23) == 0x00) return func_2f23(ctx);
@@ -3048,7 +3048,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // POP DE
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3056,15 +3056,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // CALL 0x4349
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x4349, 0x42A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[698] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
+        if (!off[718] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
         return;
     }
     case 0x42A5: L_42A5: {
         // POP DE
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3072,7 +3072,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = 0x28;
         ctx->pc = 0x42A8;
         gb_tick(ctx, 8);
@@ -3081,7 +3081,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3092,11 +3092,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // JR NC,53
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[719] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42AB, 8);
@@ -3105,7 +3105,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD A,E
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = ctx->e;
         ctx->pc = 0x42AC;
         gb_tick(ctx, 4);
@@ -3114,7 +3114,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42AE;
         gb_tick(ctx, 8);
@@ -3123,7 +3123,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->c = ctx->a;
         ctx->pc = 0x42AF;
         gb_tick(ctx, 4);
@@ -3132,7 +3132,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // LD A,E
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = ctx->e;
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -3141,7 +3141,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x42B2;
         gb_tick(ctx, 8);
@@ -3150,7 +3150,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->e = ctx->a;
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -3159,7 +3159,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,D
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = ctx->d;
         ctx->pc = 0x42B4;
         gb_tick(ctx, 4);
@@ -3168,7 +3168,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 8);
@@ -3177,7 +3177,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x42B8;
         gb_tick(ctx, 8);
@@ -3186,11 +3186,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
+            if (!off[719] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x42BA, 8);
@@ -3199,7 +3199,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD A,E
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = ctx->e;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -3208,7 +3208,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42BD;
         gb_tick(ctx, 8);
@@ -3217,7 +3217,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // CP C
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 4);
@@ -3226,11 +3226,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // JR C,22
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+            if (!off[719] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C0, 8);
@@ -3239,7 +3239,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x42C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3247,7 +3247,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // CPL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3258,7 +3258,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->c = ctx->a;
         ctx->pc = 0x42C5;
         gb_tick(ctx, 4);
@@ -3267,7 +3267,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C5: L_42C5: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x42C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3275,7 +3275,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C8: L_42C8: {
         // CPL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3286,7 +3286,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C9: L_42C9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->b = ctx->a;
         ctx->pc = 0x42CA;
         gb_tick(ctx, 4);
@@ -3295,7 +3295,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // INC BC
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x42CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3303,7 +3303,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x42CC;
         gb_tick(ctx, 8);
@@ -3312,15 +3312,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CC: L_42CC: {
         // JR 5
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_jump(ctx, 0x42D3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[699] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
+        if (!off[719] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
         return;
     }
     case 0x42CE: L_42CE: {
         // XOR A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -3329,7 +3329,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->d = ctx->a;
         ctx->pc = 0x42D0;
         gb_tick(ctx, 4);
@@ -3338,7 +3338,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->e = ctx->a;
         ctx->pc = 0x42D1;
         gb_tick(ctx, 4);
@@ -3347,15 +3347,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D1: L_42D1: {
         // JR 3
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_jump(ctx, 0x42D6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[699] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+        if (!off[719] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
         return;
     }
     case 0x42D3: L_42D3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = ctx->e;
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -3364,7 +3364,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -3373,7 +3373,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x42D8;
         gb_tick(ctx, 8);
@@ -3382,7 +3382,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D8: L_42D8: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 8);
@@ -3391,11 +3391,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // JR C,4
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[719] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42DC, 8);
@@ -3404,7 +3404,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = 0x02;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 8);
@@ -3413,15 +3413,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // JR 2
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_jump(ctx, 0x42E2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[699] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
+        if (!off[719] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
         return;
     }
     case 0x42E0: L_42E0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = 0x01;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 8);
@@ -3430,7 +3430,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // LD (0xC2EB),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xC2EB, ctx->a, 16);
         ctx->pc = 0x42E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3438,7 +3438,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E5: L_42E5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = ctx->l;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 4);
@@ -3447,7 +3447,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x42E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3455,7 +3455,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = ctx->h;
         ctx->pc = 0x42E9;
         gb_tick(ctx, 4);
@@ -3464,7 +3464,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E9: L_42E9: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x42EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3472,7 +3472,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42EB: L_42EB: {
         // RET
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3496,7 +3496,7 @@ void func_04_423c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x423C: L_423C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3504,7 +3504,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->h = ctx->a;
         ctx->pc = 0x423F;
         gb_tick(ctx, 4);
@@ -3513,7 +3513,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3521,7 +3521,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD L,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->l = ctx->a;
         ctx->pc = 0x4242;
         gb_tick(ctx, 4);
@@ -3530,7 +3530,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x4244;
         gb_tick(ctx, 8);
@@ -3539,7 +3539,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD C,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->c = ctx->a;
         ctx->pc = 0x4245;
         gb_tick(ctx, 4);
@@ -3548,7 +3548,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // LD B,H
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->b = ctx->h;
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -3557,7 +3557,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // INC HL
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3565,7 +3565,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // INC HL
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3573,7 +3573,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x424B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3581,7 +3581,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->e = ctx->a;
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -3590,7 +3590,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3600,7 +3600,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // SUB E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x424E;
         gb_tick(ctx, 4);
@@ -3609,7 +3609,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->e = ctx->a;
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -3618,7 +3618,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3628,7 +3628,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD D,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->d = ctx->a;
         ctx->pc = 0x4251;
         gb_tick(ctx, 4);
@@ -3637,7 +3637,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // LD A,E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = ctx->e;
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -3646,7 +3646,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // SUB D
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4253;
         gb_tick(ctx, 4);
@@ -3655,7 +3655,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4255;
         gb_tick(ctx, 8);
@@ -3664,7 +3664,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD D,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->d = ctx->a;
         ctx->pc = 0x4256;
         gb_tick(ctx, 4);
@@ -3673,7 +3673,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD A,(0xDC78)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC78, 16);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3681,7 +3681,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // CP D
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x425A;
         gb_tick(ctx, 4);
@@ -3690,7 +3690,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // RET C
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3701,7 +3701,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3711,7 +3711,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x425D;
         gb_tick(ctx, 4);
@@ -3720,7 +3720,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x425F;
         gb_tick(ctx, 8);
@@ -3729,7 +3729,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->d = ctx->a;
         ctx->pc = 0x4260;
         gb_tick(ctx, 4);
@@ -3738,7 +3738,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // LD A,(0xDC79)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC79, 16);
         ctx->pc = 0x4263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3746,7 +3746,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // CP D
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -3755,7 +3755,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // RET NC
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3766,7 +3766,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4267;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3774,7 +3774,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // LD L,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->l = ctx->a;
         ctx->pc = 0x4268;
         gb_tick(ctx, 4);
@@ -3783,7 +3783,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x426A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3791,7 +3791,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426A: L_426A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->h = ctx->a;
         ctx->pc = 0x426B;
         gb_tick(ctx, 4);
@@ -3800,7 +3800,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3808,7 +3808,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->e = ctx->a;
         ctx->pc = 0x426F;
         gb_tick(ctx, 4);
@@ -3817,7 +3817,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426F: L_426F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3827,7 +3827,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // SUB E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4271;
         gb_tick(ctx, 4);
@@ -3836,7 +3836,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4271: L_4271: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4273;
         gb_tick(ctx, 8);
@@ -3845,7 +3845,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // LD E,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->e = ctx->a;
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -3854,7 +3854,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // INC C
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4275;
         gb_tick(ctx, 4);
@@ -3863,7 +3863,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4275: L_4275: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3873,7 +3873,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD D,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->d = ctx->a;
         ctx->pc = 0x4277;
         gb_tick(ctx, 4);
@@ -3882,7 +3882,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // LD A,E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = ctx->e;
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -3891,7 +3891,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // SUB D
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4279;
         gb_tick(ctx, 4);
@@ -3900,7 +3900,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4279: L_4279: {
         // LD D,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->d = ctx->a;
         ctx->pc = 0x427A;
         gb_tick(ctx, 4);
@@ -3909,7 +3909,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(0xDC7A)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7A, 16);
         ctx->pc = 0x427D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3917,7 +3917,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // CP D
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x427E;
         gb_tick(ctx, 4);
@@ -3926,7 +3926,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // RET C
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3937,7 +3937,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // LD A,(0xDC7B)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7B, 16);
         ctx->pc = 0x4282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3945,7 +3945,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // CP E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -3954,7 +3954,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // RET NC
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3965,7 +3965,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3973,7 +3973,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD E,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->e = ctx->a;
         ctx->pc = 0x4287;
         gb_tick(ctx, 4);
@@ -3982,7 +3982,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x4289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3990,7 +3990,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD D,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->d = ctx->a;
         ctx->pc = 0x428A;
         gb_tick(ctx, 4);
@@ -3999,7 +3999,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // CALL 0x2F67
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x2F67, 0x428D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
@@ -4007,7 +4007,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x428F;
         gb_tick(ctx, 8);
@@ -4016,7 +4016,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->e = ctx->a;
         ctx->pc = 0x4290;
         gb_tick(ctx, 4);
@@ -4025,7 +4025,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // ADC A,0xC2
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_adc8(ctx, 0xC2);
         ctx->pc = 0x4292;
         gb_tick(ctx, 8);
@@ -4034,7 +4034,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // SUB E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4293;
         gb_tick(ctx, 4);
@@ -4043,7 +4043,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD D,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->d = ctx->a;
         ctx->pc = 0x4294;
         gb_tick(ctx, 4);
@@ -4052,7 +4052,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // LD H,D
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->h = ctx->d;
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -4061,7 +4061,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD L,E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         ctx->l = ctx->e;
         ctx->pc = 0x4296;
         gb_tick(ctx, 4);
@@ -4070,7 +4070,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -4080,7 +4080,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // CALL 0x304D
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x304D, 0x429B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[230] && gb_rom_bank_of(ctx, 0x304D) == 0x00) return func_304d(ctx);
@@ -4088,7 +4088,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // RET
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4107,19 +4107,19 @@ static void hit_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4943: L_4943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[718] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[738] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[721] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x4948, 8);
@@ -4128,15 +4128,15 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[722] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[742] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
         // AND A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x494C;
         gb_tick(ctx, 4);
@@ -4145,11 +4145,11 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[721] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x494E, 8);
@@ -4158,7 +4158,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494E: L_494E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = 0x02;
         ctx->pc = 0x4950;
         gb_tick(ctx, 8);
@@ -4167,7 +4167,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4950: L_4950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4175,7 +4175,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4952: L_4952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = 0x06;
         ctx->pc = 0x4954;
         gb_tick(ctx, 8);
@@ -4184,7 +4184,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4954: L_4954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4192,7 +4192,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4956: L_4956: {
         // SCF
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4203,13 +4203,13 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4957: L_4957: {
         // RET
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4958: L_4958: {
         // AND A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4959;
         gb_tick(ctx, 4);
@@ -4218,7 +4218,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4959: L_4959: {
         // RET
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4238,7 +4238,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x404B: L_404B: {
         // OR A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x404C;
         gb_tick(ctx, 4);
@@ -4247,7 +4247,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x404C: L_404C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4258,7 +4258,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x404D: L_404D: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x4050;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4266,7 +4266,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4050: L_4050: {
         // OR A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4051;
         gb_tick(ctx, 4);
@@ -4275,7 +4275,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4051: L_4051: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4286,7 +4286,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4052: L_4052: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x4055;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4294,7 +4294,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4055: L_4055: {
         // OR A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4056;
         gb_tick(ctx, 4);
@@ -4303,7 +4303,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4056: L_4056: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4314,7 +4314,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4057: L_4057: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x405A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4322,7 +4322,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405A: L_405A: {
         // OR A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x405B;
         gb_tick(ctx, 4);
@@ -4331,7 +4331,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405B: L_405B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4342,7 +4342,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405C: L_405C: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x405E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4350,7 +4350,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405E: L_405E: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4060;
         gb_tick(ctx, 8);
@@ -4359,7 +4359,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4060: L_4060: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4370,15 +4370,15 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4061: L_4061: {
         // CALL 0x418E
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gbrt_timed_call(ctx, 0x418E, 0x4064);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[705] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        if (!off[725] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
         return;
     }
     case 0x4064: L_4064: {
         // RET NC
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4389,7 +4389,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4065: L_4065: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4067;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4397,7 +4397,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4067: L_4067: {
         // OR A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4068;
         gb_tick(ctx, 4);
@@ -4406,7 +4406,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4068: L_4068: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4417,7 +4417,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4069: L_4069: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x406B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4425,7 +4425,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406B: L_406B: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x406D;
         gb_tick(ctx, 8);
@@ -4434,7 +4434,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406D: L_406D: {
         // RET Z
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4445,7 +4445,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406E: L_406E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x406F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4453,7 +4453,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406F: L_406F: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = 0xD0;
         ctx->pc = 0x4071;
         gb_tick(ctx, 8);
@@ -4462,7 +4462,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4071: L_4071: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x4074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4470,7 +4470,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4074: L_4074: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = 0xFF;
         ctx->pc = 0x4076;
         gb_tick(ctx, 8);
@@ -4479,7 +4479,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4076: L_4076: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x4079;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4487,7 +4487,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4079: L_4079: {
         // RST 08H
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gbrt_timed_rst(ctx, 0x0008, 0x407A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4495,7 +4495,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x407E: L_407E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = ctx->b;
         ctx->pc = 0x407F;
         gb_tick(ctx, 4);
@@ -4504,7 +4504,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x407F: L_407F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4515,11 +4515,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4080: L_4080: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x408B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4082, 8);
@@ -4528,11 +4528,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4082: L_4082: {
         // JP NC,0x40E2
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x40E2, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x4085, 12);
@@ -4541,7 +4541,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4085: L_4085: {
         // LD A,C
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = ctx->c;
         ctx->pc = 0x4086;
         gb_tick(ctx, 4);
@@ -4550,7 +4550,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4086: L_4086: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4561,11 +4561,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4087: L_4087: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x408B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4089, 8);
@@ -4574,11 +4574,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4089: L_4089: {
         // JR C,87
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x40E2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x408B, 8);
@@ -4587,7 +4587,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x408B: L_408B: {
         // SUB A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x408C;
         gb_tick(ctx, 4);
@@ -4596,7 +4596,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x408C: L_408C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x408E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4604,7 +4604,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x408E: L_408E: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x4090;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4612,7 +4612,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4090: L_4090: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4092;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4620,7 +4620,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4092: L_4092: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4094;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4628,7 +4628,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4094: L_4094: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = 0x01;
         ctx->pc = 0x4096;
         gb_tick(ctx, 8);
@@ -4637,7 +4637,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4096: L_4096: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x4099;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4645,7 +4645,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4099: L_4099: {
         // XOR A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x409A;
         gb_tick(ctx, 4);
@@ -4654,7 +4654,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x409A: L_409A: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x409D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4662,7 +4662,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x409D: L_409D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = 0x01;
         ctx->pc = 0x409F;
         gb_tick(ctx, 8);
@@ -4671,7 +4671,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x409F: L_409F: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x40A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4679,7 +4679,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A2: L_40A2: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x40A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4687,7 +4687,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A4: L_40A4: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x40A6;
         gb_tick(ctx, 8);
@@ -4696,7 +4696,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A6: L_40A6: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x40A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4704,7 +4704,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A8: L_40A8: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x40AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4712,7 +4712,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AA: L_40AA: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x40AC;
         gb_tick(ctx, 8);
@@ -4721,7 +4721,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AC: L_40AC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4732,7 +4732,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AD: L_40AD: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = 0x02;
         ctx->pc = 0x40AF;
         gb_tick(ctx, 8);
@@ -4741,7 +4741,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AF: L_40AF: {
         // LD (0xDFD7),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
         ctx->pc = 0x40B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4749,7 +4749,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40B2: L_40B2: {
         // LD A,(0xDFEC)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEC, 16);
         ctx->pc = 0x40B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4757,7 +4757,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40B5: L_40B5: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x40B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4765,7 +4765,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40B8: L_40B8: {
         // LD A,(0xDFED)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFED, 16);
         ctx->pc = 0x40BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4773,7 +4773,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40BB: L_40BB: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x40BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4781,7 +4781,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40BE: L_40BE: {
         // LD A,(0xDFEE)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEE, 16);
         ctx->pc = 0x40C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4789,7 +4789,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40C1: L_40C1: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x40C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4797,7 +4797,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40C4: L_40C4: {
         // LD A,(0xDFEF)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEF, 16);
         ctx->pc = 0x40C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4805,7 +4805,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40C7: L_40C7: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x40CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4813,7 +4813,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40CA: L_40CA: {
         // LD A,(0xDFE8)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
         ctx->pc = 0x40CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4821,7 +4821,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40CD: L_40CD: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x40D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4829,7 +4829,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D0: L_40D0: {
         // LD A,(0xDFE9)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
         ctx->pc = 0x40D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4837,7 +4837,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D3: L_40D3: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x40D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4845,7 +4845,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D6: L_40D6: {
         // LD A,(0xDFEA)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
         ctx->pc = 0x40D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4853,7 +4853,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D9: L_40D9: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x40DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4861,7 +4861,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40DC: L_40DC: {
         // LD A,(0xDFEB)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
         ctx->pc = 0x40DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4869,7 +4869,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40DF: L_40DF: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x40E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4877,7 +4877,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40E2: L_40E2: {
         // RET
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(722);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4907,7 +4907,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40E6: L_40E6: {
         // OR A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40E7;
         gb_tick(ctx, 4);
@@ -4916,7 +4916,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40E7: L_40E7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4927,7 +4927,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40E8: L_40E8: {
         // LD A,(0xC3DC)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3DC, 16);
         ctx->pc = 0x40EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4935,7 +4935,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40EB: L_40EB: {
         // OR A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40EC;
         gb_tick(ctx, 4);
@@ -4944,7 +4944,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40EC: L_40EC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4955,7 +4955,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40ED: L_40ED: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x40F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4963,7 +4963,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F0: L_40F0: {
         // OR A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40F1;
         gb_tick(ctx, 4);
@@ -4972,7 +4972,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F1: L_40F1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4983,7 +4983,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F2: L_40F2: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x40F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4991,7 +4991,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F5: L_40F5: {
         // OR A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40F6;
         gb_tick(ctx, 4);
@@ -5000,7 +5000,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F6: L_40F6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5011,7 +5011,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F7: L_40F7: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x40F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5019,7 +5019,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F9: L_40F9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x40FB;
         gb_tick(ctx, 8);
@@ -5028,7 +5028,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40FB: L_40FB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5039,15 +5039,15 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40FC: L_40FC: {
         // CALL 0x418E
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gbrt_timed_call(ctx, 0x418E, 0x40FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[705] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        if (!off[725] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
         return;
     }
     case 0x40FF: L_40FF: {
         // RET NC
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5058,7 +5058,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4100: L_4100: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5066,7 +5066,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4102: L_4102: {
         // OR A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4103;
         gb_tick(ctx, 4);
@@ -5075,7 +5075,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4103: L_4103: {
         // RET NZ
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5086,7 +5086,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4104: L_4104: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x4106;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5094,7 +5094,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4106: L_4106: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4108;
         gb_tick(ctx, 8);
@@ -5103,7 +5103,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4108: L_4108: {
         // RET Z
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5114,7 +5114,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4109: L_4109: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x410B;
         gb_tick(ctx, 8);
@@ -5123,7 +5123,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410B: L_410B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5134,7 +5134,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410C: L_410C: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x410D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5142,7 +5142,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410D: L_410D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = 0x01;
         ctx->pc = 0x410F;
         gb_tick(ctx, 8);
@@ -5151,7 +5151,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410F: L_410F: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x4112;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5159,7 +5159,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4112: L_4112: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = 0x00;
         ctx->pc = 0x4114;
         gb_tick(ctx, 8);
@@ -5168,7 +5168,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4114: L_4114: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x4117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5176,7 +5176,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4117: L_4117: {
         // RST 08H
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gbrt_timed_rst(ctx, 0x0008, 0x4118);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -5184,7 +5184,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x411C: L_411C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = ctx->b;
         ctx->pc = 0x411D;
         gb_tick(ctx, 4);
@@ -5193,7 +5193,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x411D: L_411D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5204,11 +5204,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x411E: L_411E: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x412A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[703] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            if (!off[723] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4120, 8);
@@ -5217,11 +5217,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4120: L_4120: {
         // JP NC,0x418D
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x418D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4123, 12);
@@ -5230,7 +5230,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4123: L_4123: {
         // LD A,C
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = ctx->c;
         ctx->pc = 0x4124;
         gb_tick(ctx, 4);
@@ -5239,7 +5239,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4124: L_4124: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5250,11 +5250,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4125: L_4125: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x412A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[703] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            if (!off[723] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4127, 8);
@@ -5263,11 +5263,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4127: L_4127: {
         // JP C,0x418D
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x418D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
             return;
         }
         gbrt_timed_jump(ctx, 0x412A, 12);
@@ -5276,7 +5276,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412A: L_412A: {
         // SUB A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x412B;
         gb_tick(ctx, 4);
@@ -5285,7 +5285,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412B: L_412B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x412D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5293,7 +5293,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412D: L_412D: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x412F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5301,7 +5301,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412F: L_412F: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x4131;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5309,7 +5309,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4131: L_4131: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x4134;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5317,7 +5317,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4134: L_4134: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = 0x01;
         ctx->pc = 0x4136;
         gb_tick(ctx, 8);
@@ -5326,7 +5326,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4136: L_4136: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x4139;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5334,7 +5334,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4139: L_4139: {
         // XOR A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x413A;
         gb_tick(ctx, 4);
@@ -5343,7 +5343,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x413A: L_413A: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x413D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5351,7 +5351,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x413D: L_413D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x413F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5359,7 +5359,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x413F: L_413F: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x4141;
         gb_tick(ctx, 8);
@@ -5368,7 +5368,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4141: L_4141: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x4143;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5376,7 +5376,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4143: L_4143: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = 0x02;
         ctx->pc = 0x4145;
         gb_tick(ctx, 8);
@@ -5385,7 +5385,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4145: L_4145: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x4148;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5393,7 +5393,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4148: L_4148: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x414A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5401,7 +5401,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x414A: L_414A: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x414C;
         gb_tick(ctx, 8);
@@ -5410,7 +5410,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x414C: L_414C: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x414E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5418,7 +5418,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x414E: L_414E: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x4150;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5426,7 +5426,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4150: L_4150: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x4152;
         gb_tick(ctx, 8);
@@ -5435,11 +5435,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4152: L_4152: {
         // JR NZ,57
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x418D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4154, 8);
@@ -5448,7 +5448,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4154: L_4154: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = 0x01;
         ctx->pc = 0x4156;
         gb_tick(ctx, 8);
@@ -5457,7 +5457,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4156: L_4156: {
         // LD (0xDFD7),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
         ctx->pc = 0x4159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5465,7 +5465,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4159: L_4159: {
         // LD A,(0xDFE4)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE4, 16);
         ctx->pc = 0x415C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5473,7 +5473,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x415C: L_415C: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x415F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5481,7 +5481,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x415F: L_415F: {
         // LD A,(0xDFE5)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE5, 16);
         ctx->pc = 0x4162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5489,7 +5489,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4162: L_4162: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x4165;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5497,7 +5497,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4165: L_4165: {
         // LD A,(0xDFE6)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE6, 16);
         ctx->pc = 0x4168;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5505,7 +5505,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4168: L_4168: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x416B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5513,7 +5513,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x416B: L_416B: {
         // LD A,(0xDFE7)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE7, 16);
         ctx->pc = 0x416E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5521,7 +5521,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x416E: L_416E: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x4171;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5529,7 +5529,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4171: L_4171: {
         // LD A,(0xDFE8)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
         ctx->pc = 0x4174;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5537,7 +5537,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4174: L_4174: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x4177;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5545,7 +5545,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4177: L_4177: {
         // LD A,(0xDFE9)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
         ctx->pc = 0x417A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5553,7 +5553,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x417A: L_417A: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x417D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5561,7 +5561,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x417D: L_417D: {
         // LD A,(0xDFEA)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
         ctx->pc = 0x4180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5569,7 +5569,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4180: L_4180: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x4183;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5577,7 +5577,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4183: L_4183: {
         // LD A,(0xDFEB)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
         ctx->pc = 0x4186;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5585,7 +5585,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4186: L_4186: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(723);
         gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x4189;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5593,7 +5593,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x418D: L_418D: {
         // RET
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(724);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5617,7 +5617,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x418E: L_418E: {
         // LD A,(0xDFFC)
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
         ctx->pc = 0x4191;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5625,7 +5625,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4191: L_4191: {
         // AND A
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4192;
         gb_tick(ctx, 4);
@@ -5634,11 +5634,11 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4192: L_4192: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x419B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[705] && gb_rom_bank_of(ctx, 0x419B) == 0x04) goto L_419B;
+            if (!off[725] && gb_rom_bank_of(ctx, 0x419B) == 0x04) goto L_419B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4194, 8);
@@ -5647,7 +5647,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4194: L_4194: {
         // LD C,A
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         ctx->c = ctx->a;
         ctx->pc = 0x4195;
         gb_tick(ctx, 4);
@@ -5656,7 +5656,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4195: L_4195: {
         // LD A,(0xDFFD)
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFD, 16);
         ctx->pc = 0x4198;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5664,7 +5664,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4198: L_4198: {
         // LD B,A
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         ctx->b = ctx->a;
         ctx->pc = 0x4199;
         gb_tick(ctx, 4);
@@ -5673,7 +5673,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4199: L_4199: {
         // SCF
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -5684,13 +5684,13 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x419A: L_419A: {
         // RET
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x419B: L_419B: {
         // AND A
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x419C;
         gb_tick(ctx, 4);
@@ -5699,7 +5699,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x419C: L_419C: {
         // RET
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(725);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5719,23 +5719,23 @@ static void patrol_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4849: L_4849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x423C, 0x484F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x484F: L_484F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x3416, 0x4852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5743,7 +5743,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = 0x01;
         ctx->pc = 0x4854;
         gb_tick(ctx, 8);
@@ -5752,7 +5752,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x4857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5760,7 +5760,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4857: L_4857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x485A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5768,7 +5768,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485A: L_485A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x485C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5776,7 +5776,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // AND A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x485D;
         gb_tick(ctx, 4);
@@ -5785,11 +5785,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485D: L_485D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
             return;
         }
         gbrt_timed_jump(ctx, 0x485F, 8);
@@ -5798,7 +5798,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485F: L_485F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->e = 0x06;
         ctx->pc = 0x4861;
         gb_tick(ctx, 8);
@@ -5807,7 +5807,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4861: L_4861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x2F74, 0x4864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -5815,7 +5815,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = 0x02;
         ctx->pc = 0x4866;
         gb_tick(ctx, 8);
@@ -5824,7 +5824,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5834,15 +5834,15 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // JR 30
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_jump(ctx, 0x4887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[706] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
+        if (!off[726] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
         return;
     }
     case 0x4869: L_4869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->de = 0x0001;
         ctx->pc = 0x486C;
         gb_tick(ctx, 12);
@@ -5851,7 +5851,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x486E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5859,7 +5859,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // AND A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x486F;
         gb_tick(ctx, 4);
@@ -5868,11 +5868,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486F: L_486F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
             return;
         }
         gbrt_timed_jump(ctx, 0x4871, 8);
@@ -5881,7 +5881,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4871: L_4871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->de = 0xFFFF;
         ctx->pc = 0x4874;
         gb_tick(ctx, 12);
@@ -5890,7 +5890,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x2F46, 0x4877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5898,7 +5898,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5906,7 +5906,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4879: L_4879: {
         // INC A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x487A;
         gb_tick(ctx, 4);
@@ -5915,7 +5915,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x487C;
         gb_tick(ctx, 8);
@@ -5924,11 +5924,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487C: L_487C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
             return;
         }
         gbrt_timed_jump(ctx, 0x487E, 8);
@@ -5937,7 +5937,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5945,7 +5945,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x4882;
         gb_tick(ctx, 8);
@@ -5954,7 +5954,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4882: L_4882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5962,7 +5962,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4884: L_4884: {
         // XOR A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4885;
         gb_tick(ctx, 4);
@@ -5971,7 +5971,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5979,15 +5979,15 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4887: L_4887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x3457, 0x488D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5995,7 +5995,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // RET
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6018,15 +6018,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x488E: L_488E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6034,7 +6034,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x4895;
         gb_tick(ctx, 8);
@@ -6043,7 +6043,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6051,7 +6051,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6059,7 +6059,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4899: L_4899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x489B;
         gb_tick(ctx, 8);
@@ -6068,11 +6068,11 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489B: L_489B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
+            if (!off[727] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x489D, 8);
@@ -6081,7 +6081,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489D: L_489D: {
         // INC A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x489E;
         gb_tick(ctx, 4);
@@ -6090,7 +6090,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489E: L_489E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x48A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6098,7 +6098,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A0: L_48A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x48A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6106,7 +6106,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A2: L_48A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x48A4;
         gb_tick(ctx, 8);
@@ -6115,7 +6115,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A4: L_48A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x48A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6123,7 +6123,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A6: L_48A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x48A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6131,7 +6131,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A8: L_48A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x48AA;
         gb_tick(ctx, 8);
@@ -6140,7 +6140,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x48AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6148,15 +6148,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AC: L_48AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_jump(ctx, 0x48B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[707] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
+        if (!off[727] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
         return;
     }
     case 0x48AE: L_48AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         ctx->e = 0x06;
         ctx->pc = 0x48B0;
         gb_tick(ctx, 8);
@@ -6165,7 +6165,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B0: L_48B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_call(ctx, 0x2F74, 0x48B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6173,7 +6173,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = 0x02;
         ctx->pc = 0x48B5;
         gb_tick(ctx, 8);
@@ -6182,7 +6182,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B5: L_48B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6192,15 +6192,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_jump(ctx, 0x48BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[707] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
+        if (!off[727] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
         return;
     }
     case 0x48B8: L_48B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_call(ctx, 0x3416, 0x48BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6208,15 +6208,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
         // RET
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6239,7 +6239,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48BF: L_48BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x3416, 0x48C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6247,15 +6247,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = 0x01;
         ctx->pc = 0x48C7;
         gb_tick(ctx, 8);
@@ -6264,7 +6264,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6272,7 +6272,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6280,7 +6280,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // AND A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48CC;
         gb_tick(ctx, 4);
@@ -6289,11 +6289,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CC: L_48CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x48CE, 8);
@@ -6302,7 +6302,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CE: L_48CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48CF;
         gb_tick(ctx, 4);
@@ -6311,11 +6311,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x48D1, 8);
@@ -6324,7 +6324,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->e = 0x06;
         ctx->pc = 0x48D3;
         gb_tick(ctx, 8);
@@ -6333,7 +6333,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x2F74, 0x48D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6341,7 +6341,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D6: L_48D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D7;
         gb_tick(ctx, 4);
@@ -6350,7 +6350,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6360,7 +6360,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x48DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6368,7 +6368,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DA: L_48DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48DB;
         gb_tick(ctx, 4);
@@ -6377,11 +6377,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
             return;
         }
         gbrt_timed_jump(ctx, 0x48DD, 8);
@@ -6390,7 +6390,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x48DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6398,7 +6398,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->l = ctx->a;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 4);
@@ -6407,7 +6407,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x48E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6415,7 +6415,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->h = ctx->a;
         ctx->pc = 0x48E3;
         gb_tick(ctx, 4);
@@ -6424,7 +6424,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x3376, 0x48E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -6432,27 +6432,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E6: L_48E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_jump(ctx, 0x4939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[708] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
         return;
     }
     case 0x48E8: L_48E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x4943, 0x48EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[721] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48EB: L_48EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48ED, 8);
@@ -6461,7 +6461,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x48F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6469,7 +6469,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F0: L_48F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x48F2;
         gb_tick(ctx, 8);
@@ -6478,7 +6478,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x48F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6486,27 +6486,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F5: L_48F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_jump(ctx, 0x491B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[708] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
         return;
     }
     case 0x48F7: L_48F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x4943, 0x48FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[721] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48FA: L_48FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48FC, 8);
@@ -6515,7 +6515,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FC: L_48FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = 0x01;
         ctx->pc = 0x48FE;
         gb_tick(ctx, 8);
@@ -6524,7 +6524,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6532,7 +6532,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6540,7 +6540,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -6549,11 +6549,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4907, 8);
@@ -6562,7 +6562,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4907: L_4907: {
         // SRL A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4909;
         gb_tick(ctx, 8);
@@ -6571,7 +6571,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // SRL A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -6580,7 +6580,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // SRL A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490D;
         gb_tick(ctx, 8);
@@ -6589,7 +6589,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490D: L_490D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->hl = 0x493D;
         ctx->pc = 0x4910;
         gb_tick(ctx, 12);
@@ -6598,7 +6598,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_rst(ctx, 0x0018, 0x4911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -6606,7 +6606,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4911: L_4911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->e = 0x06;
         ctx->pc = 0x4913;
         gb_tick(ctx, 8);
@@ -6615,7 +6615,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x2F74, 0x4916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6623,7 +6623,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4916: L_4916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6633,7 +6633,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6643,15 +6643,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x423C, 0x491B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x491B: L_491B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x491D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6659,7 +6659,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // AND A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x491E;
         gb_tick(ctx, 4);
@@ -6668,11 +6668,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491E: L_491E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
             return;
         }
         gbrt_timed_jump(ctx, 0x4920, 8);
@@ -6681,7 +6681,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // DEC A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4921;
         gb_tick(ctx, 4);
@@ -6690,15 +6690,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4921: L_4921: {
         // JR 17
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_jump(ctx, 0x4934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[708] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
         return;
     }
     case 0x4923: L_4923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6706,7 +6706,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // INC A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4926;
         gb_tick(ctx, 4);
@@ -6715,7 +6715,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4926: L_4926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4928;
         gb_tick(ctx, 8);
@@ -6724,11 +6724,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x492B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
             return;
         }
         gbrt_timed_jump(ctx, 0x492A, 8);
@@ -6737,7 +6737,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492A: L_492A: {
         // XOR A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x492B;
         gb_tick(ctx, 4);
@@ -6746,7 +6746,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492B: L_492B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x492D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6754,7 +6754,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492D: L_492D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x1497, 0x4930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6762,7 +6762,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4932;
         gb_tick(ctx, 8);
@@ -6771,7 +6771,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -6780,7 +6780,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6788,15 +6788,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x3457, 0x493C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6804,7 +6804,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x493C: L_493C: {
         // RET
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6837,7 +6837,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x466D: L_466D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_call(ctx, 0x3416, 0x4670);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6845,15 +6845,15 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6861,7 +6861,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // ADD A,0x98
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_add8(ctx, 0x98);
         ctx->pc = 0x4678;
         gb_tick(ctx, 8);
@@ -6870,7 +6870,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4678: L_4678: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x467A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6878,7 +6878,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467A: L_467A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x467D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6886,7 +6886,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x467F;
         gb_tick(ctx, 8);
@@ -6895,7 +6895,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4681;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6903,7 +6903,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4681: L_4681: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4683;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6911,7 +6911,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4683: L_4683: {
         // AND A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4684;
         gb_tick(ctx, 4);
@@ -6920,11 +6920,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4692, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
+            if (!off[729] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
             return;
         }
         gbrt_timed_jump(ctx, 0x4686, 8);
@@ -6933,7 +6933,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6941,7 +6941,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD L,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->l = ctx->a;
         ctx->pc = 0x4689;
         gb_tick(ctx, 4);
@@ -6950,7 +6950,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4689: L_4689: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x468B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6958,7 +6958,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468B: L_468B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->h = ctx->a;
         ctx->pc = 0x468C;
         gb_tick(ctx, 4);
@@ -6967,7 +6967,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468C: L_468C: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_call(ctx, 0x3376, 0x468F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -6975,13 +6975,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468F: L_468F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x4692: L_4692: {
         // DEC A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4693;
         gb_tick(ctx, 4);
@@ -6990,7 +6990,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4693: L_4693: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6998,7 +6998,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4695: L_4695: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x4697;
         gb_tick(ctx, 8);
@@ -7007,11 +7007,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4697: L_4697: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x469C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
+            if (!off[729] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4699, 8);
@@ -7020,7 +7020,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4699: L_4699: {
         // XOR A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x469A;
         gb_tick(ctx, 4);
@@ -7029,7 +7029,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469A: L_469A: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x469C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7037,15 +7037,15 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469C: L_469C: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -7066,15 +7066,15 @@ static void phase_y_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46A2: L_46A2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         ctx->c = 0x00;
         ctx->pc = 0x46A7;
         gb_tick(ctx, 8);
@@ -7083,31 +7083,31 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x46BE, 0x46AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[711] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46AA: L_46AA: {
         // JR 8
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_jump(ctx, 0x46B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[710] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
+        if (!off[730] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
         return;
     }
     case 0x46AC: L_46AC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         ctx->c = 0x18;
         ctx->pc = 0x46B1;
         gb_tick(ctx, 8);
@@ -7116,31 +7116,31 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x46BE, 0x46B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[711] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46B4: L_46B4: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x423C, 0x46B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x46B7: L_46B7: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x3457, 0x46BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7148,7 +7148,7 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46BD: L_46BD: {
         // RET
-        GBRT_COUNT_NATIVE(710);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7172,7 +7172,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46BE: L_46BE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7180,7 +7180,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C0: L_46C0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->l = ctx->a;
         ctx->pc = 0x46C1;
         gb_tick(ctx, 4);
@@ -7189,7 +7189,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C1: L_46C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7197,7 +7197,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C3: L_46C3: {
         // OR L
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x46C4;
         gb_tick(ctx, 4);
@@ -7206,11 +7206,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C4: L_46C4: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[711] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x46C6, 8);
@@ -7219,7 +7219,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C6: L_46C6: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x46C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7227,7 +7227,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C8: L_46C8: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x46CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7235,7 +7235,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CA: L_46CA: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x46CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7243,7 +7243,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x46CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7251,7 +7251,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CE: L_46CE: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x46D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7259,7 +7259,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D1: L_46D1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46D2;
         gb_tick(ctx, 4);
@@ -7268,7 +7268,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D2: L_46D2: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x46D4;
         gb_tick(ctx, 8);
@@ -7277,11 +7277,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D4: L_46D4: {
         // JR C,2
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[711] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x46D6, 8);
@@ -7290,7 +7290,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D6: L_46D6: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46D8;
         gb_tick(ctx, 8);
@@ -7299,7 +7299,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->c = ctx->a;
         ctx->pc = 0x46D9;
         gb_tick(ctx, 4);
@@ -7308,7 +7308,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D9: L_46D9: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->b = 0x00;
         ctx->pc = 0x46DB;
         gb_tick(ctx, 8);
@@ -7317,7 +7317,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DB: L_46DB: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x46DD;
         gb_tick(ctx, 8);
@@ -7326,11 +7326,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DD: L_46DD: {
         // JR C,4
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[711] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x46DF, 8);
@@ -7339,7 +7339,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DF: L_46DF: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46E1;
         gb_tick(ctx, 8);
@@ -7348,7 +7348,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CPL
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7359,7 +7359,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E2: L_46E2: {
         // INC A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x46E3;
         gb_tick(ctx, 4);
@@ -7368,7 +7368,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E3: L_46E3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->c = ctx->a;
         ctx->pc = 0x46E4;
         gb_tick(ctx, 4);
@@ -7377,7 +7377,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E4: L_46E4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7385,7 +7385,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E6: L_46E6: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46E7;
         gb_tick(ctx, 4);
@@ -7394,7 +7394,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x46E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +7402,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E9: L_46E9: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7410,7 +7410,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EB: L_46EB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x46EC;
         gb_tick(ctx, 4);
@@ -7419,7 +7419,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EC: L_46EC: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x46EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7427,13 +7427,13 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EE: L_46EE: {
         // RET
-        GBRT_COUNT_NATIVE(711);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x615D: L_615D: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6160;
         gb_tick(ctx, 12);
@@ -7442,7 +7442,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // RST 18H
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_rst(ctx, 0x0018, 0x6161);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -7450,15 +7450,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6161: L_6161: {
         // JR 4
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[712] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[732] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x6163: L_6163: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = 0x03;
         ctx->pc = 0x6165;
         gb_tick(ctx, 8);
@@ -7467,15 +7467,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // JR -10
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_jump(ctx, 0x615D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[712] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
+        if (!off[732] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
         return;
     }
     case 0x6167: L_6167: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7485,7 +7485,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // AND A
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6169;
         gb_tick(ctx, 4);
@@ -7494,11 +7494,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6169: L_6169: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x616F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[712] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
+            if (!off[732] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
             return;
         }
         gbrt_timed_jump(ctx, 0x616B, 8);
@@ -7507,7 +7507,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x2F9A, 0x616E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -7515,27 +7515,27 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616E: L_616E: {
         // RET
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x616F: L_616F: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x423C, 0x6172);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6172: L_6172: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(712);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x617B: L_617B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(713);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x617D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7543,7 +7543,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x617D: L_617D: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(713);
+        GBRT_COUNT_NATIVE(733);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x6180;
         gb_tick(ctx, 12);
@@ -7552,7 +7552,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6180: L_6180: {
         // RST 18H
-        GBRT_COUNT_NATIVE(713);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_rst(ctx, 0x0018, 0x6181);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -7560,15 +7560,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6181: L_6181: {
         // JR -28
-        GBRT_COUNT_NATIVE(713);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[712] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[732] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x619A: L_619A: {
         // LDH A,(0xFFFF)
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -7578,7 +7578,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619C: L_619C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x619D;
@@ -7587,7 +7587,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619D: L_619D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x619F;
         gb_tick(ctx, 8);
@@ -7596,7 +7596,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619F: L_619F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7607,7 +7607,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A1: L_61A1: {
         // LD HL,0x6078
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->hl = 0x6078;
         ctx->pc = 0x61A4;
         gb_tick(ctx, 12);
@@ -7616,7 +7616,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A4: L_61A4: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->b = 0x13;
         ctx->pc = 0x61A6;
         gb_tick(ctx, 8);
@@ -7625,7 +7625,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A6: L_61A6: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->c = 0x40;
         ctx->pc = 0x61A8;
         gb_tick(ctx, 8);
@@ -7634,7 +7634,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A8: L_61A8: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->de = 0xD020;
         ctx->pc = 0x61AB;
         gb_tick(ctx, 12);
@@ -7643,7 +7643,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AB: L_61AB: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x196B, 0x61AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -7651,7 +7651,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AE: L_61AE: {
         // XOR A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x61AF;
         gb_tick(ctx, 4);
@@ -7660,7 +7660,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AF: L_61AF: {
         // LD (0xFF43),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7671,7 +7671,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B2: L_61B2: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7682,7 +7682,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B5: L_61B5: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0xC5;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 8);
@@ -7691,7 +7691,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x0BDC, 0x61BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -7699,7 +7699,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // CALL 0x3ED6
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x3ED6, 0x61BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[124] && gb_rom_bank_of(ctx, 0x3ED6) == 0x00) return func_3ed6(ctx);
@@ -7707,7 +7707,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x61C0;
         gb_tick(ctx, 12);
@@ -7716,7 +7716,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->de = 0x9800;
         ctx->pc = 0x61C3;
         gb_tick(ctx, 12);
@@ -7725,7 +7725,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->bc = 0x1214;
         ctx->pc = 0x61C6;
         gb_tick(ctx, 12);
@@ -7734,7 +7734,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x3641, 0x61C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -7742,7 +7742,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->hl = 0xC835;
         ctx->pc = 0x61CC;
         gb_tick(ctx, 12);
@@ -7751,7 +7751,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61CC: L_61CC: {
         // LD DE,0x9A20
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->de = 0x9A20;
         ctx->pc = 0x61CF;
         gb_tick(ctx, 12);
@@ -7760,7 +7760,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD BC,0x0114
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->bc = 0x0114;
         ctx->pc = 0x61D2;
         gb_tick(ctx, 12);
@@ -7769,7 +7769,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x01;
         ctx->pc = 0x61D4;
         gb_tick(ctx, 8);
@@ -7778,7 +7778,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D4: L_61D4: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x3641, 0x61D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -7786,7 +7786,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x61D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7794,7 +7794,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D9: L_61D9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61DA;
@@ -7803,7 +7803,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DA: L_61DA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x01;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 8);
@@ -7812,7 +7812,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x61DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7820,7 +7820,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DE: L_61DE: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -7831,7 +7831,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->hl = 0xD005;
         ctx->pc = 0x61E3;
         gb_tick(ctx, 12);
@@ -7840,7 +7840,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E3: L_61E3: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->de = 0x9800;
         ctx->pc = 0x61E6;
         gb_tick(ctx, 12);
@@ -7849,7 +7849,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->bc = 0x1214;
         ctx->pc = 0x61E9;
         gb_tick(ctx, 12);
@@ -7858,7 +7858,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E9: L_61E9: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x3641, 0x61EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -7866,7 +7866,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // POP AF
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7879,7 +7879,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61ED: L_61ED: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7887,7 +7887,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -7898,7 +7898,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x1474, 0x61F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -7906,7 +7906,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD BC,0x0000
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->bc = 0x0000;
         ctx->pc = 0x61F7;
         gb_tick(ctx, 12);
@@ -7915,7 +7915,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x00;
         ctx->pc = 0x61F9;
         gb_tick(ctx, 8);
@@ -7924,7 +7924,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F9: L_61F9: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x61FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7932,7 +7932,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FB: L_61FB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x61FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7940,7 +7940,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FD: L_61FD: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x61FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7948,7 +7948,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FE: L_61FE: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x14A1, 0x6201);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -7956,7 +7956,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6201: L_6201: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x0B3B, 0x6204);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -7964,15 +7964,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6204: L_6204: {
         // CALL 0x6224
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[797] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[817] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
         // POP BC
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7980,7 +7980,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6208: L_6208: {
         // INC BC
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x6209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7988,7 +7988,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6209: L_6209: {
         // LD A,B
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = ctx->b;
         ctx->pc = 0x620A;
         gb_tick(ctx, 4);
@@ -7997,7 +7997,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620A: L_620A: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x620C;
         gb_tick(ctx, 8);
@@ -8006,11 +8006,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620C: L_620C: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x621D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[714] && gb_rom_bank_of(ctx, 0x621D) == 0x04) goto L_621D;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x621D) == 0x04) goto L_621D;
             return;
         }
         gbrt_timed_jump(ctx, 0x620E, 8);
@@ -8019,7 +8019,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620E: L_620E: {
         // AND A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x620F;
         gb_tick(ctx, 4);
@@ -8028,11 +8028,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620F: L_620F: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6216, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[714] && gb_rom_bank_of(ctx, 0x6216) == 0x04) goto L_6216;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x6216) == 0x04) goto L_6216;
             return;
         }
         gbrt_timed_jump(ctx, 0x6211, 8);
@@ -8041,7 +8041,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6211: L_6211: {
         // LD A,C
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = ctx->c;
         ctx->pc = 0x6212;
         gb_tick(ctx, 4);
@@ -8050,7 +8050,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6212: L_6212: {
         // CP 0x78
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_cp8(ctx, 0x78);
         ctx->pc = 0x6214;
         gb_tick(ctx, 8);
@@ -8059,11 +8059,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6214: L_6214: {
         // JR C,-25
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x61FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[714] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x6216, 8);
@@ -8072,7 +8072,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6216: L_6216: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x6219;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8080,7 +8080,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6219: L_6219: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x621B;
         gb_tick(ctx, 8);
@@ -8089,11 +8089,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x621B: L_621B: {
         // JR Z,-32
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[714] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x621D, 8);
@@ -8102,7 +8102,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x621D: L_621D: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x148E, 0x6220);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -8110,7 +8110,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6220: L_6220: {
         // POP AF
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8123,7 +8123,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6221: L_6221: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -8134,7 +8134,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6223: L_6223: {
         // RET
-        GBRT_COUNT_NATIVE(714);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8167,7 +8167,7 @@ void func_04_419d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x419D: L_419D: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8175,7 +8175,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A0: L_41A0: {
         // AND A
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41A1;
         gb_tick(ctx, 4);
@@ -8184,7 +8184,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // RET Z
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8195,7 +8195,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8203,7 +8203,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A5: L_41A5: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41A7;
         gb_tick(ctx, 8);
@@ -8212,7 +8212,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A7: L_41A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8223,7 +8223,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41AA;
         gb_tick(ctx, 8);
@@ -8232,7 +8232,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AA: L_41AA: {
         // RET Z
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8243,15 +8243,15 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         gbrt_timed_call(ctx, 0x4211, 0x41AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[717] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[737] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41AE: L_41AE: {
         // RET
-        GBRT_COUNT_NATIVE(715);
+        GBRT_COUNT_NATIVE(735);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8270,7 +8270,7 @@ static void player_rise_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41AF: L_41AF: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8278,7 +8278,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -8287,7 +8287,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // RET NZ
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8298,7 +8298,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B4: L_41B4: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8306,7 +8306,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // AND A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41B8;
         gb_tick(ctx, 4);
@@ -8315,7 +8315,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B8: L_41B8: {
         // RET Z
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8326,7 +8326,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B9: L_41B9: {
         // LD B,0x68
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->b = 0x68;
         ctx->pc = 0x41BB;
         gb_tick(ctx, 8);
@@ -8335,7 +8335,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BB: L_41BB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x41BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8343,7 +8343,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BD: L_41BD: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 8);
@@ -8352,11 +8352,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[716] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
+            if (!off[736] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C1, 8);
@@ -8365,7 +8365,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // LD B,0xE8
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->b = 0xE8;
         ctx->pc = 0x41C3;
         gb_tick(ctx, 8);
@@ -8374,7 +8374,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8382,7 +8382,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41C8;
         gb_tick(ctx, 8);
@@ -8391,11 +8391,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C8: L_41C8: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[716] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
+            if (!off[736] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CA, 8);
@@ -8404,7 +8404,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CA: L_41CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 8);
@@ -8413,11 +8413,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // JP Z,0x4203
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4203, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[716] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
+            if (!off[736] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CF, 12);
@@ -8426,15 +8426,15 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_call(ctx, 0x4211, 0x41D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[717] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[737] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41D2: L_41D2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x41D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8442,7 +8442,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D4: L_41D4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->h = ctx->a;
         ctx->pc = 0x41D5;
         gb_tick(ctx, 4);
@@ -8451,7 +8451,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D5: L_41D5: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x41D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8459,7 +8459,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->l = ctx->a;
         ctx->pc = 0x41D8;
         gb_tick(ctx, 4);
@@ -8468,7 +8468,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D8: L_41D8: {
         // CP B
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 4);
@@ -8477,7 +8477,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // RET C
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8488,7 +8488,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DA: L_41DA: {
         // DEC HL
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8496,7 +8496,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DB: L_41DB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = ctx->l;
         ctx->pc = 0x41DC;
         gb_tick(ctx, 4);
@@ -8505,7 +8505,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8513,7 +8513,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DE: L_41DE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = ctx->h;
         ctx->pc = 0x41DF;
         gb_tick(ctx, 4);
@@ -8522,7 +8522,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DF: L_41DF: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8530,7 +8530,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E1: L_41E1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8538,7 +8538,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E3: L_41E3: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41E5;
         gb_tick(ctx, 8);
@@ -8547,7 +8547,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x41E7;
         gb_tick(ctx, 8);
@@ -8556,7 +8556,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E7: L_41E7: {
         // RET NC
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8567,7 +8567,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8575,7 +8575,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x41EC;
         gb_tick(ctx, 8);
@@ -8584,7 +8584,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EC: L_41EC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8595,7 +8595,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // DEC HL
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8603,7 +8603,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EE: L_41EE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = ctx->l;
         ctx->pc = 0x41EF;
         gb_tick(ctx, 4);
@@ -8612,7 +8612,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EF: L_41EF: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8620,7 +8620,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = ctx->h;
         ctx->pc = 0x41F2;
         gb_tick(ctx, 4);
@@ -8629,7 +8629,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F2: L_41F2: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8637,13 +8637,13 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // RET
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x41F5: L_41F5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8651,7 +8651,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F7: L_41F7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 8);
@@ -8660,7 +8660,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // SWAP A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x41FB;
         gb_tick(ctx, 8);
@@ -8669,7 +8669,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x41FD;
         gb_tick(ctx, 8);
@@ -8678,7 +8678,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FD: L_41FD: {
         // RET C
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8689,7 +8689,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = 0x03;
         ctx->pc = 0x4200;
         gb_tick(ctx, 8);
@@ -8698,7 +8698,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4200: L_4200: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4203;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8706,7 +8706,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8714,7 +8714,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4205: L_4205: {
         // LD H,A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->h = ctx->a;
         ctx->pc = 0x4206;
         gb_tick(ctx, 4);
@@ -8723,7 +8723,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8731,7 +8731,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4208: L_4208: {
         // LD L,A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->l = ctx->a;
         ctx->pc = 0x4209;
         gb_tick(ctx, 4);
@@ -8740,7 +8740,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // INC HL
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x420A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8748,7 +8748,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = ctx->l;
         ctx->pc = 0x420B;
         gb_tick(ctx, 4);
@@ -8757,7 +8757,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420B: L_420B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x420D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8765,7 +8765,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = ctx->h;
         ctx->pc = 0x420E;
         gb_tick(ctx, 4);
@@ -8774,7 +8774,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420E: L_420E: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4210;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8782,7 +8782,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4210: L_4210: {
         // RET
-        GBRT_COUNT_NATIVE(716);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8806,7 +8806,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4211: L_4211: {
         // LD A,(0xC2F0)
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F0, 16);
         ctx->pc = 0x4214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8814,7 +8814,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4214: L_4214: {
         // LD L,A
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->l = ctx->a;
         ctx->pc = 0x4215;
         gb_tick(ctx, 4);
@@ -8823,7 +8823,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // LD A,(0xC2F1)
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F1, 16);
         ctx->pc = 0x4218;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8831,7 +8831,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4218: L_4218: {
         // LD H,A
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->h = ctx->a;
         ctx->pc = 0x4219;
         gb_tick(ctx, 4);
@@ -8840,7 +8840,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x421B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8848,7 +8848,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // SUB L
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x421C;
         gb_tick(ctx, 4);
@@ -8857,7 +8857,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->l = ctx->a;
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -8866,7 +8866,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x421F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8874,7 +8874,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x4220;
         gb_tick(ctx, 4);
@@ -8883,7 +8883,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD H,A
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->h = ctx->a;
         ctx->pc = 0x4221;
         gb_tick(ctx, 4);
@@ -8892,7 +8892,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4221: L_4221: {
         // LD A,H
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = ctx->h;
         ctx->pc = 0x4222;
         gb_tick(ctx, 4);
@@ -8901,7 +8901,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4222: L_4222: {
         // OR L
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x4223;
         gb_tick(ctx, 4);
@@ -8910,7 +8910,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // RET Z
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8921,7 +8921,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x4226;
         gb_tick(ctx, 8);
@@ -8930,11 +8930,11 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4226: L_4226: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x422D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[717] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
+            if (!off[737] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4228, 8);
@@ -8943,7 +8943,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->de = 0xFFFF;
         ctx->pc = 0x422B;
         gb_tick(ctx, 12);
@@ -8952,15 +8952,15 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // JR 3
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_jump(ctx, 0x4230, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[717] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
+        if (!off[737] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
         return;
     }
     case 0x422D: L_422D: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->de = 0x0001;
         ctx->pc = 0x4230;
         gb_tick(ctx, 12);
@@ -8969,7 +8969,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8977,7 +8977,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4233;
         gb_tick(ctx, 4);
@@ -8986,7 +8986,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8994,7 +8994,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4237;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9002,7 +9002,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4238;
         gb_tick(ctx, 4);
@@ -9011,7 +9011,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x423A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9019,7 +9019,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // RET
-        GBRT_COUNT_NATIVE(717);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9045,7 +9045,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9053,7 +9053,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -9062,7 +9062,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -9071,7 +9071,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -9080,11 +9080,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[718] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[738] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -9093,7 +9093,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9101,7 +9101,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -9110,11 +9110,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[718] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[738] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -9123,7 +9123,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -9132,13 +9132,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9149,13 +9149,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9163,7 +9163,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -9172,7 +9172,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -9181,7 +9181,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -9190,11 +9190,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[719] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -9203,7 +9203,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9211,7 +9211,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -9220,11 +9220,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[718] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[738] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -9233,7 +9233,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -9242,7 +9242,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9269,7 +9269,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9277,7 +9277,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -9286,11 +9286,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -9299,7 +9299,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9307,7 +9307,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -9316,7 +9316,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9324,7 +9324,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -9333,11 +9333,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -9346,7 +9346,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -9355,11 +9355,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -9368,7 +9368,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9376,7 +9376,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -9385,7 +9385,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9393,7 +9393,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9401,7 +9401,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -9410,7 +9410,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9418,7 +9418,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9426,7 +9426,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -9435,7 +9435,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9443,7 +9443,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9451,7 +9451,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -9460,7 +9460,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9468,15 +9468,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9484,7 +9484,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -9493,7 +9493,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9501,7 +9501,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9509,7 +9509,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -9518,7 +9518,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9526,7 +9526,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9534,7 +9534,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9545,11 +9545,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -9558,11 +9558,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -9571,7 +9571,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9579,7 +9579,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9590,11 +9590,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -9603,7 +9603,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9611,7 +9611,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -9620,7 +9620,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9628,7 +9628,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9636,7 +9636,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -9645,7 +9645,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9653,15 +9653,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9669,7 +9669,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -9678,7 +9678,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9686,7 +9686,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -9695,7 +9695,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9703,7 +9703,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -9712,7 +9712,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9720,7 +9720,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -9729,7 +9729,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9737,7 +9737,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9745,7 +9745,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -9754,7 +9754,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9762,7 +9762,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9770,7 +9770,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -9779,7 +9779,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9787,15 +9787,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9803,7 +9803,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -9812,7 +9812,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9820,7 +9820,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9828,7 +9828,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -9837,7 +9837,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9845,7 +9845,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9853,7 +9853,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9864,11 +9864,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -9877,11 +9877,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -9890,7 +9890,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9898,7 +9898,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9909,11 +9909,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -9922,7 +9922,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9930,7 +9930,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -9939,7 +9939,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9947,7 +9947,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9955,7 +9955,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -9964,7 +9964,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9972,13 +9972,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9986,7 +9986,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -9995,11 +9995,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -10008,7 +10008,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10016,7 +10016,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -10025,7 +10025,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10033,7 +10033,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -10042,11 +10042,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -10055,7 +10055,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -10064,11 +10064,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -10077,7 +10077,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10085,7 +10085,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -10094,7 +10094,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10102,7 +10102,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10110,7 +10110,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -10119,7 +10119,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10127,7 +10127,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10135,7 +10135,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -10144,7 +10144,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10152,7 +10152,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10160,7 +10160,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -10169,7 +10169,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10177,15 +10177,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10193,7 +10193,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -10202,7 +10202,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10210,7 +10210,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10218,7 +10218,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -10227,7 +10227,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10235,7 +10235,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10243,7 +10243,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10254,11 +10254,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -10267,11 +10267,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -10280,7 +10280,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10288,7 +10288,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10299,11 +10299,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -10312,7 +10312,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10320,7 +10320,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -10329,7 +10329,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10337,7 +10337,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10345,7 +10345,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -10354,7 +10354,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10362,15 +10362,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[741] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10378,7 +10378,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -10387,7 +10387,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10395,7 +10395,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -10404,7 +10404,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10412,7 +10412,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -10421,7 +10421,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10429,7 +10429,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -10438,7 +10438,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10446,7 +10446,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10454,7 +10454,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -10463,7 +10463,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10471,7 +10471,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10479,7 +10479,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -10488,7 +10488,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10496,15 +10496,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10512,7 +10512,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -10521,7 +10521,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10529,7 +10529,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10537,7 +10537,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -10546,7 +10546,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10554,7 +10554,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10562,7 +10562,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10573,11 +10573,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -10586,11 +10586,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -10599,7 +10599,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10607,7 +10607,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10618,11 +10618,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -10631,7 +10631,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10639,7 +10639,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -10648,7 +10648,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10656,7 +10656,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10664,7 +10664,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -10673,7 +10673,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10681,7 +10681,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10713,7 +10713,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10721,7 +10721,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -10730,7 +10730,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10738,7 +10738,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10746,7 +10746,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -10755,7 +10755,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10763,7 +10763,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10771,7 +10771,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -10780,7 +10780,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10788,7 +10788,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10796,7 +10796,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -10805,7 +10805,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10813,7 +10813,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10821,7 +10821,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -10830,7 +10830,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10838,7 +10838,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10846,7 +10846,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -10855,7 +10855,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10863,7 +10863,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10871,7 +10871,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -10880,7 +10880,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10888,7 +10888,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10896,7 +10896,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -10905,7 +10905,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10913,7 +10913,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10921,7 +10921,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -10930,7 +10930,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10938,7 +10938,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10946,7 +10946,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -10955,7 +10955,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10963,7 +10963,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10971,7 +10971,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -10980,7 +10980,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10988,7 +10988,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10996,7 +10996,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -11005,7 +11005,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11013,7 +11013,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -11021,7 +11021,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11041,15 +11041,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x435E: L_435E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11057,7 +11057,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // AND A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -11066,11 +11066,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x436B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4366, 8);
@@ -11079,7 +11079,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // DEC A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4367;
         gb_tick(ctx, 4);
@@ -11088,11 +11088,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4367: L_4367: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x437D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4369, 8);
@@ -11101,15 +11101,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // JR 76
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_jump(ctx, 0x43B7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
         return;
     }
     case 0x436B: L_436B: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x04;
         ctx->pc = 0x436D;
         gb_tick(ctx, 8);
@@ -11118,7 +11118,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11126,7 +11126,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x1497, 0x4372);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -11134,7 +11134,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // AND 0x27
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_and8(ctx, 0x27);
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -11143,7 +11143,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // INC A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4375;
         gb_tick(ctx, 4);
@@ -11152,7 +11152,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11160,7 +11160,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x01;
         ctx->pc = 0x4379;
         gb_tick(ctx, 8);
@@ -11169,7 +11169,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x437B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11177,15 +11177,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437B: L_437B: {
         // JR 66
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_jump(ctx, 0x43BF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x437D: L_437D: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x437F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11193,7 +11193,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // DEC A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4380;
         gb_tick(ctx, 4);
@@ -11202,11 +11202,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4390, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
             return;
         }
         gbrt_timed_jump(ctx, 0x4382, 8);
@@ -11215,7 +11215,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x20;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -11224,7 +11224,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11232,7 +11232,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11240,7 +11240,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4388: L_4388: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x0D;
         ctx->pc = 0x438A;
         gb_tick(ctx, 8);
@@ -11249,7 +11249,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_rst(ctx, 0x0010, 0x438B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -11257,7 +11257,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x02;
         ctx->pc = 0x438D;
         gb_tick(ctx, 8);
@@ -11266,7 +11266,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438D: L_438D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x438F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11274,7 +11274,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438F: L_438F: {
         // XOR A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4390;
         gb_tick(ctx, 4);
@@ -11283,7 +11283,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11291,7 +11291,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4394;
         gb_tick(ctx, 8);
@@ -11300,7 +11300,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A5, 12);
             return;
@@ -11311,7 +11311,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -11320,11 +11320,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x439A, 8);
@@ -11333,7 +11333,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x439C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11341,7 +11341,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439C: L_439C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x439E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11349,7 +11349,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x43A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11357,7 +11357,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x43A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11365,7 +11365,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x00;
         ctx->pc = 0x43A4;
         gb_tick(ctx, 8);
@@ -11374,7 +11374,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A4: L_43A4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x43A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11382,7 +11382,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x43A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11390,7 +11390,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x43AB;
         gb_tick(ctx, 8);
@@ -11399,7 +11399,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11407,7 +11407,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x43B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11415,7 +11415,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B2;
         gb_tick(ctx, 8);
@@ -11424,7 +11424,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x43B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11432,15 +11432,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // JP 0x43BF
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_jump(ctx, 0x43BF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x43B7: L_43B7: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         ctx->b = 0x04;
         ctx->pc = 0x43B9;
         gb_tick(ctx, 8);
@@ -11449,7 +11449,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x3382, 0x43BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -11457,23 +11457,23 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BC: L_43BC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x423C, 0x43BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x43BF: L_43BF: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x3457, 0x43C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11481,7 +11481,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43C5: L_43C5: {
         // RET
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11506,23 +11506,23 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43C6: L_43C6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x4316, 0x43CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x43CC: L_43CC: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x43CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11530,7 +11530,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CF: L_43CF: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11541,11 +11541,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            if (!off[744] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D2, 8);
@@ -11554,7 +11554,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->b = 0x02;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -11563,7 +11563,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x3382, 0x43D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -11571,23 +11571,23 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D7: L_43D7: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x423C, 0x43DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x43DA: L_43DA: {
         // JR 17
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_jump(ctx, 0x43ED, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
         return;
     }
     case 0x43DC: L_43DC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x43DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11595,7 +11595,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x43E0;
         gb_tick(ctx, 8);
@@ -11604,11 +11604,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            if (!off[744] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E2, 8);
@@ -11617,7 +11617,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = 0x11;
         ctx->pc = 0x43E4;
         gb_tick(ctx, 8);
@@ -11626,7 +11626,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // RST 10H
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_rst(ctx, 0x0010, 0x43E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -11634,7 +11634,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = 0x02;
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -11643,7 +11643,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11651,7 +11651,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = 0x28;
         ctx->pc = 0x43EB;
         gb_tick(ctx, 8);
@@ -11660,7 +11660,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x43ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11668,15 +11668,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x3416, 0x43F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11684,7 +11684,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x3457, 0x43F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11692,7 +11692,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x43F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11700,7 +11700,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x43FA;
         gb_tick(ctx, 8);
@@ -11709,7 +11709,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->l = ctx->a;
         ctx->pc = 0x43FB;
         gb_tick(ctx, 4);
@@ -11718,7 +11718,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x43FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11726,7 +11726,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43FF;
         gb_tick(ctx, 8);
@@ -11735,7 +11735,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->h = ctx->a;
         ctx->pc = 0x4400;
         gb_tick(ctx, 4);
@@ -11744,7 +11744,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11754,7 +11754,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -11763,7 +11763,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // RET NZ
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11774,7 +11774,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4404: L_4404: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11782,7 +11782,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // DEC A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -11791,7 +11791,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11799,7 +11799,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // RET
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_ret(ctx);
         return;
     }

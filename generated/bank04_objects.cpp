@@ -57,15 +57,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5124: L_5124: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x423C, 0x5127);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5127: L_5127: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x3416, 0x512A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -73,15 +73,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x512A: L_512A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x5B76, 0x512D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x512D: L_512D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x512F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -89,7 +89,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x512F: L_512F: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x5131;
         gb_tick(ctx, 8);
@@ -98,7 +98,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5131: L_5131: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5133;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -106,7 +106,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5133: L_5133: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5135;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -114,7 +114,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5135: L_5135: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5137;
         gb_tick(ctx, 8);
@@ -123,7 +123,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5137: L_5137: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5139;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -131,7 +131,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5139: L_5139: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x513B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -139,7 +139,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513B: L_513B: {
         // INC A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x513C;
         gb_tick(ctx, 4);
@@ -148,7 +148,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513C: L_513C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x513E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -156,7 +156,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513E: L_513E: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5140;
         gb_tick(ctx, 8);
@@ -165,11 +165,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5140: L_5140: {
         // JR C,35
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
             return;
         }
         gbrt_timed_jump(ctx, 0x5142, 8);
@@ -178,7 +178,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5142: L_5142: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x5144;
         gb_tick(ctx, 8);
@@ -187,11 +187,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5144: L_5144: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5155, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x5155) == 0x04) goto L_5155;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x5155) == 0x04) goto L_5155;
             return;
         }
         gbrt_timed_jump(ctx, 0x5146, 8);
@@ -200,7 +200,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5146: L_5146: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5149;
         gb_tick(ctx, 12);
@@ -209,7 +209,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5149: L_5149: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -221,7 +221,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514B: L_514B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x514D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -229,7 +229,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514D: L_514D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x514F;
         gb_tick(ctx, 8);
@@ -238,11 +238,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514F: L_514F: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
             return;
         }
         gbrt_timed_jump(ctx, 0x5151, 8);
@@ -251,7 +251,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5151: L_5151: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -263,15 +263,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5153: L_5153: {
         // JR 16
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_jump(ctx, 0x5165, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[740] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
         return;
     }
     case 0x5155: L_5155: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = 0x7F;
         ctx->pc = 0x5157;
         gb_tick(ctx, 8);
@@ -280,7 +280,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5157: L_5157: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -288,7 +288,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5159: L_5159: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x515B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -296,7 +296,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515B: L_515B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x515E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -304,7 +304,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515E: L_515E: {
         // DEC A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x515F;
         gb_tick(ctx, 4);
@@ -313,7 +313,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515F: L_515F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -321,23 +321,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5162: L_5162: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5165: L_5165: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x5BAB, 0x5168);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5168: L_5168: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x3457, 0x516B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -345,7 +345,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516B: L_516B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x516D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -353,7 +353,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516D: L_516D: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x516F;
         gb_tick(ctx, 8);
@@ -362,7 +362,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516F: L_516F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->l = ctx->a;
         ctx->pc = 0x5170;
         gb_tick(ctx, 4);
@@ -371,7 +371,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5170: L_5170: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -379,7 +379,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5172: L_5172: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5174;
         gb_tick(ctx, 8);
@@ -388,7 +388,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5174: L_5174: {
         // LD H,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->h = ctx->a;
         ctx->pc = 0x5175;
         gb_tick(ctx, 4);
@@ -397,7 +397,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5175: L_5175: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -407,7 +407,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5176: L_5176: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5178;
         gb_tick(ctx, 8);
@@ -416,7 +416,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5178: L_5178: {
         // RET NZ
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -427,7 +427,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5179: L_5179: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x517C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -435,7 +435,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x517C: L_517C: {
         // DEC A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x517D;
         gb_tick(ctx, 4);
@@ -444,7 +444,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x517D: L_517D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -452,13 +452,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5180: L_5180: {
         // RET
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5198: L_5198: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x519A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -466,7 +466,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519A: L_519A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x01;
         ctx->pc = 0x519C;
         gb_tick(ctx, 8);
@@ -475,7 +475,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519C: L_519C: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x519E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -483,7 +483,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519E: L_519E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -491,7 +491,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A0: L_51A0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -499,7 +499,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A2: L_51A2: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x51A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -507,7 +507,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A4: L_51A4: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -515,7 +515,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A6: L_51A6: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x51A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -523,7 +523,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A8: L_51A8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -531,7 +531,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AA: L_51AA: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x05;
         ctx->pc = 0x51AC;
         gb_tick(ctx, 8);
@@ -540,7 +540,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AC: L_51AC: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x51AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -548,7 +548,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AE: L_51AE: {
         // RST 08H
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_rst(ctx, 0x0008, 0x51AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -556,7 +556,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B4: L_51B4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x51B5;
@@ -565,15 +565,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B5: L_51B5: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x4316, 0x51B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x51B8: L_51B8: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x51BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -581,7 +581,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BB: L_51BB: {
         // DEC A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x51BC;
         gb_tick(ctx, 4);
@@ -590,7 +590,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BC: L_51BC: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -601,11 +601,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BD: L_51BD: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x51C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x51BF, 8);
@@ -614,7 +614,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BF: L_51BF: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x51C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -622,7 +622,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C2: L_51C2: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -633,11 +633,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C3: L_51C3: {
         // JR C,3
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x51C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x51C5, 8);
@@ -646,15 +646,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C5: L_51C5: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x5E1B, 0x51C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[789] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x51C8: L_51C8: {
         // POP BC
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x51C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -662,7 +662,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C9: L_51C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -670,7 +670,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CB: L_51CB: {
         // AND A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x51CC;
         gb_tick(ctx, 4);
@@ -679,11 +679,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CC: L_51CC: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51CE, 8);
@@ -692,7 +692,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CE: L_51CE: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x10;
         ctx->pc = 0x51D0;
         gb_tick(ctx, 8);
@@ -701,7 +701,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D0: L_51D0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -709,7 +709,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D2: L_51D2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = ctx->b;
         ctx->pc = 0x51D3;
         gb_tick(ctx, 4);
@@ -718,7 +718,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D3: L_51D3: {
         // SUB 0x1A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x1A);
         ctx->pc = 0x51D5;
         gb_tick(ctx, 8);
@@ -727,7 +727,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D5: L_51D5: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -735,7 +735,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D7: L_51D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x51D9;
         gb_tick(ctx, 8);
@@ -744,11 +744,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D9: L_51D9: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51DB, 8);
@@ -757,7 +757,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DB: L_51DB: {
         // XOR A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x51DC;
         gb_tick(ctx, 4);
@@ -766,7 +766,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DC: L_51DC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -774,7 +774,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DE: L_51DE: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -782,7 +782,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E0: L_51E0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -790,7 +790,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E2: L_51E2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -798,7 +798,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E4: L_51E4: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x51E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -806,7 +806,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E6: L_51E6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -814,7 +814,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E8: L_51E8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x51EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -822,7 +822,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EA: L_51EA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -830,7 +830,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EC: L_51EC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x51EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -838,7 +838,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EE: L_51EE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x51F0;
         gb_tick(ctx, 8);
@@ -847,7 +847,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F0: L_51F0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x51F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -855,7 +855,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F2: L_51F2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x51F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -863,7 +863,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F4: L_51F4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x51F6;
         gb_tick(ctx, 8);
@@ -872,7 +872,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F6: L_51F6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x51F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -880,7 +880,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F8: L_51F8: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x51FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -888,7 +888,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FA: L_51FA: {
         // INC A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x51FB;
         gb_tick(ctx, 4);
@@ -897,7 +897,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FB: L_51FB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x51FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -905,7 +905,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FD: L_51FD: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x51FF;
         gb_tick(ctx, 8);
@@ -914,11 +914,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FF: L_51FF: {
         // JR C,33
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
             return;
         }
         gbrt_timed_jump(ctx, 0x5201, 8);
@@ -927,7 +927,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5201: L_5201: {
         // CP 0x96
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_cp8(ctx, 0x96);
         ctx->pc = 0x5203;
         gb_tick(ctx, 8);
@@ -936,11 +936,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5203: L_5203: {
         // JR C,16
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5215, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x5215) == 0x04) goto L_5215;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x5215) == 0x04) goto L_5215;
             return;
         }
         gbrt_timed_jump(ctx, 0x5205, 8);
@@ -949,7 +949,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5205: L_5205: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x7F;
         ctx->pc = 0x5207;
         gb_tick(ctx, 8);
@@ -958,7 +958,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5207: L_5207: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -966,7 +966,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5209: L_5209: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x520B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -974,7 +974,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520B: L_520B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x520E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -982,7 +982,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520E: L_520E: {
         // DEC A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x520F;
         gb_tick(ctx, 4);
@@ -991,7 +991,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520F: L_520F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5212;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -999,15 +999,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5212: L_5212: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5215: L_5215: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5218;
         gb_tick(ctx, 12);
@@ -1016,7 +1016,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5218: L_5218: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -1028,7 +1028,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521A: L_521A: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x521C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1036,7 +1036,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521C: L_521C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x521E;
         gb_tick(ctx, 8);
@@ -1045,11 +1045,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521E: L_521E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
             return;
         }
         gbrt_timed_jump(ctx, 0x5220, 8);
@@ -1058,7 +1058,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5220: L_5220: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -1070,15 +1070,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5222: L_5222: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x5BAB, 0x5225);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5225: L_5225: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x3457, 0x5228);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1086,7 +1086,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5228: L_5228: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x522A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1094,7 +1094,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522A: L_522A: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x522C;
         gb_tick(ctx, 8);
@@ -1103,7 +1103,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522C: L_522C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->l = ctx->a;
         ctx->pc = 0x522D;
         gb_tick(ctx, 4);
@@ -1112,7 +1112,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522D: L_522D: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x522F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1120,7 +1120,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522F: L_522F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5231;
         gb_tick(ctx, 8);
@@ -1129,7 +1129,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5231: L_5231: {
         // LD H,A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->h = ctx->a;
         ctx->pc = 0x5232;
         gb_tick(ctx, 4);
@@ -1138,7 +1138,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5232: L_5232: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1148,7 +1148,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5233: L_5233: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5235;
         gb_tick(ctx, 8);
@@ -1157,7 +1157,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5235: L_5235: {
         // RET NZ
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1168,7 +1168,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5236: L_5236: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5239;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1176,7 +1176,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5239: L_5239: {
         // DEC A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x523A;
         gb_tick(ctx, 4);
@@ -1185,7 +1185,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x523A: L_523A: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x523D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1193,21 +1193,21 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x523D: L_523D: {
         // RET
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5246: L_5246: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_call(ctx, 0x5B76, 0x5249);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5249: L_5249: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x524B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1215,7 +1215,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524B: L_524B: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x524D;
         gb_tick(ctx, 8);
@@ -1224,7 +1224,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524D: L_524D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x524F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1232,11 +1232,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524F: L_524F: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5252, 12);
@@ -1245,7 +1245,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5252: L_5252: {
         // LD HL,0x523E
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->hl = 0x523E;
         ctx->pc = 0x5255;
         gb_tick(ctx, 12);
@@ -1254,7 +1254,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5255: L_5255: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_call(ctx, 0x3320, 0x5258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -1262,7 +1262,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5258: L_5258: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->c = 0x28;
         ctx->pc = 0x525A;
         gb_tick(ctx, 8);
@@ -1271,7 +1271,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525A: L_525A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1281,7 +1281,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525B: L_525B: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x525D;
         gb_tick(ctx, 8);
@@ -1290,11 +1290,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525D: L_525D: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5297, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x5297) == 0x04) goto L_5297;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x5297) == 0x04) goto L_5297;
             return;
         }
         gbrt_timed_jump(ctx, 0x525F, 8);
@@ -1303,7 +1303,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525F: L_525F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5261;
         gb_tick(ctx, 8);
@@ -1312,11 +1312,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5261: L_5261: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x5263, 8);
@@ -1325,7 +1325,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5263: L_5263: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->c = 0x0A;
         ctx->pc = 0x5265;
         gb_tick(ctx, 8);
@@ -1334,7 +1334,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5265: L_5265: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1342,7 +1342,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5268: L_5268: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x526A;
         gb_tick(ctx, 8);
@@ -1351,11 +1351,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526A: L_526A: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x526C, 8);
@@ -1364,7 +1364,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526C: L_526C: {
         // INC A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x526D;
         gb_tick(ctx, 4);
@@ -1373,7 +1373,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526D: L_526D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5270;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1381,7 +1381,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5270: L_5270: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5272;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1389,7 +1389,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5272: L_5272: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x5274;
         gb_tick(ctx, 8);
@@ -1398,7 +1398,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5274: L_5274: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1406,7 +1406,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5276: L_5276: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5278;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1414,7 +1414,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5278: L_5278: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x527A;
         gb_tick(ctx, 8);
@@ -1423,7 +1423,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527A: L_527A: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x527C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1431,7 +1431,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527C: L_527C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x527E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1439,7 +1439,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527E: L_527E: {
         // ADD A,0xF8
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0xF8);
         ctx->pc = 0x5280;
         gb_tick(ctx, 8);
@@ -1448,7 +1448,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5280: L_5280: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1456,7 +1456,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5282: L_5282: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1464,7 +1464,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5284: L_5284: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5286;
         gb_tick(ctx, 8);
@@ -1473,7 +1473,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5286: L_5286: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5288;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1481,7 +1481,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5288: L_5288: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1489,7 +1489,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5289: L_5289: {
         // LD HL,0x0608
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->hl = 0x0608;
         ctx->pc = 0x528C;
         gb_tick(ctx, 12);
@@ -1498,7 +1498,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x528C: L_528C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_rst(ctx, 0x0008, 0x528D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1506,7 +1506,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5291: L_5291: {
         // LD A,C
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = ctx->c;
         ctx->pc = 0x5292;
         gb_tick(ctx, 4);
@@ -1515,7 +1515,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5292: L_5292: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1523,15 +1523,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5294: L_5294: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5297: L_5297: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x529A;
         gb_tick(ctx, 12);
@@ -1540,7 +1540,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529A: L_529A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x529C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1548,7 +1548,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529C: L_529C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1559,11 +1559,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529D: L_529D: {
         // JR C,14
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x52AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x529F, 8);
@@ -1572,11 +1572,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529F: L_529F: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x52A7) == 0x04) goto L_52A7;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x52A7) == 0x04) goto L_52A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A1, 8);
@@ -1585,7 +1585,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A1: L_52A1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x52A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1593,7 +1593,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A2: L_52A2: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x52A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1601,7 +1601,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A4: L_52A4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1612,11 +1612,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A5: L_52A5: {
         // JR C,6
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x52AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A7, 8);
@@ -1625,7 +1625,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A7: L_52A7: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x52AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1633,7 +1633,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AA: L_52AA: {
         // AND A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x52AB;
         gb_tick(ctx, 4);
@@ -1642,11 +1642,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AB: L_52AB: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x52AD, 8);
@@ -1655,7 +1655,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AD: L_52AD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x52AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1663,7 +1663,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AF: L_52AF: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x52B1;
         gb_tick(ctx, 8);
@@ -1672,7 +1672,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52B1: L_52B1: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x52B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1680,23 +1680,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52B3: L_52B3: {
         // JR -36
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_jump(ctx, 0x5291, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[742] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
         return;
     }
     case 0x52B5: L_52B5: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5B76, 0x52B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x52B8: L_52B8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x52BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1704,7 +1704,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BA: L_52BA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x52BC;
         gb_tick(ctx, 8);
@@ -1713,7 +1713,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BC: L_52BC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x52BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1721,11 +1721,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BE: L_52BE: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x52C1, 12);
@@ -1734,7 +1734,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C1: L_52C1: {
         // LD HL,0x5242
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->hl = 0x5242;
         ctx->pc = 0x52C4;
         gb_tick(ctx, 12);
@@ -1743,7 +1743,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C4: L_52C4: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x3320, 0x52C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -1751,7 +1751,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C7: L_52C7: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->c = 0x28;
         ctx->pc = 0x52C9;
         gb_tick(ctx, 8);
@@ -1760,7 +1760,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C9: L_52C9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1770,7 +1770,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CA: L_52CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x52CC;
         gb_tick(ctx, 8);
@@ -1779,11 +1779,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CC: L_52CC: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[743] && gb_rom_bank_of(ctx, 0x52FE) == 0x04) goto L_52FE;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x52FE) == 0x04) goto L_52FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x52CE, 8);
@@ -1792,7 +1792,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CE: L_52CE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x52D0;
         gb_tick(ctx, 8);
@@ -1801,11 +1801,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D0: L_52D0: {
         // JR NZ,38
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[743] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x52D2, 8);
@@ -1814,7 +1814,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D2: L_52D2: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->c = 0x0A;
         ctx->pc = 0x52D4;
         gb_tick(ctx, 8);
@@ -1823,7 +1823,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D4: L_52D4: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x52D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1831,7 +1831,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D7: L_52D7: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x52D9;
         gb_tick(ctx, 8);
@@ -1840,11 +1840,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D9: L_52D9: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[743] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x52DB, 8);
@@ -1853,7 +1853,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DB: L_52DB: {
         // INC A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x52DC;
         gb_tick(ctx, 4);
@@ -1862,7 +1862,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DC: L_52DC: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x52DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1870,7 +1870,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DF: L_52DF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x52E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1878,7 +1878,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E1: L_52E1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x52E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1886,7 +1886,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E3: L_52E3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x52E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1894,7 +1894,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E5: L_52E5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x52E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1902,7 +1902,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E7: L_52E7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x52E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1910,7 +1910,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E9: L_52E9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x52EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1918,7 +1918,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52EB: L_52EB: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x52ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1926,7 +1926,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52ED: L_52ED: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x52EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1934,7 +1934,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52EF: L_52EF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x52F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1942,7 +1942,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F0: L_52F0: {
         // LD HL,0x0507
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->hl = 0x0507;
         ctx->pc = 0x52F3;
         gb_tick(ctx, 12);
@@ -1951,7 +1951,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F3: L_52F3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_rst(ctx, 0x0008, 0x52F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1959,7 +1959,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F8: L_52F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = ctx->c;
         ctx->pc = 0x52F9;
         gb_tick(ctx, 4);
@@ -1968,7 +1968,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F9: L_52F9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x52FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1976,15 +1976,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52FB: L_52FB: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x52FE: L_52FE: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x5301;
         gb_tick(ctx, 12);
@@ -1993,7 +1993,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5301: L_5301: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2001,7 +2001,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5303: L_5303: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2012,11 +2012,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5304: L_5304: {
         // JR C,14
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[743] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
             return;
         }
         gbrt_timed_jump(ctx, 0x5306, 8);
@@ -2025,11 +2025,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5306: L_5306: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x530E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[743] && gb_rom_bank_of(ctx, 0x530E) == 0x04) goto L_530E;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x530E) == 0x04) goto L_530E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5308, 8);
@@ -2038,7 +2038,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5308: L_5308: {
         // DEC HL
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x5309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2046,7 +2046,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5309: L_5309: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x530B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2054,7 +2054,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530B: L_530B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2065,11 +2065,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530C: L_530C: {
         // JR C,6
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[743] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
             return;
         }
         gbrt_timed_jump(ctx, 0x530E, 8);
@@ -2078,7 +2078,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530E: L_530E: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2086,7 +2086,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5311: L_5311: {
         // AND A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5312;
         gb_tick(ctx, 4);
@@ -2095,11 +2095,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5312: L_5312: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[743] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5314, 8);
@@ -2108,7 +2108,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5314: L_5314: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5316;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2116,7 +2116,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5316: L_5316: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x5318;
         gb_tick(ctx, 8);
@@ -2125,7 +2125,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5318: L_5318: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x531A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2133,15 +2133,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x531A: L_531A: {
         // JR -36
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_jump(ctx, 0x52F8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[743] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
         return;
     }
     case 0x5321: L_5321: {
         // LD A,L
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->l;
         ctx->pc = 0x5322;
         gb_tick(ctx, 4);
@@ -2150,7 +2150,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5322: L_5322: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2158,7 +2158,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5324: L_5324: {
         // LD A,H
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->h;
         ctx->pc = 0x5325;
         gb_tick(ctx, 4);
@@ -2167,7 +2167,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5325: L_5325: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5327;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2175,15 +2175,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5327: L_5327: {
         // JP 0x5345
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x5345, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x5331: L_5331: {
         // LD A,L
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->l;
         ctx->pc = 0x5332;
         gb_tick(ctx, 4);
@@ -2192,7 +2192,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5332: L_5332: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2200,7 +2200,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5334: L_5334: {
         // LD A,H
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->h;
         ctx->pc = 0x5335;
         gb_tick(ctx, 4);
@@ -2209,7 +2209,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5335: L_5335: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5337;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2217,15 +2217,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5337: L_5337: {
         // JR 12
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x5345, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x533C: L_533C: {
         // LD HL,0x5339
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->hl = 0x5339;
         ctx->pc = 0x533F;
         gb_tick(ctx, 12);
@@ -2234,7 +2234,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x533F: L_533F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->l;
         ctx->pc = 0x5340;
         gb_tick(ctx, 4);
@@ -2243,7 +2243,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5340: L_5340: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5342;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2251,7 +2251,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5342: L_5342: {
         // LD A,H
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->h;
         ctx->pc = 0x5343;
         gb_tick(ctx, 4);
@@ -2260,7 +2260,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5343: L_5343: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2268,15 +2268,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5345: L_5345: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5B76, 0x5348);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5348: L_5348: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x534A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2284,7 +2284,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534A: L_534A: {
         // DEC A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x534B;
         gb_tick(ctx, 4);
@@ -2293,11 +2293,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534B: L_534B: {
         // JP Z,0x540C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x540C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
             return;
         }
         gbrt_timed_jump(ctx, 0x534E, 12);
@@ -2306,7 +2306,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534E: L_534E: {
         // DEC A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x534F;
         gb_tick(ctx, 4);
@@ -2315,11 +2315,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534F: L_534F: {
         // JP Z,0x544F
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5352, 12);
@@ -2328,7 +2328,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5352: L_5352: {
         // DEC A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5353;
         gb_tick(ctx, 4);
@@ -2337,11 +2337,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5353: L_5353: {
         // JP Z,0x546D
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x546D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5356, 12);
@@ -2350,7 +2350,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5356: L_5356: {
         // DEC A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5357;
         gb_tick(ctx, 4);
@@ -2359,11 +2359,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5357: L_5357: {
         // JP Z,0x53B8
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53B8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x535A, 12);
@@ -2372,7 +2372,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535A: L_535A: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x535C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2380,7 +2380,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535C: L_535C: {
         // SUB 0x17
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_sub8(ctx, 0x17);
         ctx->pc = 0x535E;
         gb_tick(ctx, 8);
@@ -2389,11 +2389,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535E: L_535E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5363, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x5363) == 0x04) goto L_5363;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x5363) == 0x04) goto L_5363;
             return;
         }
         gbrt_timed_jump(ctx, 0x5360, 8);
@@ -2402,7 +2402,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5360: L_5360: {
         // INC A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5361;
         gb_tick(ctx, 4);
@@ -2411,11 +2411,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5361: L_5361: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5388, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x5388) == 0x04) goto L_5388;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x5388) == 0x04) goto L_5388;
             return;
         }
         gbrt_timed_jump(ctx, 0x5363, 8);
@@ -2424,7 +2424,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5363: L_5363: {
         // LD HL,0xFFF9
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->hl = 0xFFF9;
         ctx->pc = 0x5366;
         gb_tick(ctx, 12);
@@ -2433,7 +2433,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5366: L_5366: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2441,7 +2441,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5368: L_5368: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2452,11 +2452,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5369: L_5369: {
         // JR C,17
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x537C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
             return;
         }
         gbrt_timed_jump(ctx, 0x536B, 8);
@@ -2465,11 +2465,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536B: L_536B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5373, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x5373) == 0x04) goto L_5373;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x5373) == 0x04) goto L_5373;
             return;
         }
         gbrt_timed_jump(ctx, 0x536D, 8);
@@ -2478,7 +2478,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536D: L_536D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x536E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2486,7 +2486,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536E: L_536E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5370;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2494,7 +2494,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5370: L_5370: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2505,11 +2505,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5371: L_5371: {
         // JR C,9
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x537C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5373, 8);
@@ -2518,7 +2518,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5373: L_5373: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x7F;
         ctx->pc = 0x5375;
         gb_tick(ctx, 8);
@@ -2527,7 +2527,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5375: L_5375: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2535,7 +2535,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5377: L_5377: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2543,27 +2543,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5379: L_5379: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x537C: L_537C: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x548C, 0x537F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[779] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x537F: L_537F: {
         // JR C,25
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x539A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x539A) == 0x04) goto L_539A;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x539A) == 0x04) goto L_539A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5381, 8);
@@ -2572,7 +2572,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5381: L_5381: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x04;
         ctx->pc = 0x5383;
         gb_tick(ctx, 8);
@@ -2581,7 +2581,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5383: L_5383: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2589,27 +2589,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5385: L_5385: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x5388: L_5388: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x548C, 0x538B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[779] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x538B: L_538B: {
         // JP NC,0x5489
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x538E, 12);
@@ -2618,7 +2618,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x538E: L_538E: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x5390;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2626,7 +2626,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5390: L_5390: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5392;
         gb_tick(ctx, 8);
@@ -2635,11 +2635,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5392: L_5392: {
         // JR NZ,99
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5394, 8);
@@ -2648,7 +2648,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5394: L_5394: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x04;
         ctx->pc = 0x5396;
         gb_tick(ctx, 8);
@@ -2657,7 +2657,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5396: L_5396: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2665,15 +2665,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5398: L_5398: {
         // JR 26
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x53B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x53B4) == 0x04) goto L_53B4;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x53B4) == 0x04) goto L_53B4;
         return;
     }
     case 0x539A: L_539A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x00;
         ctx->pc = 0x539C;
         gb_tick(ctx, 8);
@@ -2682,7 +2682,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x539C: L_539C: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x539E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2690,7 +2690,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x539E: L_539E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x53A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2698,7 +2698,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A1: L_53A1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x53A3;
         gb_tick(ctx, 8);
@@ -2707,7 +2707,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A3: L_53A3: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x53A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2715,7 +2715,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A5: L_53A5: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x53A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2723,7 +2723,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A8: L_53A8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x53AA;
         gb_tick(ctx, 8);
@@ -2732,7 +2732,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AA: L_53AA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x53AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2740,7 +2740,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AC: L_53AC: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x50;
         ctx->pc = 0x53AE;
         gb_tick(ctx, 8);
@@ -2749,15 +2749,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AE: L_53AE: {
         // JR 2
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x53B2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x53B2) == 0x04) goto L_53B2;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x53B2) == 0x04) goto L_53B2;
         return;
     }
     case 0x53B0: L_53B0: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x3C;
         ctx->pc = 0x53B2;
         gb_tick(ctx, 8);
@@ -2766,7 +2766,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B2: L_53B2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2774,7 +2774,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B4: L_53B4: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x04;
         ctx->pc = 0x53B6;
         gb_tick(ctx, 8);
@@ -2783,7 +2783,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B6: L_53B6: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x53B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2791,7 +2791,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B8: L_53B8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x53BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2799,7 +2799,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BA: L_53BA: {
         // AND A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x53BB;
         gb_tick(ctx, 4);
@@ -2808,11 +2808,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BB: L_53BB: {
         // JP Z,0x53F7
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x53BE, 12);
@@ -2821,7 +2821,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BE: L_53BE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x53C0;
         gb_tick(ctx, 8);
@@ -2830,7 +2830,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C0: L_53C0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2838,7 +2838,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C2: L_53C2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x53C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2846,7 +2846,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C4: L_53C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->b = ctx->a;
         ctx->pc = 0x53C5;
         gb_tick(ctx, 4);
@@ -2855,7 +2855,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C5: L_53C5: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x53C7;
         gb_tick(ctx, 8);
@@ -2864,11 +2864,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C7: L_53C7: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x53CA, 12);
@@ -2877,7 +2877,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CA: L_53CA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->b;
         ctx->pc = 0x53CB;
         gb_tick(ctx, 4);
@@ -2886,7 +2886,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CB: L_53CB: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x53CD;
         gb_tick(ctx, 8);
@@ -2895,7 +2895,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CD: L_53CD: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x53CF;
         gb_tick(ctx, 8);
@@ -2904,11 +2904,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CF: L_53CF: {
         // JR C,23
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x53E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x53E8) == 0x04) goto L_53E8;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x53E8) == 0x04) goto L_53E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x53D1, 8);
@@ -2917,7 +2917,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53E8: L_53E8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x53EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2925,7 +2925,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EA: L_53EA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x53EC;
         gb_tick(ctx, 8);
@@ -2934,7 +2934,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EC: L_53EC: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x53EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2942,7 +2942,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EE: L_53EE: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x53F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2950,7 +2950,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F0: L_53F0: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x53F2;
         gb_tick(ctx, 8);
@@ -2959,7 +2959,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F2: L_53F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x53F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2967,15 +2967,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F4: L_53F4: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x53F7: L_53F7: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x20;
         ctx->pc = 0x53F9;
         gb_tick(ctx, 8);
@@ -2984,7 +2984,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F9: L_53F9: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2992,7 +2992,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FB: L_53FB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x10;
         ctx->pc = 0x53FD;
         gb_tick(ctx, 8);
@@ -3001,7 +3001,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FD: L_53FD: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x53FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3009,7 +3009,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FF: L_53FF: {
         // XOR A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5400;
         gb_tick(ctx, 4);
@@ -3018,7 +3018,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5400: L_5400: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5402;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3026,7 +3026,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5402: L_5402: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x01;
         ctx->pc = 0x5404;
         gb_tick(ctx, 8);
@@ -3035,7 +3035,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5404: L_5404: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5406;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3043,7 +3043,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5406: L_5406: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x0D;
         ctx->pc = 0x5408;
         gb_tick(ctx, 8);
@@ -3052,7 +3052,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5408: L_5408: {
         // RST 10H
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_rst(ctx, 0x0010, 0x5409);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3060,15 +3060,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5409: L_5409: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x540C: L_540C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x03;
         ctx->pc = 0x540E;
         gb_tick(ctx, 8);
@@ -3077,7 +3077,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x540E: L_540E: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x5410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3085,7 +3085,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5410: L_5410: {
         // RST 08H
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_rst(ctx, 0x0008, 0x5411);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3093,15 +3093,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5417: L_5417: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x4316, 0x541A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x541A: L_541A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x541D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3109,7 +3109,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541D: L_541D: {
         // DEC A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x541E;
         gb_tick(ctx, 4);
@@ -3118,7 +3118,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541E: L_541E: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3129,11 +3129,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541F: L_541F: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x542A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5421, 8);
@@ -3142,7 +3142,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5421: L_5421: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5424;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3150,7 +3150,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5424: L_5424: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3161,11 +3161,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5425: L_5425: {
         // JR C,3
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x542A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5427, 8);
@@ -3174,15 +3174,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5427: L_5427: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x5E1B, 0x542A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[789] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x542A: L_542A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x542C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3190,7 +3190,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x542C: L_542C: {
         // AND A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x542D;
         gb_tick(ctx, 4);
@@ -3199,11 +3199,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x542D: L_542D: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5430, 12);
@@ -3212,7 +3212,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5430: L_5430: {
         // XOR A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5431;
         gb_tick(ctx, 4);
@@ -3221,7 +3221,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5431: L_5431: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3229,7 +3229,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5433: L_5433: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5435;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3237,7 +3237,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5435: L_5435: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x02;
         ctx->pc = 0x5437;
         gb_tick(ctx, 8);
@@ -3246,7 +3246,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5437: L_5437: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5439;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3254,7 +3254,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5439: L_5439: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x11;
         ctx->pc = 0x543B;
         gb_tick(ctx, 8);
@@ -3263,7 +3263,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543B: L_543B: {
         // RST 10H
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_rst(ctx, 0x0010, 0x543C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3271,7 +3271,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543C: L_543C: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x543E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3279,7 +3279,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543E: L_543E: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5440;
         gb_tick(ctx, 8);
@@ -3288,11 +3288,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5440: L_5440: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5442, 8);
@@ -3301,7 +3301,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5442: L_5442: {
         // XOR A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5443;
         gb_tick(ctx, 4);
@@ -3310,7 +3310,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5443: L_5443: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3318,15 +3318,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5445: L_5445: {
         // JP 0x53B0
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_jump(ctx, 0x53B0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
         return;
     }
     case 0x5448: L_5448: {
         // XOR A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5449;
         gb_tick(ctx, 4);
@@ -3335,7 +3335,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5449: L_5449: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x544B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3343,7 +3343,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x544B: L_544B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x544D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3351,15 +3351,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x544D: L_544D: {
         // JR 58
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_jump(ctx, 0x5489, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x544F: L_544F: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3367,7 +3367,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5451: L_5451: {
         // INC A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5452;
         gb_tick(ctx, 4);
@@ -3376,7 +3376,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5452: L_5452: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5454;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3384,7 +3384,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5454: L_5454: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5456;
         gb_tick(ctx, 8);
@@ -3393,11 +3393,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5456: L_5456: {
         // JR NZ,49
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5458, 8);
@@ -3406,7 +3406,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5458: L_5458: {
         // XOR A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5459;
         gb_tick(ctx, 4);
@@ -3415,7 +3415,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5459: L_5459: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x545B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3423,7 +3423,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545B: L_545B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x545D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3431,7 +3431,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545D: L_545D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->l = ctx->a;
         ctx->pc = 0x545E;
         gb_tick(ctx, 4);
@@ -3440,7 +3440,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545E: L_545E: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x5460;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3448,7 +3448,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5460: L_5460: {
         // LD H,A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->h = ctx->a;
         ctx->pc = 0x5461;
         gb_tick(ctx, 4);
@@ -3457,7 +3457,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5461: L_5461: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x3320, 0x5464);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -3465,7 +3465,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5464: L_5464: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3473,7 +3473,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5466: L_5466: {
         // AND A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5467;
         gb_tick(ctx, 4);
@@ -3482,11 +3482,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5467: L_5467: {
         // JR Z,32
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5469, 8);
@@ -3495,7 +3495,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5469: L_5469: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x03;
         ctx->pc = 0x546B;
         gb_tick(ctx, 8);
@@ -3504,7 +3504,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x546B: L_546B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x546D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3512,7 +3512,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x546D: L_546D: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5470;
         gb_tick(ctx, 12);
@@ -3521,7 +3521,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5470: L_5470: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -3533,7 +3533,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5472: L_5472: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3541,7 +3541,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5474: L_5474: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5476;
         gb_tick(ctx, 8);
@@ -3550,11 +3550,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5476: L_5476: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5478, 8);
@@ -3563,7 +3563,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5478: L_5478: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -3575,7 +3575,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547A: L_547A: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x547C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3583,7 +3583,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547C: L_547C: {
         // INC A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x547D;
         gb_tick(ctx, 4);
@@ -3592,7 +3592,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547D: L_547D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x547F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3600,7 +3600,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547F: L_547F: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5481;
         gb_tick(ctx, 8);
@@ -3609,11 +3609,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5481: L_5481: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5483, 8);
@@ -3622,7 +3622,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5483: L_5483: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x7F;
         ctx->pc = 0x5485;
         gb_tick(ctx, 8);
@@ -3631,7 +3631,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5485: L_5485: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3639,7 +3639,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5487: L_5487: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5489;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3647,23 +3647,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5489: L_5489: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x54AC: L_54AC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x423C, 0x54AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x54AF: L_54AF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x3416, 0x54B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3671,23 +3671,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54B2: L_54B2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x5B76, 0x54B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54B5: L_54B5: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x553B, 0x54B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x54B8: L_54B8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_call(ctx, 0x2F46, 0x54BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3695,23 +3695,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54BB: L_54BB: {
         // JP 0x54CD
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(766);
         gbrt_timed_jump(ctx, 0x54CD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[748] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
+        if (!off[768] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
         return;
     }
     case 0x54BE: L_54BE: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x423C, 0x54C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x54C1: L_54C1: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x3416, 0x54C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3719,23 +3719,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54C4: L_54C4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x5B76, 0x54C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54C7: L_54C7: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x553B, 0x54CA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x54CA: L_54CA: {
         // CALL 0x2F51
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(767);
         gbrt_timed_call(ctx, 0x2F51, 0x54CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[235] && gb_rom_bank_of(ctx, 0x2F51) == 0x00) return func_2f51(ctx);
@@ -3743,7 +3743,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54CD: L_54CD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x54CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3751,7 +3751,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54CF: L_54CF: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x54D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3759,7 +3759,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D1: L_54D1: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = 0x03;
         ctx->pc = 0x54D3;
         gb_tick(ctx, 8);
@@ -3768,7 +3768,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D3: L_54D3: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x54D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3776,7 +3776,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D5: L_54D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x54D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3784,7 +3784,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D7: L_54D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x54D9;
         gb_tick(ctx, 8);
@@ -3793,11 +3793,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D9: L_54D9: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x54DC, 12);
@@ -3806,7 +3806,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54DC: L_54DC: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x54DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3814,7 +3814,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54DF: L_54DF: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x54E1;
         gb_tick(ctx, 8);
@@ -3823,7 +3823,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E1: L_54E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->c = ctx->a;
         ctx->pc = 0x54E2;
         gb_tick(ctx, 4);
@@ -3832,7 +3832,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E2: L_54E2: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x54E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3840,7 +3840,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E5: L_54E5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x54E7;
         gb_tick(ctx, 8);
@@ -3849,7 +3849,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E7: L_54E7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->b = ctx->a;
         ctx->pc = 0x54E8;
         gb_tick(ctx, 4);
@@ -3858,7 +3858,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E8: L_54E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x54EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3866,7 +3866,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54EA: L_54EA: {
         // CP B
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x54EB;
         gb_tick(ctx, 4);
@@ -3875,11 +3875,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54EB: L_54EB: {
         // JR C,10
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x54F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x54ED, 8);
@@ -3888,11 +3888,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54ED: L_54ED: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F0, 12);
@@ -3901,7 +3901,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F0: L_54F0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x54F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3909,7 +3909,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F2: L_54F2: {
         // CP C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x54F3;
         gb_tick(ctx, 4);
@@ -3918,11 +3918,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F3: L_54F3: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x54F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F5, 8);
@@ -3931,11 +3931,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F5: L_54F5: {
         // JR NC,56
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x552F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x552F) == 0x04) goto L_552F;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x552F) == 0x04) goto L_552F;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F7, 8);
@@ -3944,7 +3944,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F7: L_54F7: {
         // RST 08H
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_rst(ctx, 0x0008, 0x54F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3952,7 +3952,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54FE: L_54FE: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5501;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3960,7 +3960,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5501: L_5501: {
         // DEC A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5502;
         gb_tick(ctx, 4);
@@ -3969,7 +3969,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5502: L_5502: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3980,11 +3980,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5503: L_5503: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x550E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5505, 8);
@@ -3993,7 +3993,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5505: L_5505: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5508;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4001,7 +4001,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5508: L_5508: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4012,11 +4012,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5509: L_5509: {
         // JR C,3
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x550E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
             return;
         }
         gbrt_timed_jump(ctx, 0x550B, 8);
@@ -4025,15 +4025,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x550B: L_550B: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x5E1B, 0x550E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[789] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x550E: L_550E: {
         // CALL 0x301F
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_call(ctx, 0x301F, 0x5511);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[229] && gb_rom_bank_of(ctx, 0x301F) == 0x00) return func_301f(ctx);
@@ -4041,7 +4041,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5511: L_5511: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5514;
         gb_tick(ctx, 12);
@@ -4050,7 +4050,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5514: L_5514: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -4062,7 +4062,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5516: L_5516: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4070,7 +4070,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5518: L_5518: {
         // INC A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5519;
         gb_tick(ctx, 4);
@@ -4079,7 +4079,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5519: L_5519: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x551B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4087,7 +4087,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x551B: L_551B: {
         // CP 0x3C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_cp8(ctx, 0x3C);
         ctx->pc = 0x551D;
         gb_tick(ctx, 8);
@@ -4096,11 +4096,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x551D: L_551D: {
         // JP C,0x57A0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5520, 12);
@@ -4109,7 +4109,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5520: L_5520: {
         // CP 0x6E
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_cp8(ctx, 0x6E);
         ctx->pc = 0x5522;
         gb_tick(ctx, 8);
@@ -4118,11 +4118,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5522: L_5522: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x5532) == 0x04) goto L_5532;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x5532) == 0x04) goto L_5532;
             return;
         }
         gbrt_timed_jump(ctx, 0x5524, 8);
@@ -4131,7 +4131,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5524: L_5524: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -4143,7 +4143,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5526: L_5526: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4151,7 +4151,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5528: L_5528: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x552A;
         gb_tick(ctx, 8);
@@ -4160,11 +4160,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552A: L_552A: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x552D, 12);
@@ -4173,7 +4173,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552D: L_552D: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -4185,15 +4185,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552F: L_552F: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5532: L_5532: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         ctx->a = 0x7F;
         ctx->pc = 0x5534;
         gb_tick(ctx, 8);
@@ -4202,7 +4202,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5534: L_5534: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5536;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4210,7 +4210,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5536: L_5536: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4218,31 +4218,31 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5538: L_5538: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(768);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5556: L_5556: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x423C, 0x5559);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5559: L_5559: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x5B76, 0x555C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x555C: L_555C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x555E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4250,7 +4250,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x555E: L_555E: {
         // AND A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x555F;
         gb_tick(ctx, 4);
@@ -4259,11 +4259,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x555F: L_555F: {
         // JR NZ,27
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x557C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x557C) == 0x04) goto L_557C;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x557C) == 0x04) goto L_557C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5561, 8);
@@ -4272,7 +4272,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5561: L_5561: {
         // LD HL,0xFFF6
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->hl = 0xFFF6;
         ctx->pc = 0x5564;
         gb_tick(ctx, 12);
@@ -4281,7 +4281,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5564: L_5564: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4289,7 +4289,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5566: L_5566: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4300,7 +4300,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5567: L_5567: {
         // INC HL
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5568;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4308,7 +4308,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5568: L_5568: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x556A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4316,7 +4316,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556A: L_556A: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4327,7 +4327,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556B: L_556B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x556D;
         gb_tick(ctx, 8);
@@ -4336,11 +4336,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556D: L_556D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5578, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x5578) == 0x04) goto L_5578;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x5578) == 0x04) goto L_5578;
             return;
         }
         gbrt_timed_jump(ctx, 0x556F, 8);
@@ -4349,7 +4349,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556F: L_556F: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = 0x7F;
         ctx->pc = 0x5571;
         gb_tick(ctx, 8);
@@ -4358,7 +4358,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5571: L_5571: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4366,7 +4366,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5573: L_5573: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5575;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4374,15 +4374,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5575: L_5575: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5578: L_5578: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = 0x01;
         ctx->pc = 0x557A;
         gb_tick(ctx, 8);
@@ -4391,7 +4391,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557A: L_557A: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x557C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4399,7 +4399,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557C: L_557C: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x557E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4407,7 +4407,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557E: L_557E: {
         // AND A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x557F;
         gb_tick(ctx, 4);
@@ -4416,11 +4416,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557F: L_557F: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x55B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x55B7) == 0x04) goto L_55B7;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x55B7) == 0x04) goto L_55B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5581, 8);
@@ -4429,7 +4429,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5581: L_5581: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x5584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4437,7 +4437,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5584: L_5584: {
         // LD L,A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->l = ctx->a;
         ctx->pc = 0x5585;
         gb_tick(ctx, 4);
@@ -4446,7 +4446,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5585: L_5585: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x5588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4454,7 +4454,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5588: L_5588: {
         // LD H,A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->h = ctx->a;
         ctx->pc = 0x5589;
         gb_tick(ctx, 4);
@@ -4463,7 +4463,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5589: L_5589: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x558A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4471,7 +4471,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558A: L_558A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x558C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4479,7 +4479,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558C: L_558C: {
         // ADD A,0x55
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_add8(ctx, 0x55);
         ctx->pc = 0x558E;
         gb_tick(ctx, 8);
@@ -4488,7 +4488,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558E: L_558E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4496,7 +4496,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5590: L_5590: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4504,7 +4504,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5592: L_5592: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5594;
         gb_tick(ctx, 8);
@@ -4513,7 +4513,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5594: L_5594: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4521,7 +4521,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5596: L_5596: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4529,7 +4529,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5598: L_5598: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x559A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4537,7 +4537,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559A: L_559A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x559C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4545,7 +4545,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559C: L_559C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x559E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4553,7 +4553,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559E: L_559E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x55A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4561,7 +4561,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A0: L_55A0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x55A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4569,7 +4569,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A2: L_55A2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x55A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4577,7 +4577,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A4: L_55A4: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x55A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4585,7 +4585,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A6: L_55A6: {
         // LD HL,0x2A27
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->hl = 0x2A27;
         ctx->pc = 0x55A9;
         gb_tick(ctx, 12);
@@ -4594,7 +4594,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A9: L_55A9: {
         // RST 08H
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_rst(ctx, 0x0008, 0x55AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4602,7 +4602,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55AF: L_55AF: {
         // RST 10H
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_rst(ctx, 0x0010, 0x55B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -4610,7 +4610,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B0: L_55B0: {
         // POP HL
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x55B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4618,7 +4618,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B1: L_55B1: {
         // LD A,L
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = ctx->l;
         ctx->pc = 0x55B2;
         gb_tick(ctx, 4);
@@ -4627,7 +4627,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B2: L_55B2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x55B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4635,7 +4635,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B4: L_55B4: {
         // LD A,H
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = ctx->h;
         ctx->pc = 0x55B5;
         gb_tick(ctx, 4);
@@ -4644,7 +4644,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B5: L_55B5: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x55B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4652,7 +4652,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B7: L_55B7: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x55B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4660,7 +4660,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B9: L_55B9: {
         // INC A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x55BA;
         gb_tick(ctx, 4);
@@ -4669,7 +4669,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BA: L_55BA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x55BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4677,7 +4677,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BC: L_55BC: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x55BE;
         gb_tick(ctx, 8);
@@ -4686,11 +4686,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BE: L_55BE: {
         // JR C,35
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x55C0, 8);
@@ -4699,7 +4699,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C0: L_55C0: {
         // LD A,0x1D
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = 0x1D;
         ctx->pc = 0x55C2;
         gb_tick(ctx, 8);
@@ -4708,7 +4708,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C2: L_55C2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x55C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4716,7 +4716,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C4: L_55C4: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->b = 0x01;
         ctx->pc = 0x55C6;
         gb_tick(ctx, 8);
@@ -4725,15 +4725,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C6: L_55C6: {
         // CALL 0x5CCB
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[805] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x55CB;
         gb_tick(ctx, 8);
@@ -4742,11 +4742,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55CB: L_55CB: {
         // JP C,0x55D0
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x55CE, 12);
@@ -4755,7 +4755,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55CE: L_55CE: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->c = 0x06;
         ctx->pc = 0x55D0;
         gb_tick(ctx, 8);
@@ -4764,7 +4764,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D0: L_55D0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x55D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4772,7 +4772,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D2: L_55D2: {
         // SUB C
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55D3;
         gb_tick(ctx, 4);
@@ -4781,7 +4781,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D3: L_55D3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x55D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4789,7 +4789,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D5: L_55D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x55D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4797,7 +4797,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D7: L_55D7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x55D9;
         gb_tick(ctx, 8);
@@ -4806,7 +4806,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D9: L_55D9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x55DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4814,7 +4814,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DB: L_55DB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         ctx->a = ctx->c;
         ctx->pc = 0x55DC;
         gb_tick(ctx, 4);
@@ -4823,7 +4823,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DC: L_55DC: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x55DE;
         gb_tick(ctx, 8);
@@ -4832,11 +4832,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DE: L_55DE: {
         // JR C,3
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x55E0, 8);
@@ -4845,45 +4845,45 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55E0: L_55E0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x55E3: L_55E3: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_call(ctx, 0x5BAB, 0x55E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x55E6: L_55E6: {
         // RET
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(769);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x55F5: L_55F5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x423C, 0x55F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x55F8: L_55F8: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x5B76, 0x55FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x55FB: L_55FB: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x55FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4891,7 +4891,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55FD: L_55FD: {
         // AND A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x55FE;
         gb_tick(ctx, 4);
@@ -4900,11 +4900,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55FE: L_55FE: {
         // JP Z,0x5764
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5764, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
             return;
         }
         gbrt_timed_jump(ctx, 0x5601, 12);
@@ -4913,7 +4913,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5601: L_5601: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5604;
         gb_tick(ctx, 12);
@@ -4922,7 +4922,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5604: L_5604: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -4934,7 +4934,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5606: L_5606: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->bc = 0x0002;
         ctx->pc = 0x5609;
         gb_tick(ctx, 12);
@@ -4943,7 +4943,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5609: L_5609: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x560C;
         gb_tick(ctx, 12);
@@ -4952,7 +4952,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560C: L_560C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x560E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4960,7 +4960,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560E: L_560E: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4971,7 +4971,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560F: L_560F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->e = ctx->a;
         ctx->pc = 0x5610;
         gb_tick(ctx, 4);
@@ -4980,7 +4980,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5610: L_5610: {
         // INC HL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5611;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4988,7 +4988,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5611: L_5611: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4996,7 +4996,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5613: L_5613: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5007,7 +5007,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5614: L_5614: {
         // LD D,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->d = ctx->a;
         ctx->pc = 0x5615;
         gb_tick(ctx, 4);
@@ -5016,7 +5016,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5615: L_5615: {
         // LD H,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->h = ctx->a;
         ctx->pc = 0x5616;
         gb_tick(ctx, 4);
@@ -5025,7 +5025,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5616: L_5616: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5618;
         gb_tick(ctx, 8);
@@ -5034,11 +5034,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5618: L_5618: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5621, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x5621) == 0x04) goto L_5621;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x5621) == 0x04) goto L_5621;
             return;
         }
         gbrt_timed_jump(ctx, 0x561A, 8);
@@ -5047,7 +5047,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561A: L_561A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = ctx->e;
         ctx->pc = 0x561B;
         gb_tick(ctx, 4);
@@ -5056,7 +5056,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561B: L_561B: {
         // CPL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5067,7 +5067,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561C: L_561C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->e = ctx->a;
         ctx->pc = 0x561D;
         gb_tick(ctx, 4);
@@ -5076,7 +5076,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561D: L_561D: {
         // LD A,D
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = ctx->d;
         ctx->pc = 0x561E;
         gb_tick(ctx, 4);
@@ -5085,7 +5085,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561E: L_561E: {
         // CPL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5096,7 +5096,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561F: L_561F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->d = ctx->a;
         ctx->pc = 0x5620;
         gb_tick(ctx, 4);
@@ -5105,7 +5105,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5620: L_5620: {
         // INC DE
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5113,7 +5113,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5621: L_5621: {
         // LD A,D
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = ctx->d;
         ctx->pc = 0x5622;
         gb_tick(ctx, 4);
@@ -5122,7 +5122,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5622: L_5622: {
         // AND A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5623;
         gb_tick(ctx, 4);
@@ -5131,11 +5131,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5623: L_5623: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x564A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5625, 8);
@@ -5144,7 +5144,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5625: L_5625: {
         // LD A,E
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = ctx->e;
         ctx->pc = 0x5626;
         gb_tick(ctx, 4);
@@ -5153,7 +5153,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5626: L_5626: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5628;
         gb_tick(ctx, 8);
@@ -5162,11 +5162,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5628: L_5628: {
         // JR NC,32
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x564A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
             return;
         }
         gbrt_timed_jump(ctx, 0x562A, 8);
@@ -5175,7 +5175,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562A: L_562A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x562C;
         gb_tick(ctx, 8);
@@ -5184,11 +5184,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562C: L_562C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x5632) == 0x04) goto L_5632;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x5632) == 0x04) goto L_5632;
             return;
         }
         gbrt_timed_jump(ctx, 0x562E, 8);
@@ -5197,7 +5197,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562E: L_562E: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->c = 0x01;
         ctx->pc = 0x5630;
         gb_tick(ctx, 8);
@@ -5206,15 +5206,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5630: L_5630: {
         // JR 24
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x564A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[750] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+        if (!off[770] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
         return;
     }
     case 0x5632: L_5632: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x5635;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5222,7 +5222,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5635: L_5635: {
         // AND A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5636;
         gb_tick(ctx, 4);
@@ -5231,11 +5231,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5636: L_5636: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x563D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x563D) == 0x04) goto L_563D;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x563D) == 0x04) goto L_563D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5638, 8);
@@ -5244,7 +5244,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5638: L_5638: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x563B;
         gb_tick(ctx, 12);
@@ -5253,7 +5253,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563B: L_563B: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -5265,7 +5265,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563D: L_563D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = 0x01;
         ctx->pc = 0x563F;
         gb_tick(ctx, 8);
@@ -5274,7 +5274,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563F: L_563F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5641;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5282,7 +5282,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5641: L_5641: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0x55F3;
         ctx->pc = 0x5644;
         gb_tick(ctx, 12);
@@ -5291,7 +5291,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5644: L_5644: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x3320, 0x5647);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5299,15 +5299,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5647: L_5647: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x564A: L_564A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = ctx->h;
         ctx->pc = 0x564B;
         gb_tick(ctx, 4);
@@ -5316,7 +5316,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564B: L_564B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x564D;
         gb_tick(ctx, 8);
@@ -5325,11 +5325,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564D: L_564D: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x565B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x565B) == 0x04) goto L_565B;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x565B) == 0x04) goto L_565B;
             return;
         }
         gbrt_timed_jump(ctx, 0x564F, 8);
@@ -5338,7 +5338,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564F: L_564F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = ctx->c;
         ctx->pc = 0x5650;
         gb_tick(ctx, 4);
@@ -5347,7 +5347,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5650: L_5650: {
         // CPL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5358,7 +5358,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5651: L_5651: {
         // LD C,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->c = ctx->a;
         ctx->pc = 0x5652;
         gb_tick(ctx, 4);
@@ -5367,7 +5367,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5652: L_5652: {
         // LD A,B
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = ctx->b;
         ctx->pc = 0x5653;
         gb_tick(ctx, 4);
@@ -5376,7 +5376,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5653: L_5653: {
         // CPL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5387,7 +5387,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5654: L_5654: {
         // LD B,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->b = ctx->a;
         ctx->pc = 0x5655;
         gb_tick(ctx, 4);
@@ -5396,7 +5396,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5655: L_5655: {
         // INC BC
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5656;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5404,7 +5404,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5656: L_5656: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5659;
         gb_tick(ctx, 12);
@@ -5413,7 +5413,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5659: L_5659: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -5425,7 +5425,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565B: L_565B: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x565D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5433,7 +5433,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565D: L_565D: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x565F;
         gb_tick(ctx, 8);
@@ -5442,7 +5442,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565F: L_565F: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5450,7 +5450,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5661: L_5661: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5663;
         gb_tick(ctx, 8);
@@ -5459,11 +5459,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5663: L_5663: {
         // JR C,11
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5670, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x5670) == 0x04) goto L_5670;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x5670) == 0x04) goto L_5670;
             return;
         }
         gbrt_timed_jump(ctx, 0x5665, 8);
@@ -5472,7 +5472,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5665: L_5665: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5667;
         gb_tick(ctx, 8);
@@ -5481,7 +5481,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5667: L_5667: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5489,7 +5489,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x566B;
         gb_tick(ctx, 8);
@@ -5498,11 +5498,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566B: L_566B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x566F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x566F) == 0x04) goto L_566F;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x566F) == 0x04) goto L_566F;
             return;
         }
         gbrt_timed_jump(ctx, 0x566D, 8);
@@ -5511,7 +5511,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x566E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5519,7 +5519,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566E: L_566E: {
         // DEC BC
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x566F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +5527,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // INC BC
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5535,7 +5535,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5543,7 +5543,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5673;
         gb_tick(ctx, 4);
@@ -5552,7 +5552,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5673: L_5673: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5675;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5560,7 +5560,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5675: L_5675: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5568,7 +5568,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5678;
         gb_tick(ctx, 4);
@@ -5577,7 +5577,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5678: L_5678: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x567A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5585,15 +5585,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x567A: L_567A: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x4316, 0x567D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x567D: L_567D: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5680;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5601,7 +5601,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5680: L_5680: {
         // DEC A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5681;
         gb_tick(ctx, 4);
@@ -5610,7 +5610,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5681: L_5681: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5621,11 +5621,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
             return;
         }
         gbrt_timed_jump(ctx, 0x5684, 8);
@@ -5634,7 +5634,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5687;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5642,7 +5642,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5687: L_5687: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5653,11 +5653,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5688: L_5688: {
         // JR C,9
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
             return;
         }
         gbrt_timed_jump(ctx, 0x568A, 8);
@@ -5666,7 +5666,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568A: L_568A: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->de = 0xFFFF;
         ctx->pc = 0x568D;
         gb_tick(ctx, 12);
@@ -5675,7 +5675,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568D: L_568D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x568E;
         gb_tick(ctx, 8);
@@ -5684,7 +5684,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568E: L_568E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5694,7 +5694,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568F: L_568F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x5691;
         gb_tick(ctx, 8);
@@ -5703,11 +5703,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5691: L_5691: {
         // JR NC,20
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x56A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x56A7) == 0x04) goto L_56A7;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x56A7) == 0x04) goto L_56A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5693, 8);
@@ -5716,7 +5716,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5693: L_5693: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5724,7 +5724,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5695: L_5695: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5732,7 +5732,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5697: L_5697: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5699;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5740,7 +5740,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5699: L_5699: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x569B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5748,7 +5748,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569B: L_569B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = 0x01;
         ctx->pc = 0x569D;
         gb_tick(ctx, 8);
@@ -5757,7 +5757,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569D: L_569D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x569F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5765,7 +5765,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569F: L_569F: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0x55EA;
         ctx->pc = 0x56A2;
         gb_tick(ctx, 12);
@@ -5774,7 +5774,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A2: L_56A2: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x3320, 0x56A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5782,15 +5782,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A5: L_56A5: {
         // JR 12
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x56B3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[750] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
+        if (!off[770] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
         return;
     }
     case 0x56A7: L_56A7: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x56A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5798,7 +5798,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A9: L_56A9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x56AB;
         gb_tick(ctx, 8);
@@ -5807,11 +5807,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56AB: L_56AB: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56AD, 8);
@@ -5820,7 +5820,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56AD: L_56AD: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0x55EA;
         ctx->pc = 0x56B0;
         gb_tick(ctx, 12);
@@ -5829,7 +5829,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B0: L_56B0: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x3320, 0x56B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5837,7 +5837,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B3: L_56B3: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->hl = 0xDD46;
         ctx->pc = 0x56B6;
         gb_tick(ctx, 12);
@@ -5846,7 +5846,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B6: L_56B6: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->b = 0x08;
         ctx->pc = 0x56B8;
         gb_tick(ctx, 8);
@@ -5855,7 +5855,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B8: L_56B8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5865,7 +5865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B9: L_56B9: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x56BB;
         gb_tick(ctx, 8);
@@ -5874,11 +5874,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BB: L_56BB: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x56D3) == 0x04) goto L_56D3;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x56D3) == 0x04) goto L_56D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56BD, 8);
@@ -5887,7 +5887,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BD: L_56BD: {
         // INC HL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5895,7 +5895,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BE: L_56BE: {
         // INC HL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5903,7 +5903,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BF: L_56BF: {
         // INC HL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5911,7 +5911,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C0: L_56C0: {
         // INC HL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5919,7 +5919,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C1: L_56C1: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = 0x24;
         ctx->pc = 0x56C3;
         gb_tick(ctx, 8);
@@ -5928,7 +5928,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C3: L_56C3: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5939,11 +5939,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C4: L_56C4: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x56C9) == 0x04) goto L_56C9;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x56C9) == 0x04) goto L_56C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x56C6, 8);
@@ -5952,15 +5952,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C6: L_56C6: {
         // CALL 0x56DD
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x56DD, 0x56C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[761] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
         return;
     }
     case 0x56C9: L_56C9: {
         // LD DE,0x000C
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->de = 0x000C;
         ctx->pc = 0x56CC;
         gb_tick(ctx, 12);
@@ -5969,7 +5969,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CC: L_56CC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x56CD;
         gb_tick(ctx, 8);
@@ -5978,7 +5978,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CD: L_56CD: {
         // DEC B
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x56CE;
         gb_tick(ctx, 4);
@@ -5987,11 +5987,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CE: L_56CE: {
         // JR NZ,-24
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x56D0, 8);
@@ -6000,15 +6000,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D0: L_56D0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x56D3: L_56D3: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->de = 0x0010;
         ctx->pc = 0x56D6;
         gb_tick(ctx, 12);
@@ -6017,7 +6017,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D6: L_56D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x56D7;
         gb_tick(ctx, 8);
@@ -6026,7 +6026,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D7: L_56D7: {
         // DEC B
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x56D8;
         gb_tick(ctx, 4);
@@ -6035,11 +6035,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D8: L_56D8: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
+            if (!off[770] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x56DA, 8);
@@ -6048,15 +6048,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56DA: L_56DA: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5764: L_5764: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6064,7 +6064,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5766: L_5766: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x5769;
         gb_tick(ctx, 12);
@@ -6073,7 +6073,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5769: L_5769: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6084,7 +6084,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576A: L_576A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->e = ctx->a;
         ctx->pc = 0x576B;
         gb_tick(ctx, 4);
@@ -6093,7 +6093,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576B: L_576B: {
         // INC HL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x576C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6101,7 +6101,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576C: L_576C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x576E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6109,7 +6109,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576E: L_576E: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6120,7 +6120,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->h = ctx->a;
         ctx->pc = 0x5770;
         gb_tick(ctx, 4);
@@ -6129,7 +6129,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5770: L_5770: {
         // LD L,E
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->l = ctx->e;
         ctx->pc = 0x5771;
         gb_tick(ctx, 4);
@@ -6138,7 +6138,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5771: L_5771: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5773;
         gb_tick(ctx, 8);
@@ -6147,11 +6147,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5773: L_5773: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x577B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x577B) == 0x04) goto L_577B;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x577B) == 0x04) goto L_577B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5775, 8);
@@ -6160,7 +6160,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5775: L_5775: {
         // CPL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6171,7 +6171,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5776: L_5776: {
         // LD H,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->h = ctx->a;
         ctx->pc = 0x5777;
         gb_tick(ctx, 4);
@@ -6180,7 +6180,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5777: L_5777: {
         // LD A,L
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->l;
         ctx->pc = 0x5778;
         gb_tick(ctx, 4);
@@ -6189,7 +6189,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5778: L_5778: {
         // CPL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6200,7 +6200,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5779: L_5779: {
         // LD L,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->l = ctx->a;
         ctx->pc = 0x577A;
         gb_tick(ctx, 4);
@@ -6209,7 +6209,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577A: L_577A: {
         // INC HL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x577B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6217,7 +6217,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->l;
         ctx->pc = 0x577C;
         gb_tick(ctx, 4);
@@ -6226,7 +6226,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577C: L_577C: {
         // SUB 0x50
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_sub8(ctx, 0x50);
         ctx->pc = 0x577E;
         gb_tick(ctx, 8);
@@ -6235,7 +6235,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->h;
         ctx->pc = 0x577F;
         gb_tick(ctx, 4);
@@ -6244,7 +6244,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577F: L_577F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5781;
         gb_tick(ctx, 8);
@@ -6253,7 +6253,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5783;
         gb_tick(ctx, 8);
@@ -6262,11 +6262,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5783: L_5783: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5789, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x5789) == 0x04) goto L_5789;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x5789) == 0x04) goto L_5789;
             return;
         }
         gbrt_timed_jump(ctx, 0x5785, 8);
@@ -6275,7 +6275,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5785: L_5785: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x01;
         ctx->pc = 0x5787;
         gb_tick(ctx, 8);
@@ -6284,7 +6284,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5787: L_5787: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6292,7 +6292,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x578B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6300,7 +6300,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578B: L_578B: {
         // DEC A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x578C;
         gb_tick(ctx, 4);
@@ -6309,7 +6309,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578C: L_578C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x578E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6317,11 +6317,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578E: L_578E: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5792, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x5792) == 0x04) goto L_5792;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x5792) == 0x04) goto L_5792;
             return;
         }
         gbrt_timed_jump(ctx, 0x5790, 8);
@@ -6330,15 +6330,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5790: L_5790: {
         // JR 11
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_jump(ctx, 0x579D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[751] && gb_rom_bank_of(ctx, 0x579D) == 0x04) goto L_579D;
+        if (!off[771] && gb_rom_bank_of(ctx, 0x579D) == 0x04) goto L_579D;
         return;
     }
     case 0x5792: L_5792: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x1497, 0x5795);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6346,7 +6346,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5795: L_5795: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5797;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6354,7 +6354,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5797: L_5797: {
         // LD HL,0x55E7
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         ctx->hl = 0x55E7;
         ctx->pc = 0x579A;
         gb_tick(ctx, 12);
@@ -6363,7 +6363,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x579A: L_579A: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x3320, 0x579D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -6371,23 +6371,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x579D: L_579D: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x57A0: L_57A0: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x5BAB, 0x57A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x57A3: L_57A3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x3457, 0x57A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6395,21 +6395,21 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // RET
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7124: L_7124: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x423C, 0x7127);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x7127: L_7127: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x3416, 0x712A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6417,15 +6417,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x712A: L_712A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x5B76, 0x712D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x712D: L_712D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x712F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6433,7 +6433,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x712F: L_712F: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x7131;
         gb_tick(ctx, 8);
@@ -6442,7 +6442,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7131: L_7131: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7133;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6450,7 +6450,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7133: L_7133: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7135;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6458,7 +6458,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7135: L_7135: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7137;
         gb_tick(ctx, 8);
@@ -6467,7 +6467,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7137: L_7137: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7139;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6475,7 +6475,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7139: L_7139: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x713B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6483,7 +6483,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x713B: L_713B: {
         // INC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x713C;
         gb_tick(ctx, 4);
@@ -6492,7 +6492,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x713C: L_713C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x713E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6500,7 +6500,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x713E: L_713E: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x7140;
         gb_tick(ctx, 8);
@@ -6509,11 +6509,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7140: L_7140: {
         // JR C,35
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
             return;
         }
         gbrt_timed_jump(ctx, 0x7142, 8);
@@ -6522,7 +6522,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7142: L_7142: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x7144;
         gb_tick(ctx, 8);
@@ -6531,11 +6531,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7144: L_7144: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7155, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x7155) == 0x04) goto L_7155;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7155) == 0x04) goto L_7155;
             return;
         }
         gbrt_timed_jump(ctx, 0x7146, 8);
@@ -6544,7 +6544,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7146: L_7146: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7149;
         gb_tick(ctx, 12);
@@ -6553,7 +6553,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7149: L_7149: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -6565,7 +6565,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x714B: L_714B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x714D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6573,7 +6573,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x714D: L_714D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x714F;
         gb_tick(ctx, 8);
@@ -6582,11 +6582,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x714F: L_714F: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
             return;
         }
         gbrt_timed_jump(ctx, 0x7151, 8);
@@ -6595,7 +6595,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7151: L_7151: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -6607,15 +6607,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7153: L_7153: {
         // JR 16
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_jump(ctx, 0x7165, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[753] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
         return;
     }
     case 0x7155: L_7155: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = 0x7F;
         ctx->pc = 0x7157;
         gb_tick(ctx, 8);
@@ -6624,7 +6624,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7157: L_7157: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6632,7 +6632,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7159: L_7159: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x715B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6640,7 +6640,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x715B: L_715B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x715E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6648,7 +6648,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x715E: L_715E: {
         // DEC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x715F;
         gb_tick(ctx, 4);
@@ -6657,7 +6657,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x715F: L_715F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6665,23 +6665,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7162: L_7162: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7165: L_7165: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x5BAB, 0x7168);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7168: L_7168: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x3457, 0x716B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6689,7 +6689,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x716B: L_716B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x716D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6697,7 +6697,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x716D: L_716D: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x716F;
         gb_tick(ctx, 8);
@@ -6706,7 +6706,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x716F: L_716F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->l = ctx->a;
         ctx->pc = 0x7170;
         gb_tick(ctx, 4);
@@ -6715,7 +6715,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7170: L_7170: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6723,7 +6723,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7172: L_7172: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7174;
         gb_tick(ctx, 8);
@@ -6732,7 +6732,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7174: L_7174: {
         // LD H,A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->h = ctx->a;
         ctx->pc = 0x7175;
         gb_tick(ctx, 4);
@@ -6741,7 +6741,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7175: L_7175: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6751,7 +6751,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7176: L_7176: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x7178;
         gb_tick(ctx, 8);
@@ -6760,7 +6760,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7178: L_7178: {
         // RET NZ
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6771,7 +6771,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7179: L_7179: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x717C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6779,7 +6779,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x717C: L_717C: {
         // DEC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x717D;
         gb_tick(ctx, 4);
@@ -6788,7 +6788,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x717D: L_717D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6796,13 +6796,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7180: L_7180: {
         // RET
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7198: L_7198: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x719A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6810,7 +6810,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x719A: L_719A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x01;
         ctx->pc = 0x719C;
         gb_tick(ctx, 8);
@@ -6819,7 +6819,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x719C: L_719C: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x719E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6827,7 +6827,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x719E: L_719E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x71A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6835,7 +6835,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A0: L_71A0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x71A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6843,7 +6843,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A2: L_71A2: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x71A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6851,7 +6851,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A4: L_71A4: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6859,7 +6859,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A6: L_71A6: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x71A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6867,7 +6867,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A8: L_71A8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x71AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6875,7 +6875,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71AA: L_71AA: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x05;
         ctx->pc = 0x71AC;
         gb_tick(ctx, 8);
@@ -6884,7 +6884,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71AC: L_71AC: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x71AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6892,7 +6892,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71AE: L_71AE: {
         // RST 08H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_rst(ctx, 0x0008, 0x71AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -6900,7 +6900,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71B4: L_71B4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x71B5;
@@ -6909,15 +6909,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71B5: L_71B5: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x4316, 0x71B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x71B8: L_71B8: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x71BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6925,7 +6925,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BB: L_71BB: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x71BC;
         gb_tick(ctx, 4);
@@ -6934,7 +6934,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BC: L_71BC: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6945,11 +6945,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BD: L_71BD: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x71C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x71BF, 8);
@@ -6958,7 +6958,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BF: L_71BF: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x71C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6966,7 +6966,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C2: L_71C2: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6977,11 +6977,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C3: L_71C3: {
         // JR C,3
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x71C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x71C5, 8);
@@ -6990,15 +6990,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C5: L_71C5: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5E1B, 0x71C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[789] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x71C8: L_71C8: {
         // POP BC
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x71C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7006,7 +7006,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C9: L_71C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x71CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7014,7 +7014,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71CB: L_71CB: {
         // AND A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x71CC;
         gb_tick(ctx, 4);
@@ -7023,11 +7023,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71CC: L_71CC: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71CE, 8);
@@ -7036,7 +7036,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71CE: L_71CE: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x10;
         ctx->pc = 0x71D0;
         gb_tick(ctx, 8);
@@ -7045,7 +7045,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D0: L_71D0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x71D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7053,7 +7053,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D2: L_71D2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->b;
         ctx->pc = 0x71D3;
         gb_tick(ctx, 4);
@@ -7062,7 +7062,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D3: L_71D3: {
         // SUB 0x1A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x1A);
         ctx->pc = 0x71D5;
         gb_tick(ctx, 8);
@@ -7071,7 +7071,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D5: L_71D5: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7079,7 +7079,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D7: L_71D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x71D9;
         gb_tick(ctx, 8);
@@ -7088,11 +7088,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D9: L_71D9: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71DB, 8);
@@ -7101,7 +7101,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71DB: L_71DB: {
         // XOR A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x71DC;
         gb_tick(ctx, 4);
@@ -7110,7 +7110,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71DC: L_71DC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7118,7 +7118,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71DE: L_71DE: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x71E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7126,7 +7126,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E0: L_71E0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x71E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7134,7 +7134,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E2: L_71E2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x71E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7142,7 +7142,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E4: L_71E4: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x71E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7150,7 +7150,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E6: L_71E6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7158,7 +7158,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E8: L_71E8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x71EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7166,7 +7166,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71EA: L_71EA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x71EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7174,7 +7174,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71EC: L_71EC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x71EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7182,7 +7182,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71EE: L_71EE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x71F0;
         gb_tick(ctx, 8);
@@ -7191,7 +7191,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F0: L_71F0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x71F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7199,7 +7199,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F2: L_71F2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x71F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7207,7 +7207,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F4: L_71F4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x71F6;
         gb_tick(ctx, 8);
@@ -7216,7 +7216,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F6: L_71F6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x71F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7224,7 +7224,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F8: L_71F8: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x71FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7232,7 +7232,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FA: L_71FA: {
         // INC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x71FB;
         gb_tick(ctx, 4);
@@ -7241,7 +7241,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FB: L_71FB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x71FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7249,7 +7249,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FD: L_71FD: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x71FF;
         gb_tick(ctx, 8);
@@ -7258,11 +7258,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FF: L_71FF: {
         // JR C,33
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
             return;
         }
         gbrt_timed_jump(ctx, 0x7201, 8);
@@ -7271,7 +7271,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7201: L_7201: {
         // CP 0x96
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x96);
         ctx->pc = 0x7203;
         gb_tick(ctx, 8);
@@ -7280,11 +7280,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7203: L_7203: {
         // JR C,16
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7215, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7215) == 0x04) goto L_7215;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7215) == 0x04) goto L_7215;
             return;
         }
         gbrt_timed_jump(ctx, 0x7205, 8);
@@ -7293,7 +7293,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7205: L_7205: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x7F;
         ctx->pc = 0x7207;
         gb_tick(ctx, 8);
@@ -7302,7 +7302,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7207: L_7207: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7310,7 +7310,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7209: L_7209: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x720B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7318,7 +7318,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x720B: L_720B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x720E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7326,7 +7326,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x720E: L_720E: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x720F;
         gb_tick(ctx, 4);
@@ -7335,7 +7335,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x720F: L_720F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7212;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7343,15 +7343,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7212: L_7212: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7215: L_7215: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7218;
         gb_tick(ctx, 12);
@@ -7360,7 +7360,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7218: L_7218: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -7372,7 +7372,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x721A: L_721A: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x721C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7380,7 +7380,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x721C: L_721C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x721E;
         gb_tick(ctx, 8);
@@ -7389,11 +7389,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x721E: L_721E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
             return;
         }
         gbrt_timed_jump(ctx, 0x7220, 8);
@@ -7402,7 +7402,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7220: L_7220: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -7414,15 +7414,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7222: L_7222: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5BAB, 0x7225);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7225: L_7225: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x3457, 0x7228);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7430,7 +7430,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7228: L_7228: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x722A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7438,7 +7438,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722A: L_722A: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x722C;
         gb_tick(ctx, 8);
@@ -7447,7 +7447,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722C: L_722C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->l = ctx->a;
         ctx->pc = 0x722D;
         gb_tick(ctx, 4);
@@ -7456,7 +7456,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722D: L_722D: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x722F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7464,7 +7464,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722F: L_722F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7231;
         gb_tick(ctx, 8);
@@ -7473,7 +7473,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7231: L_7231: {
         // LD H,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->h = ctx->a;
         ctx->pc = 0x7232;
         gb_tick(ctx, 4);
@@ -7482,7 +7482,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7232: L_7232: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7492,7 +7492,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7233: L_7233: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x7235;
         gb_tick(ctx, 8);
@@ -7501,7 +7501,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7235: L_7235: {
         // RET NZ
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7512,7 +7512,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7236: L_7236: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x7239;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7520,7 +7520,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7239: L_7239: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x723A;
         gb_tick(ctx, 4);
@@ -7529,7 +7529,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x723A: L_723A: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x723D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7537,21 +7537,21 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x723D: L_723D: {
         // RET
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7246: L_7246: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5B76, 0x7249);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7249: L_7249: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x724B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7559,7 +7559,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x724B: L_724B: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x724D;
         gb_tick(ctx, 8);
@@ -7568,7 +7568,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x724D: L_724D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x724F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7576,11 +7576,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x724F: L_724F: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7252, 12);
@@ -7589,7 +7589,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7252: L_7252: {
         // LD HL,0x523E
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0x523E;
         ctx->pc = 0x7255;
         gb_tick(ctx, 12);
@@ -7598,7 +7598,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7255: L_7255: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x3320, 0x7258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -7606,7 +7606,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7258: L_7258: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->c = 0x28;
         ctx->pc = 0x725A;
         gb_tick(ctx, 8);
@@ -7615,7 +7615,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725A: L_725A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7625,7 +7625,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725B: L_725B: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x725D;
         gb_tick(ctx, 8);
@@ -7634,11 +7634,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725D: L_725D: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7297, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7297) == 0x04) goto L_7297;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7297) == 0x04) goto L_7297;
             return;
         }
         gbrt_timed_jump(ctx, 0x725F, 8);
@@ -7647,7 +7647,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725F: L_725F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7261;
         gb_tick(ctx, 8);
@@ -7656,11 +7656,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7261: L_7261: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
             return;
         }
         gbrt_timed_jump(ctx, 0x7263, 8);
@@ -7669,7 +7669,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7263: L_7263: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->c = 0x0A;
         ctx->pc = 0x7265;
         gb_tick(ctx, 8);
@@ -7678,7 +7678,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7265: L_7265: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x7268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7686,7 +7686,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7268: L_7268: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x726A;
         gb_tick(ctx, 8);
@@ -7695,11 +7695,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x726A: L_726A: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
             return;
         }
         gbrt_timed_jump(ctx, 0x726C, 8);
@@ -7708,7 +7708,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x726C: L_726C: {
         // INC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x726D;
         gb_tick(ctx, 4);
@@ -7717,7 +7717,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x726D: L_726D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7270;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7725,7 +7725,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7270: L_7270: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7272;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7733,7 +7733,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7272: L_7272: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x7274;
         gb_tick(ctx, 8);
@@ -7742,7 +7742,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7274: L_7274: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7750,7 +7750,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7276: L_7276: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7278;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7758,7 +7758,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7278: L_7278: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x727A;
         gb_tick(ctx, 8);
@@ -7767,7 +7767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x727A: L_727A: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x727C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7775,7 +7775,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x727C: L_727C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x727E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7783,7 +7783,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x727E: L_727E: {
         // ADD A,0xF8
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_add8(ctx, 0xF8);
         ctx->pc = 0x7280;
         gb_tick(ctx, 8);
@@ -7792,7 +7792,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7280: L_7280: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x7282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7800,7 +7800,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7282: L_7282: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7808,7 +7808,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7284: L_7284: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7286;
         gb_tick(ctx, 8);
@@ -7817,7 +7817,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7286: L_7286: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7288;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7825,7 +7825,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7288: L_7288: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7833,7 +7833,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7289: L_7289: {
         // LD HL,0x0608
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0x0608;
         ctx->pc = 0x728C;
         gb_tick(ctx, 12);
@@ -7842,7 +7842,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x728C: L_728C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_rst(ctx, 0x0008, 0x728D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -7850,7 +7850,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7291: L_7291: {
         // LD A,C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->c;
         ctx->pc = 0x7292;
         gb_tick(ctx, 4);
@@ -7859,7 +7859,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7292: L_7292: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7867,15 +7867,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7294: L_7294: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7297: L_7297: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x729A;
         gb_tick(ctx, 12);
@@ -7884,7 +7884,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729A: L_729A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x729C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7892,7 +7892,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729C: L_729C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7903,11 +7903,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729D: L_729D: {
         // JR C,14
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x72AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x729F, 8);
@@ -7916,11 +7916,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729F: L_729F: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x72A7) == 0x04) goto L_72A7;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x72A7) == 0x04) goto L_72A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x72A1, 8);
@@ -7929,7 +7929,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A1: L_72A1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x72A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7937,7 +7937,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A2: L_72A2: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x72A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7945,7 +7945,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A4: L_72A4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7956,11 +7956,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A5: L_72A5: {
         // JR C,6
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x72AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x72A7, 8);
@@ -7969,7 +7969,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A7: L_72A7: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x72AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7977,7 +7977,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AA: L_72AA: {
         // AND A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x72AB;
         gb_tick(ctx, 4);
@@ -7986,11 +7986,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AB: L_72AB: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
             return;
         }
         gbrt_timed_jump(ctx, 0x72AD, 8);
@@ -7999,7 +7999,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AD: L_72AD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x72AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8007,7 +8007,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AF: L_72AF: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x72B1;
         gb_tick(ctx, 8);
@@ -8016,7 +8016,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72B1: L_72B1: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x72B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8024,23 +8024,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72B3: L_72B3: {
         // JR -36
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x7291, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
         return;
     }
     case 0x72B5: L_72B5: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5B76, 0x72B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x72B8: L_72B8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x72BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8048,7 +8048,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72BA: L_72BA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x72BC;
         gb_tick(ctx, 8);
@@ -8057,7 +8057,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72BC: L_72BC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x72BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8065,11 +8065,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72BE: L_72BE: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x72C1, 12);
@@ -8078,7 +8078,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C1: L_72C1: {
         // LD HL,0x5242
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0x5242;
         ctx->pc = 0x72C4;
         gb_tick(ctx, 12);
@@ -8087,7 +8087,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C4: L_72C4: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x3320, 0x72C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -8095,7 +8095,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C7: L_72C7: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->c = 0x28;
         ctx->pc = 0x72C9;
         gb_tick(ctx, 8);
@@ -8104,7 +8104,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C9: L_72C9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8114,7 +8114,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72CA: L_72CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x72CC;
         gb_tick(ctx, 8);
@@ -8123,11 +8123,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72CC: L_72CC: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x72FE) == 0x04) goto L_72FE;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x72FE) == 0x04) goto L_72FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x72CE, 8);
@@ -8136,7 +8136,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72CE: L_72CE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x72D0;
         gb_tick(ctx, 8);
@@ -8145,11 +8145,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D0: L_72D0: {
         // JR NZ,38
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x72D2, 8);
@@ -8158,7 +8158,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D2: L_72D2: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->c = 0x0A;
         ctx->pc = 0x72D4;
         gb_tick(ctx, 8);
@@ -8167,7 +8167,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D4: L_72D4: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x72D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8175,7 +8175,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D7: L_72D7: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x72D9;
         gb_tick(ctx, 8);
@@ -8184,11 +8184,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D9: L_72D9: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x72DB, 8);
@@ -8197,7 +8197,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72DB: L_72DB: {
         // INC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x72DC;
         gb_tick(ctx, 4);
@@ -8206,7 +8206,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72DC: L_72DC: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x72DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8214,7 +8214,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72DF: L_72DF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x72E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8222,7 +8222,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E1: L_72E1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x72E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8230,7 +8230,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E3: L_72E3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x72E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8238,7 +8238,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E5: L_72E5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x72E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8246,7 +8246,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E7: L_72E7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x72E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8254,7 +8254,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E9: L_72E9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x72EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8262,7 +8262,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72EB: L_72EB: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x72ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8270,7 +8270,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72ED: L_72ED: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x72EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8278,7 +8278,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72EF: L_72EF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x72F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8286,7 +8286,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F0: L_72F0: {
         // LD HL,0x0507
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0x0507;
         ctx->pc = 0x72F3;
         gb_tick(ctx, 12);
@@ -8295,7 +8295,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F3: L_72F3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_rst(ctx, 0x0008, 0x72F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8303,7 +8303,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F8: L_72F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->c;
         ctx->pc = 0x72F9;
         gb_tick(ctx, 4);
@@ -8312,7 +8312,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F9: L_72F9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x72FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8320,15 +8320,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72FB: L_72FB: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x72FE: L_72FE: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x7301;
         gb_tick(ctx, 12);
@@ -8337,7 +8337,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7301: L_7301: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8345,7 +8345,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7303: L_7303: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8356,11 +8356,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7304: L_7304: {
         // JR C,14
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
             return;
         }
         gbrt_timed_jump(ctx, 0x7306, 8);
@@ -8369,11 +8369,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7306: L_7306: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x730E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x730E) == 0x04) goto L_730E;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x730E) == 0x04) goto L_730E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7308, 8);
@@ -8382,7 +8382,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7308: L_7308: {
         // DEC HL
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x7309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8390,7 +8390,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7309: L_7309: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x730B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8398,7 +8398,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x730B: L_730B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8409,11 +8409,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x730C: L_730C: {
         // JR C,6
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
             return;
         }
         gbrt_timed_jump(ctx, 0x730E, 8);
@@ -8422,7 +8422,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x730E: L_730E: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x7311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8430,7 +8430,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7311: L_7311: {
         // AND A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7312;
         gb_tick(ctx, 4);
@@ -8439,11 +8439,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7312: L_7312: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7314, 8);
@@ -8452,7 +8452,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7314: L_7314: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7316;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8460,7 +8460,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7316: L_7316: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x7318;
         gb_tick(ctx, 8);
@@ -8469,7 +8469,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7318: L_7318: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x731A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8477,15 +8477,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x731A: L_731A: {
         // JR -36
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x72F8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
         return;
     }
     case 0x7321: L_7321: {
         // LD A,L
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->l;
         ctx->pc = 0x7322;
         gb_tick(ctx, 4);
@@ -8494,7 +8494,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7322: L_7322: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x7324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8502,7 +8502,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7324: L_7324: {
         // LD A,H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->h;
         ctx->pc = 0x7325;
         gb_tick(ctx, 4);
@@ -8511,7 +8511,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7325: L_7325: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x7327;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8519,15 +8519,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7327: L_7327: {
         // JP 0x5345
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x5345, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x7331: L_7331: {
         // LD A,L
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->l;
         ctx->pc = 0x7332;
         gb_tick(ctx, 4);
@@ -8536,7 +8536,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7332: L_7332: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x7334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8544,7 +8544,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7334: L_7334: {
         // LD A,H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->h;
         ctx->pc = 0x7335;
         gb_tick(ctx, 4);
@@ -8553,7 +8553,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7335: L_7335: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x7337;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8561,15 +8561,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7337: L_7337: {
         // JR 12
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x7345, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x7345) == 0x04) goto L_7345;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x7345) == 0x04) goto L_7345;
         return;
     }
     case 0x733C: L_733C: {
         // LD HL,0x5339
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0x5339;
         ctx->pc = 0x733F;
         gb_tick(ctx, 12);
@@ -8578,7 +8578,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x733F: L_733F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->l;
         ctx->pc = 0x7340;
         gb_tick(ctx, 4);
@@ -8587,7 +8587,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7340: L_7340: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x7342;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8595,7 +8595,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7342: L_7342: {
         // LD A,H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->h;
         ctx->pc = 0x7343;
         gb_tick(ctx, 4);
@@ -8604,7 +8604,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7343: L_7343: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x7345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8612,15 +8612,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7345: L_7345: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5B76, 0x7348);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7348: L_7348: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x734A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8628,7 +8628,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734A: L_734A: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x734B;
         gb_tick(ctx, 4);
@@ -8637,11 +8637,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734B: L_734B: {
         // JP Z,0x540C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x540C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
             return;
         }
         gbrt_timed_jump(ctx, 0x734E, 12);
@@ -8650,7 +8650,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734E: L_734E: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x734F;
         gb_tick(ctx, 4);
@@ -8659,11 +8659,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734F: L_734F: {
         // JP Z,0x544F
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x7352, 12);
@@ -8672,7 +8672,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7352: L_7352: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7353;
         gb_tick(ctx, 4);
@@ -8681,11 +8681,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7353: L_7353: {
         // JP Z,0x546D
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x546D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7356, 12);
@@ -8694,7 +8694,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7356: L_7356: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7357;
         gb_tick(ctx, 4);
@@ -8703,11 +8703,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7357: L_7357: {
         // JP Z,0x53B8
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53B8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x735A, 12);
@@ -8716,7 +8716,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x735A: L_735A: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x735C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8724,7 +8724,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x735C: L_735C: {
         // SUB 0x17
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x17);
         ctx->pc = 0x735E;
         gb_tick(ctx, 8);
@@ -8733,11 +8733,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x735E: L_735E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7363, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7363) == 0x04) goto L_7363;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7363) == 0x04) goto L_7363;
             return;
         }
         gbrt_timed_jump(ctx, 0x7360, 8);
@@ -8746,7 +8746,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7360: L_7360: {
         // INC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7361;
         gb_tick(ctx, 4);
@@ -8755,11 +8755,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7361: L_7361: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7388, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7388) == 0x04) goto L_7388;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7388) == 0x04) goto L_7388;
             return;
         }
         gbrt_timed_jump(ctx, 0x7363, 8);
@@ -8768,7 +8768,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7363: L_7363: {
         // LD HL,0xFFF9
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->hl = 0xFFF9;
         ctx->pc = 0x7366;
         gb_tick(ctx, 12);
@@ -8777,7 +8777,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7366: L_7366: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8785,7 +8785,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7368: L_7368: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8796,11 +8796,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7369: L_7369: {
         // JR C,17
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x737C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
             return;
         }
         gbrt_timed_jump(ctx, 0x736B, 8);
@@ -8809,11 +8809,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x736B: L_736B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7373, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x7373) == 0x04) goto L_7373;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x7373) == 0x04) goto L_7373;
             return;
         }
         gbrt_timed_jump(ctx, 0x736D, 8);
@@ -8822,7 +8822,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x736D: L_736D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x736E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8830,7 +8830,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x736E: L_736E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7370;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8838,7 +8838,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7370: L_7370: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8849,11 +8849,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7371: L_7371: {
         // JR C,9
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x737C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7373, 8);
@@ -8862,7 +8862,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7373: L_7373: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x7F;
         ctx->pc = 0x7375;
         gb_tick(ctx, 8);
@@ -8871,7 +8871,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7375: L_7375: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8879,7 +8879,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7377: L_7377: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8887,27 +8887,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7379: L_7379: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x737C: L_737C: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x548C, 0x737F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[779] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x737F: L_737F: {
         // JR C,25
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x739A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x739A) == 0x04) goto L_739A;
+            if (!off[774] && gb_rom_bank_of(ctx, 0x739A) == 0x04) goto L_739A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7381, 8);
@@ -8916,7 +8916,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7381: L_7381: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x04;
         ctx->pc = 0x7383;
         gb_tick(ctx, 8);
@@ -8925,7 +8925,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7383: L_7383: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8933,27 +8933,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7385: L_7385: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x7388: L_7388: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x548C, 0x738B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[779] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x738B: L_738B: {
         // JP NC,0x5489
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x738E, 12);
@@ -8962,7 +8962,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x738E: L_738E: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x7390;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8970,7 +8970,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7390: L_7390: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7392;
         gb_tick(ctx, 8);
@@ -8979,11 +8979,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7392: L_7392: {
         // JR NZ,99
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x73F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x73F7) == 0x04) goto L_73F7;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x73F7) == 0x04) goto L_73F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x7394, 8);
@@ -8992,7 +8992,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7394: L_7394: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x04;
         ctx->pc = 0x7396;
         gb_tick(ctx, 8);
@@ -9001,7 +9001,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7396: L_7396: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9009,15 +9009,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7398: L_7398: {
         // JR 26
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x73B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x73B4) == 0x04) goto L_73B4;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x73B4) == 0x04) goto L_73B4;
         return;
     }
     case 0x739A: L_739A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x00;
         ctx->pc = 0x739C;
         gb_tick(ctx, 8);
@@ -9026,7 +9026,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x739C: L_739C: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x739E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9034,7 +9034,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x739E: L_739E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x73A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9042,7 +9042,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A1: L_73A1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x73A3;
         gb_tick(ctx, 8);
@@ -9051,7 +9051,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A3: L_73A3: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x73A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9059,7 +9059,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A5: L_73A5: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x73A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9067,7 +9067,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A8: L_73A8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x73AA;
         gb_tick(ctx, 8);
@@ -9076,7 +9076,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73AA: L_73AA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x73AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9084,7 +9084,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73AC: L_73AC: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x50;
         ctx->pc = 0x73AE;
         gb_tick(ctx, 8);
@@ -9093,15 +9093,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73AE: L_73AE: {
         // JR 2
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_jump(ctx, 0x73B2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x73B2) == 0x04) goto L_73B2;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x73B2) == 0x04) goto L_73B2;
         return;
     }
     case 0x73B0: L_73B0: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x3C;
         ctx->pc = 0x73B2;
         gb_tick(ctx, 8);
@@ -9110,7 +9110,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B2: L_73B2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9118,7 +9118,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B4: L_73B4: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = 0x04;
         ctx->pc = 0x73B6;
         gb_tick(ctx, 8);
@@ -9127,7 +9127,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B6: L_73B6: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x73B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9135,7 +9135,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B8: L_73B8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x73BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9143,7 +9143,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73BA: L_73BA: {
         // AND A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x73BB;
         gb_tick(ctx, 4);
@@ -9152,11 +9152,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73BB: L_73BB: {
         // JP Z,0x53F7
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x73BE, 12);
@@ -9165,7 +9165,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73BE: L_73BE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x73C0;
         gb_tick(ctx, 8);
@@ -9174,7 +9174,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C0: L_73C0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9182,7 +9182,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C2: L_73C2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x73C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9190,7 +9190,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C4: L_73C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->b = ctx->a;
         ctx->pc = 0x73C5;
         gb_tick(ctx, 4);
@@ -9199,7 +9199,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C5: L_73C5: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x73C7;
         gb_tick(ctx, 8);
@@ -9208,11 +9208,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C7: L_73C7: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x73CA, 12);
@@ -9221,7 +9221,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CA: L_73CA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = ctx->b;
         ctx->pc = 0x73CB;
         gb_tick(ctx, 4);
@@ -9230,7 +9230,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CB: L_73CB: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x73CD;
         gb_tick(ctx, 8);
@@ -9239,7 +9239,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CD: L_73CD: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x73CF;
         gb_tick(ctx, 8);
@@ -9248,11 +9248,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CF: L_73CF: {
         // JR C,23
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x73E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x73E8) == 0x04) goto L_73E8;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x73E8) == 0x04) goto L_73E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x73D1, 8);
@@ -9261,7 +9261,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73E8: L_73E8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x73EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9269,7 +9269,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73EA: L_73EA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x73EC;
         gb_tick(ctx, 8);
@@ -9278,7 +9278,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73EC: L_73EC: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x73EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9286,7 +9286,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73EE: L_73EE: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x73F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9294,7 +9294,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F0: L_73F0: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x73F2;
         gb_tick(ctx, 8);
@@ -9303,7 +9303,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F2: L_73F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x73F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9311,15 +9311,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F4: L_73F4: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x73F7: L_73F7: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x20;
         ctx->pc = 0x73F9;
         gb_tick(ctx, 8);
@@ -9328,7 +9328,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F9: L_73F9: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9336,7 +9336,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73FB: L_73FB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x10;
         ctx->pc = 0x73FD;
         gb_tick(ctx, 8);
@@ -9345,7 +9345,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73FD: L_73FD: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x73FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9353,7 +9353,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73FF: L_73FF: {
         // XOR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7400;
         gb_tick(ctx, 4);
@@ -9362,7 +9362,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7400: L_7400: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7402;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9370,7 +9370,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7402: L_7402: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x01;
         ctx->pc = 0x7404;
         gb_tick(ctx, 8);
@@ -9379,7 +9379,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7404: L_7404: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7406;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9387,7 +9387,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7406: L_7406: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x0D;
         ctx->pc = 0x7408;
         gb_tick(ctx, 8);
@@ -9396,7 +9396,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7408: L_7408: {
         // RST 10H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_rst(ctx, 0x0010, 0x7409);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9404,15 +9404,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7409: L_7409: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x740C: L_740C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x03;
         ctx->pc = 0x740E;
         gb_tick(ctx, 8);
@@ -9421,7 +9421,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x740E: L_740E: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x7410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9429,7 +9429,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7410: L_7410: {
         // RST 08H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_rst(ctx, 0x0008, 0x7411);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -9437,15 +9437,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7417: L_7417: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x4316, 0x741A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x741A: L_741A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x741D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9453,7 +9453,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x741D: L_741D: {
         // DEC A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x741E;
         gb_tick(ctx, 4);
@@ -9462,7 +9462,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x741E: L_741E: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9473,11 +9473,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x741F: L_741F: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x742A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7421, 8);
@@ -9486,7 +9486,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7421: L_7421: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x7424;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9494,7 +9494,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7424: L_7424: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9505,11 +9505,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7425: L_7425: {
         // JR C,3
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x742A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7427, 8);
@@ -9518,15 +9518,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7427: L_7427: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x5E1B, 0x742A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[789] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x742A: L_742A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x742C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9534,7 +9534,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // AND A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x742D;
         gb_tick(ctx, 4);
@@ -9543,11 +9543,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x742D: L_742D: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[745] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7430, 12);
@@ -9556,7 +9556,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7430: L_7430: {
         // XOR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7431;
         gb_tick(ctx, 4);
@@ -9565,7 +9565,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7431: L_7431: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9573,7 +9573,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7433: L_7433: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7435;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9581,7 +9581,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7435: L_7435: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x02;
         ctx->pc = 0x7437;
         gb_tick(ctx, 8);
@@ -9590,7 +9590,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7437: L_7437: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7439;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9598,7 +9598,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x11;
         ctx->pc = 0x743B;
         gb_tick(ctx, 8);
@@ -9607,7 +9607,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x743B: L_743B: {
         // RST 10H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_rst(ctx, 0x0010, 0x743C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9615,7 +9615,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x743C: L_743C: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x743E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9623,7 +9623,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x743E: L_743E: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7440;
         gb_tick(ctx, 8);
@@ -9632,11 +9632,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7440: L_7440: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x744F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x744F) == 0x04) goto L_744F;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x744F) == 0x04) goto L_744F;
             return;
         }
         gbrt_timed_jump(ctx, 0x7442, 8);
@@ -9645,7 +9645,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7442: L_7442: {
         // XOR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7443;
         gb_tick(ctx, 4);
@@ -9654,7 +9654,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7443: L_7443: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9662,15 +9662,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7445: L_7445: {
         // JP 0x53B0
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_jump(ctx, 0x53B0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
         return;
     }
     case 0x7448: L_7448: {
         // XOR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7449;
         gb_tick(ctx, 4);
@@ -9679,7 +9679,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7449: L_7449: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x744B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9687,7 +9687,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x744B: L_744B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x744D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9695,15 +9695,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x744D: L_744D: {
         // JR 58
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_jump(ctx, 0x7489, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
         return;
     }
     case 0x744F: L_744F: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9711,7 +9711,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7451: L_7451: {
         // INC A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7452;
         gb_tick(ctx, 4);
@@ -9720,7 +9720,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7452: L_7452: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7454;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9728,7 +9728,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7454: L_7454: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x7456;
         gb_tick(ctx, 8);
@@ -9737,11 +9737,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7456: L_7456: {
         // JR NZ,49
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7458, 8);
@@ -9750,7 +9750,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7458: L_7458: {
         // XOR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7459;
         gb_tick(ctx, 4);
@@ -9759,7 +9759,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7459: L_7459: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x745B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9767,7 +9767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x745B: L_745B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x745D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9775,7 +9775,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x745D: L_745D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->l = ctx->a;
         ctx->pc = 0x745E;
         gb_tick(ctx, 4);
@@ -9784,7 +9784,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x745E: L_745E: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x7460;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9792,7 +9792,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7460: L_7460: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->h = ctx->a;
         ctx->pc = 0x7461;
         gb_tick(ctx, 4);
@@ -9801,7 +9801,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7461: L_7461: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x3320, 0x7464);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -9809,7 +9809,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7464: L_7464: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9817,7 +9817,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7466: L_7466: {
         // AND A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7467;
         gb_tick(ctx, 4);
@@ -9826,11 +9826,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7467: L_7467: {
         // JR Z,32
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7469, 8);
@@ -9839,7 +9839,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7469: L_7469: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x03;
         ctx->pc = 0x746B;
         gb_tick(ctx, 8);
@@ -9848,7 +9848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x746B: L_746B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x746D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9856,7 +9856,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x746D: L_746D: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7470;
         gb_tick(ctx, 12);
@@ -9865,7 +9865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7470: L_7470: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -9877,7 +9877,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7472: L_7472: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9885,7 +9885,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7474: L_7474: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7476;
         gb_tick(ctx, 8);
@@ -9894,11 +9894,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7476: L_7476: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7478, 8);
@@ -9907,7 +9907,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7478: L_7478: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -9919,7 +9919,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747A: L_747A: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x747C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9927,7 +9927,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // INC A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x747D;
         gb_tick(ctx, 4);
@@ -9936,7 +9936,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747D: L_747D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x747F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9944,7 +9944,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747F: L_747F: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x7481;
         gb_tick(ctx, 8);
@@ -9953,11 +9953,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7481: L_7481: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7483, 8);
@@ -9966,7 +9966,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7483: L_7483: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = 0x7F;
         ctx->pc = 0x7485;
         gb_tick(ctx, 8);
@@ -9975,7 +9975,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7485: L_7485: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9983,7 +9983,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7487: L_7487: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7489;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9991,23 +9991,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7489: L_7489: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x74AC: L_74AC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x423C, 0x74AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x74AF: L_74AF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x3416, 0x74B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10015,23 +10015,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74B2: L_74B2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5B76, 0x74B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x74B5: L_74B5: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x553B, 0x74B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x74B8: L_74B8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x2F46, 0x74BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -10039,23 +10039,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74BB: L_74BB: {
         // JP 0x54CD
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x54CD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[748] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
+        if (!off[768] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
         return;
     }
     case 0x74BE: L_74BE: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x423C, 0x74C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x74C1: L_74C1: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x3416, 0x74C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10063,23 +10063,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74C4: L_74C4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5B76, 0x74C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x74C7: L_74C7: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x553B, 0x74CA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x74CA: L_74CA: {
         // CALL 0x2F51
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x2F51, 0x74CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[235] && gb_rom_bank_of(ctx, 0x2F51) == 0x00) return func_2f51(ctx);
@@ -10087,7 +10087,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74CD: L_74CD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x74CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10095,7 +10095,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74CF: L_74CF: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x74D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10103,7 +10103,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D1: L_74D1: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = 0x03;
         ctx->pc = 0x74D3;
         gb_tick(ctx, 8);
@@ -10112,7 +10112,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D3: L_74D3: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x74D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10120,7 +10120,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D5: L_74D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10128,7 +10128,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D7: L_74D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x74D9;
         gb_tick(ctx, 8);
@@ -10137,11 +10137,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D9: L_74D9: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x74DC, 12);
@@ -10150,7 +10150,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74DC: L_74DC: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x74DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10158,7 +10158,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74DF: L_74DF: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x74E1;
         gb_tick(ctx, 8);
@@ -10167,7 +10167,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E1: L_74E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->c = ctx->a;
         ctx->pc = 0x74E2;
         gb_tick(ctx, 4);
@@ -10176,7 +10176,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E2: L_74E2: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x74E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10184,7 +10184,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E5: L_74E5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x74E7;
         gb_tick(ctx, 8);
@@ -10193,7 +10193,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E7: L_74E7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->b = ctx->a;
         ctx->pc = 0x74E8;
         gb_tick(ctx, 4);
@@ -10202,7 +10202,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E8: L_74E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10210,7 +10210,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74EA: L_74EA: {
         // CP B
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x74EB;
         gb_tick(ctx, 4);
@@ -10219,11 +10219,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74EB: L_74EB: {
         // JR C,10
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x74F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x74ED, 8);
@@ -10232,11 +10232,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74ED: L_74ED: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x74F0, 12);
@@ -10245,7 +10245,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F0: L_74F0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x74F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10253,7 +10253,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F2: L_74F2: {
         // CP C
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x74F3;
         gb_tick(ctx, 4);
@@ -10262,11 +10262,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F3: L_74F3: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x74F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x74F5, 8);
@@ -10275,11 +10275,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F5: L_74F5: {
         // JR NC,56
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x752F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x752F) == 0x04) goto L_752F;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x752F) == 0x04) goto L_752F;
             return;
         }
         gbrt_timed_jump(ctx, 0x74F7, 8);
@@ -10288,7 +10288,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F7: L_74F7: {
         // RST 08H
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_rst(ctx, 0x0008, 0x74F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10296,7 +10296,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74FE: L_74FE: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x7501;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10304,7 +10304,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7501: L_7501: {
         // DEC A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7502;
         gb_tick(ctx, 4);
@@ -10313,7 +10313,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7502: L_7502: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10324,11 +10324,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7503: L_7503: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x750E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7505, 8);
@@ -10337,7 +10337,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7505: L_7505: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x7508;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10345,7 +10345,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7508: L_7508: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10356,11 +10356,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7509: L_7509: {
         // JR C,3
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x750E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
             return;
         }
         gbrt_timed_jump(ctx, 0x750B, 8);
@@ -10369,15 +10369,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x750B: L_750B: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5E1B, 0x750E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[789] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x750E: L_750E: {
         // CALL 0x301F
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x301F, 0x7511);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[229] && gb_rom_bank_of(ctx, 0x301F) == 0x00) return func_301f(ctx);
@@ -10385,7 +10385,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7511: L_7511: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7514;
         gb_tick(ctx, 12);
@@ -10394,7 +10394,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7514: L_7514: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -10406,7 +10406,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7516: L_7516: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10414,7 +10414,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7518: L_7518: {
         // INC A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7519;
         gb_tick(ctx, 4);
@@ -10423,7 +10423,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7519: L_7519: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x751B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10431,7 +10431,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x751B: L_751B: {
         // CP 0x3C
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, 0x3C);
         ctx->pc = 0x751D;
         gb_tick(ctx, 8);
@@ -10440,11 +10440,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x751D: L_751D: {
         // JP C,0x57A0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7520, 12);
@@ -10453,7 +10453,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7520: L_7520: {
         // CP 0x6E
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, 0x6E);
         ctx->pc = 0x7522;
         gb_tick(ctx, 8);
@@ -10462,11 +10462,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7522: L_7522: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x7532) == 0x04) goto L_7532;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x7532) == 0x04) goto L_7532;
             return;
         }
         gbrt_timed_jump(ctx, 0x7524, 8);
@@ -10475,7 +10475,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7524: L_7524: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -10487,7 +10487,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7526: L_7526: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10495,7 +10495,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7528: L_7528: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x752A;
         gb_tick(ctx, 8);
@@ -10504,11 +10504,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x752A: L_752A: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x752D, 12);
@@ -10517,7 +10517,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x752D: L_752D: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -10529,15 +10529,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x752F: L_752F: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7532: L_7532: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = 0x7F;
         ctx->pc = 0x7534;
         gb_tick(ctx, 8);
@@ -10546,7 +10546,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7534: L_7534: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7536;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10554,7 +10554,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7536: L_7536: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10562,31 +10562,31 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7538: L_7538: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7556: L_7556: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x423C, 0x7559);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x7559: L_7559: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5B76, 0x755C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x755C: L_755C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x755E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10594,7 +10594,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x755E: L_755E: {
         // AND A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x755F;
         gb_tick(ctx, 4);
@@ -10603,11 +10603,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x755F: L_755F: {
         // JR NZ,27
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x757C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x757C) == 0x04) goto L_757C;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x757C) == 0x04) goto L_757C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7561, 8);
@@ -10616,7 +10616,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7561: L_7561: {
         // LD HL,0xFFF6
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xFFF6;
         ctx->pc = 0x7564;
         gb_tick(ctx, 12);
@@ -10625,7 +10625,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7564: L_7564: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10633,7 +10633,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7566: L_7566: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10644,7 +10644,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7567: L_7567: {
         // INC HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7568;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10652,7 +10652,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7568: L_7568: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x756A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10660,7 +10660,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756A: L_756A: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10671,7 +10671,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756B: L_756B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x756D;
         gb_tick(ctx, 8);
@@ -10680,11 +10680,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756D: L_756D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7578, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x7578) == 0x04) goto L_7578;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7578) == 0x04) goto L_7578;
             return;
         }
         gbrt_timed_jump(ctx, 0x756F, 8);
@@ -10693,7 +10693,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756F: L_756F: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x7F;
         ctx->pc = 0x7571;
         gb_tick(ctx, 8);
@@ -10702,7 +10702,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7571: L_7571: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10710,7 +10710,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7573: L_7573: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7575;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10718,15 +10718,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7575: L_7575: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7578: L_7578: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x01;
         ctx->pc = 0x757A;
         gb_tick(ctx, 8);
@@ -10735,7 +10735,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757A: L_757A: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x757C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10743,7 +10743,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757C: L_757C: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x757E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10751,7 +10751,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757E: L_757E: {
         // AND A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x757F;
         gb_tick(ctx, 4);
@@ -10760,11 +10760,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757F: L_757F: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x75B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x75B7) == 0x04) goto L_75B7;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x75B7) == 0x04) goto L_75B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x7581, 8);
@@ -10773,7 +10773,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7581: L_7581: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x7584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10781,7 +10781,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7584: L_7584: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = ctx->a;
         ctx->pc = 0x7585;
         gb_tick(ctx, 4);
@@ -10790,7 +10790,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7585: L_7585: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x7588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10798,7 +10798,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7588: L_7588: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->h = ctx->a;
         ctx->pc = 0x7589;
         gb_tick(ctx, 4);
@@ -10807,7 +10807,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7589: L_7589: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x758A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10815,7 +10815,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x758A: L_758A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x758C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10823,7 +10823,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x758C: L_758C: {
         // ADD A,0x55
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, 0x55);
         ctx->pc = 0x758E;
         gb_tick(ctx, 8);
@@ -10832,7 +10832,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x758E: L_758E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10840,7 +10840,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7590: L_7590: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10848,7 +10848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7592: L_7592: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7594;
         gb_tick(ctx, 8);
@@ -10857,7 +10857,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7594: L_7594: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10865,7 +10865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7596: L_7596: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10873,7 +10873,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7598: L_7598: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x759A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10881,7 +10881,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x759A: L_759A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x759C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10889,7 +10889,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x759C: L_759C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x759E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10897,7 +10897,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x759E: L_759E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x75A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10905,7 +10905,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A0: L_75A0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x75A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10913,7 +10913,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A2: L_75A2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x75A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10921,7 +10921,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A4: L_75A4: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x75A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10929,7 +10929,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A6: L_75A6: {
         // LD HL,0x2A27
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0x2A27;
         ctx->pc = 0x75A9;
         gb_tick(ctx, 12);
@@ -10938,7 +10938,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A9: L_75A9: {
         // RST 08H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_rst(ctx, 0x0008, 0x75AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10946,7 +10946,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75AF: L_75AF: {
         // RST 10H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_rst(ctx, 0x0010, 0x75B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10954,7 +10954,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B0: L_75B0: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x75B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10962,7 +10962,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B1: L_75B1: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->l;
         ctx->pc = 0x75B2;
         gb_tick(ctx, 4);
@@ -10971,7 +10971,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B2: L_75B2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x75B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10979,7 +10979,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B4: L_75B4: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->h;
         ctx->pc = 0x75B5;
         gb_tick(ctx, 4);
@@ -10988,7 +10988,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B5: L_75B5: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x75B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10996,7 +10996,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B7: L_75B7: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x75B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11004,7 +11004,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B9: L_75B9: {
         // INC A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75BA;
         gb_tick(ctx, 4);
@@ -11013,7 +11013,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75BA: L_75BA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x75BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11021,7 +11021,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75BC: L_75BC: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x75BE;
         gb_tick(ctx, 8);
@@ -11030,11 +11030,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75BE: L_75BE: {
         // JR C,35
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x75E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x75C0, 8);
@@ -11043,7 +11043,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C0: L_75C0: {
         // LD A,0x1D
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x1D;
         ctx->pc = 0x75C2;
         gb_tick(ctx, 8);
@@ -11052,7 +11052,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C2: L_75C2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x75C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11060,7 +11060,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C4: L_75C4: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = 0x01;
         ctx->pc = 0x75C6;
         gb_tick(ctx, 8);
@@ -11069,15 +11069,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C6: L_75C6: {
         // CALL 0x5CCB
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5CCB, 0x75C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[805] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x75C9: L_75C9: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x75CB;
         gb_tick(ctx, 8);
@@ -11086,11 +11086,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75CB: L_75CB: {
         // JP C,0x55D0
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x75CE, 12);
@@ -11099,7 +11099,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75CE: L_75CE: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->c = 0x06;
         ctx->pc = 0x75D0;
         gb_tick(ctx, 8);
@@ -11108,7 +11108,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D0: L_75D0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x75D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11116,7 +11116,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D2: L_75D2: {
         // SUB C
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x75D3;
         gb_tick(ctx, 4);
@@ -11125,7 +11125,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D3: L_75D3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x75D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11133,7 +11133,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D5: L_75D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x75D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11141,7 +11141,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D7: L_75D7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x75D9;
         gb_tick(ctx, 8);
@@ -11150,7 +11150,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D9: L_75D9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x75DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11158,7 +11158,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75DB: L_75DB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->c;
         ctx->pc = 0x75DC;
         gb_tick(ctx, 4);
@@ -11167,7 +11167,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75DC: L_75DC: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x75DE;
         gb_tick(ctx, 8);
@@ -11176,11 +11176,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75DE: L_75DE: {
         // JR C,3
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x75E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x75E0, 8);
@@ -11189,45 +11189,45 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75E0: L_75E0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x75E3: L_75E3: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5BAB, 0x75E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x75E6: L_75E6: {
         // RET
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x75F5: L_75F5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x423C, 0x75F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[720] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x75F8: L_75F8: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5B76, 0x75FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x75FB: L_75FB: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x75FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11235,7 +11235,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75FD: L_75FD: {
         // AND A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x75FE;
         gb_tick(ctx, 4);
@@ -11244,11 +11244,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75FE: L_75FE: {
         // JP Z,0x5764
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5764, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
             return;
         }
         gbrt_timed_jump(ctx, 0x7601, 12);
@@ -11257,7 +11257,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7601: L_7601: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7604;
         gb_tick(ctx, 12);
@@ -11266,7 +11266,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7604: L_7604: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -11278,7 +11278,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7606: L_7606: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->bc = 0x0002;
         ctx->pc = 0x7609;
         gb_tick(ctx, 12);
@@ -11287,7 +11287,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7609: L_7609: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x760C;
         gb_tick(ctx, 12);
@@ -11296,7 +11296,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x760C: L_760C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x760E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11304,7 +11304,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x760E: L_760E: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11315,7 +11315,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x760F: L_760F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->e = ctx->a;
         ctx->pc = 0x7610;
         gb_tick(ctx, 4);
@@ -11324,7 +11324,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7610: L_7610: {
         // INC HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7611;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11332,7 +11332,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7611: L_7611: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11340,7 +11340,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7613: L_7613: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11351,7 +11351,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7614: L_7614: {
         // LD D,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->d = ctx->a;
         ctx->pc = 0x7615;
         gb_tick(ctx, 4);
@@ -11360,7 +11360,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7615: L_7615: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->h = ctx->a;
         ctx->pc = 0x7616;
         gb_tick(ctx, 4);
@@ -11369,7 +11369,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7616: L_7616: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7618;
         gb_tick(ctx, 8);
@@ -11378,11 +11378,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7618: L_7618: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7621, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x7621) == 0x04) goto L_7621;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7621) == 0x04) goto L_7621;
             return;
         }
         gbrt_timed_jump(ctx, 0x761A, 8);
@@ -11391,7 +11391,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761A: L_761A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->e;
         ctx->pc = 0x761B;
         gb_tick(ctx, 4);
@@ -11400,7 +11400,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761B: L_761B: {
         // CPL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11411,7 +11411,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761C: L_761C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->e = ctx->a;
         ctx->pc = 0x761D;
         gb_tick(ctx, 4);
@@ -11420,7 +11420,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761D: L_761D: {
         // LD A,D
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->d;
         ctx->pc = 0x761E;
         gb_tick(ctx, 4);
@@ -11429,7 +11429,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761E: L_761E: {
         // CPL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11440,7 +11440,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761F: L_761F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->d = ctx->a;
         ctx->pc = 0x7620;
         gb_tick(ctx, 4);
@@ -11449,7 +11449,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7620: L_7620: {
         // INC DE
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11457,7 +11457,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7621: L_7621: {
         // LD A,D
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->d;
         ctx->pc = 0x7622;
         gb_tick(ctx, 4);
@@ -11466,7 +11466,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7622: L_7622: {
         // AND A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7623;
         gb_tick(ctx, 4);
@@ -11475,11 +11475,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7623: L_7623: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x764A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7625, 8);
@@ -11488,7 +11488,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7625: L_7625: {
         // LD A,E
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->e;
         ctx->pc = 0x7626;
         gb_tick(ctx, 4);
@@ -11497,7 +11497,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7626: L_7626: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7628;
         gb_tick(ctx, 8);
@@ -11506,11 +11506,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7628: L_7628: {
         // JR NC,32
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x764A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
             return;
         }
         gbrt_timed_jump(ctx, 0x762A, 8);
@@ -11519,7 +11519,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x762A: L_762A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x762C;
         gb_tick(ctx, 8);
@@ -11528,11 +11528,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x762C: L_762C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x7632) == 0x04) goto L_7632;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7632) == 0x04) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x762E, 8);
@@ -11541,7 +11541,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x762E: L_762E: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->c = 0x01;
         ctx->pc = 0x7630;
         gb_tick(ctx, 8);
@@ -11550,15 +11550,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7630: L_7630: {
         // JR 24
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x764A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[757] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
+        if (!off[777] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
         return;
     }
     case 0x7632: L_7632: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x7635;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11566,7 +11566,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7635: L_7635: {
         // AND A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7636;
         gb_tick(ctx, 4);
@@ -11575,11 +11575,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7636: L_7636: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x763D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x763D) == 0x04) goto L_763D;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x763D) == 0x04) goto L_763D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7638, 8);
@@ -11588,7 +11588,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7638: L_7638: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x763B;
         gb_tick(ctx, 12);
@@ -11597,7 +11597,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x763B: L_763B: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -11609,7 +11609,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x763D: L_763D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x01;
         ctx->pc = 0x763F;
         gb_tick(ctx, 8);
@@ -11618,7 +11618,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x763F: L_763F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7641;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11626,7 +11626,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7641: L_7641: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0x55F3;
         ctx->pc = 0x7644;
         gb_tick(ctx, 12);
@@ -11635,7 +11635,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7644: L_7644: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x3320, 0x7647);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -11643,15 +11643,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7647: L_7647: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x764A: L_764A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->h;
         ctx->pc = 0x764B;
         gb_tick(ctx, 4);
@@ -11660,7 +11660,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x764B: L_764B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x764D;
         gb_tick(ctx, 8);
@@ -11669,11 +11669,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x764D: L_764D: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x765B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x765B) == 0x04) goto L_765B;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x765B) == 0x04) goto L_765B;
             return;
         }
         gbrt_timed_jump(ctx, 0x764F, 8);
@@ -11682,7 +11682,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x764F: L_764F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->c;
         ctx->pc = 0x7650;
         gb_tick(ctx, 4);
@@ -11691,7 +11691,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7650: L_7650: {
         // CPL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11702,7 +11702,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7651: L_7651: {
         // LD C,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->c = ctx->a;
         ctx->pc = 0x7652;
         gb_tick(ctx, 4);
@@ -11711,7 +11711,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7652: L_7652: {
         // LD A,B
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = ctx->b;
         ctx->pc = 0x7653;
         gb_tick(ctx, 4);
@@ -11720,7 +11720,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7653: L_7653: {
         // CPL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11731,7 +11731,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7654: L_7654: {
         // LD B,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x7655;
         gb_tick(ctx, 4);
@@ -11740,7 +11740,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7655: L_7655: {
         // INC BC
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x7656;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11748,7 +11748,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7656: L_7656: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7659;
         gb_tick(ctx, 12);
@@ -11757,7 +11757,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7659: L_7659: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -11769,7 +11769,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x765B: L_765B: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x765D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11777,7 +11777,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x765D: L_765D: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x765F;
         gb_tick(ctx, 8);
@@ -11786,7 +11786,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x765F: L_765F: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11794,7 +11794,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7661: L_7661: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x7663;
         gb_tick(ctx, 8);
@@ -11803,11 +11803,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7663: L_7663: {
         // JR C,11
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7670, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x7670) == 0x04) goto L_7670;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7670) == 0x04) goto L_7670;
             return;
         }
         gbrt_timed_jump(ctx, 0x7665, 8);
@@ -11816,7 +11816,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7665: L_7665: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7667;
         gb_tick(ctx, 8);
@@ -11825,7 +11825,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7667: L_7667: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11833,7 +11833,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7669: L_7669: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x766B;
         gb_tick(ctx, 8);
@@ -11842,11 +11842,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766B: L_766B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x766F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x766F) == 0x04) goto L_766F;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x766F) == 0x04) goto L_766F;
             return;
         }
         gbrt_timed_jump(ctx, 0x766D, 8);
@@ -11855,7 +11855,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766D: L_766D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x766E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11863,7 +11863,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766E: L_766E: {
         // DEC BC
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x766F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11871,7 +11871,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766F: L_766F: {
         // INC BC
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x7670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11879,7 +11879,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7670: L_7670: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11887,7 +11887,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7672: L_7672: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x7673;
         gb_tick(ctx, 4);
@@ -11896,7 +11896,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7673: L_7673: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7675;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11904,7 +11904,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7675: L_7675: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11912,7 +11912,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7677: L_7677: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x7678;
         gb_tick(ctx, 4);
@@ -11921,7 +11921,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7678: L_7678: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x767A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11929,15 +11929,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x767A: L_767A: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x4316, 0x767D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x767D: L_767D: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x7680;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11945,7 +11945,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7680: L_7680: {
         // DEC A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7681;
         gb_tick(ctx, 4);
@@ -11954,7 +11954,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7681: L_7681: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11965,11 +11965,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7682: L_7682: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
             return;
         }
         gbrt_timed_jump(ctx, 0x7684, 8);
@@ -11978,7 +11978,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7684: L_7684: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x7687;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11986,7 +11986,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7687: L_7687: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11997,11 +11997,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7688: L_7688: {
         // JR C,9
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
             return;
         }
         gbrt_timed_jump(ctx, 0x768A, 8);
@@ -12010,7 +12010,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768A: L_768A: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->de = 0xFFFF;
         ctx->pc = 0x768D;
         gb_tick(ctx, 12);
@@ -12019,7 +12019,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768D: L_768D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x768E;
         gb_tick(ctx, 8);
@@ -12028,7 +12028,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768E: L_768E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12038,7 +12038,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768F: L_768F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x7691;
         gb_tick(ctx, 8);
@@ -12047,11 +12047,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7691: L_7691: {
         // JR NC,20
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x76A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x76A7) == 0x04) goto L_76A7;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x76A7) == 0x04) goto L_76A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x7693, 8);
@@ -12060,7 +12060,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7693: L_7693: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x7695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12068,7 +12068,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7695: L_7695: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12076,7 +12076,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7697: L_7697: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x7699;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12084,7 +12084,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x769B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12092,7 +12092,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x769B: L_769B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x01;
         ctx->pc = 0x769D;
         gb_tick(ctx, 8);
@@ -12101,7 +12101,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x769D: L_769D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x769F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12109,7 +12109,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0x55EA;
         ctx->pc = 0x76A2;
         gb_tick(ctx, 12);
@@ -12118,7 +12118,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76A2: L_76A2: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x3320, 0x76A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -12126,15 +12126,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76A5: L_76A5: {
         // JR 12
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x76B3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[757] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
+        if (!off[777] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
         return;
     }
     case 0x76A7: L_76A7: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x76A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12142,7 +12142,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x76AB;
         gb_tick(ctx, 8);
@@ -12151,11 +12151,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76AB: L_76AB: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x76AD, 8);
@@ -12164,7 +12164,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76AD: L_76AD: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0x55EA;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 12);
@@ -12173,7 +12173,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x3320, 0x76B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -12181,7 +12181,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->hl = 0xDD46;
         ctx->pc = 0x76B6;
         gb_tick(ctx, 12);
@@ -12190,7 +12190,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = 0x08;
         ctx->pc = 0x76B8;
         gb_tick(ctx, 8);
@@ -12199,7 +12199,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B8: L_76B8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12209,7 +12209,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B9: L_76B9: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 8);
@@ -12218,11 +12218,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x76D3) == 0x04) goto L_76D3;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x76D3) == 0x04) goto L_76D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x76BD, 8);
@@ -12231,7 +12231,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // INC HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12239,7 +12239,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BE: L_76BE: {
         // INC HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12247,7 +12247,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BF: L_76BF: {
         // INC HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12255,7 +12255,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // INC HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12263,7 +12263,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C1: L_76C1: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x24;
         ctx->pc = 0x76C3;
         gb_tick(ctx, 8);
@@ -12272,7 +12272,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C3: L_76C3: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12283,11 +12283,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C4: L_76C4: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x76C9) == 0x04) goto L_76C9;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x76C9) == 0x04) goto L_76C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x76C6, 8);
@@ -12296,15 +12296,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C6: L_76C6: {
         // CALL 0x56DD
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x56DD, 0x76C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[761] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
         return;
     }
     case 0x76C9: L_76C9: {
         // LD DE,0x000C
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->de = 0x000C;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 12);
@@ -12313,7 +12313,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x76CD;
         gb_tick(ctx, 8);
@@ -12322,7 +12322,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76CD: L_76CD: {
         // DEC B
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x76CE;
         gb_tick(ctx, 4);
@@ -12331,11 +12331,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76CE: L_76CE: {
         // JR NZ,-24
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x76D0, 8);
@@ -12344,15 +12344,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D0: L_76D0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x76D3: L_76D3: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->de = 0x0010;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 12);
@@ -12361,7 +12361,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x76D7;
         gb_tick(ctx, 8);
@@ -12370,7 +12370,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D7: L_76D7: {
         // DEC B
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x76D8;
         gb_tick(ctx, 4);
@@ -12379,11 +12379,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x76DA, 8);
@@ -12392,15 +12392,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7764: L_7764: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12408,7 +12408,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7766: L_7766: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x7769;
         gb_tick(ctx, 12);
@@ -12417,7 +12417,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12428,7 +12428,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776A: L_776A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->e = ctx->a;
         ctx->pc = 0x776B;
         gb_tick(ctx, 4);
@@ -12437,7 +12437,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776B: L_776B: {
         // INC HL
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12445,7 +12445,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x776E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12453,7 +12453,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776E: L_776E: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12464,7 +12464,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->h = ctx->a;
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -12473,7 +12473,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // LD L,E
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->l = ctx->e;
         ctx->pc = 0x7771;
         gb_tick(ctx, 4);
@@ -12482,7 +12482,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7773;
         gb_tick(ctx, 8);
@@ -12491,11 +12491,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7773: L_7773: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x777B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x777B) == 0x04) goto L_777B;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x777B) == 0x04) goto L_777B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7775, 8);
@@ -12504,7 +12504,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7775: L_7775: {
         // CPL
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -12515,7 +12515,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7776: L_7776: {
         // LD H,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->h = ctx->a;
         ctx->pc = 0x7777;
         gb_tick(ctx, 4);
@@ -12524,7 +12524,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // LD A,L
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->l;
         ctx->pc = 0x7778;
         gb_tick(ctx, 4);
@@ -12533,7 +12533,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7778: L_7778: {
         // CPL
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -12544,7 +12544,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7779: L_7779: {
         // LD L,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->l = ctx->a;
         ctx->pc = 0x777A;
         gb_tick(ctx, 4);
@@ -12553,7 +12553,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // INC HL
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x777B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12561,7 +12561,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777B: L_777B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->l;
         ctx->pc = 0x777C;
         gb_tick(ctx, 4);
@@ -12570,7 +12570,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // SUB 0x50
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_sub8(ctx, 0x50);
         ctx->pc = 0x777E;
         gb_tick(ctx, 8);
@@ -12579,7 +12579,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777E: L_777E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->h;
         ctx->pc = 0x777F;
         gb_tick(ctx, 4);
@@ -12588,7 +12588,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777F: L_777F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7781;
         gb_tick(ctx, 8);
@@ -12597,7 +12597,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7781: L_7781: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7783;
         gb_tick(ctx, 8);
@@ -12606,11 +12606,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7783: L_7783: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7789, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x7789) == 0x04) goto L_7789;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x7789) == 0x04) goto L_7789;
             return;
         }
         gbrt_timed_jump(ctx, 0x7785, 8);
@@ -12619,7 +12619,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0x01;
         ctx->pc = 0x7787;
         gb_tick(ctx, 8);
@@ -12628,7 +12628,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7787: L_7787: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12636,7 +12636,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x778B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12644,7 +12644,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x778B: L_778B: {
         // DEC A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x778C;
         gb_tick(ctx, 4);
@@ -12653,7 +12653,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x778E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12661,11 +12661,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x778E: L_778E: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7792, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x7792) == 0x04) goto L_7792;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x7792) == 0x04) goto L_7792;
             return;
         }
         gbrt_timed_jump(ctx, 0x7790, 8);
@@ -12674,15 +12674,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7790: L_7790: {
         // JR 11
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x779D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[758] && gb_rom_bank_of(ctx, 0x779D) == 0x04) goto L_779D;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x779D) == 0x04) goto L_779D;
         return;
     }
     case 0x7792: L_7792: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x1497, 0x7795);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -12690,7 +12690,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7797;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12698,7 +12698,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7797: L_7797: {
         // LD HL,0x55E7
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         ctx->hl = 0x55E7;
         ctx->pc = 0x779A;
         gb_tick(ctx, 12);
@@ -12707,7 +12707,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x779A: L_779A: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x3320, 0x779D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -12715,23 +12715,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x77A0: L_77A0: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5BAB, 0x77A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x77A3: L_77A3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x3457, 0x77A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12739,7 +12739,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // RET
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12939,7 +12939,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x548C: L_548C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x548E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12947,7 +12947,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x548E: L_548E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->h = ctx->a;
         ctx->pc = 0x548F;
         gb_tick(ctx, 4);
@@ -12956,7 +12956,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x548F: L_548F: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12964,7 +12964,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5491: L_5491: {
         // LD L,A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->l = ctx->a;
         ctx->pc = 0x5492;
         gb_tick(ctx, 4);
@@ -12973,7 +12973,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5492: L_5492: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5494;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12981,7 +12981,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5494: L_5494: {
         // SUB L
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5495;
         gb_tick(ctx, 4);
@@ -12990,7 +12990,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5495: L_5495: {
         // LD L,A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->l = ctx->a;
         ctx->pc = 0x5496;
         gb_tick(ctx, 4);
@@ -12999,7 +12999,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5496: L_5496: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13007,7 +13007,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5498: L_5498: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5499;
         gb_tick(ctx, 4);
@@ -13016,7 +13016,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5499: L_5499: {
         // LD H,A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->h = ctx->a;
         ctx->pc = 0x549A;
         gb_tick(ctx, 4);
@@ -13025,7 +13025,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549A: L_549A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x549C;
         gb_tick(ctx, 8);
@@ -13034,11 +13034,11 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549C: L_549C: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x54A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[759] && gb_rom_bank_of(ctx, 0x54A5) == 0x04) goto L_54A5;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x54A5) == 0x04) goto L_54A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x549E, 8);
@@ -13047,7 +13047,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549E: L_549E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->l;
         ctx->pc = 0x549F;
         gb_tick(ctx, 4);
@@ -13056,7 +13056,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549F: L_549F: {
         // CPL
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13067,7 +13067,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A0: L_54A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->l = ctx->a;
         ctx->pc = 0x54A1;
         gb_tick(ctx, 4);
@@ -13076,7 +13076,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A1: L_54A1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->h;
         ctx->pc = 0x54A2;
         gb_tick(ctx, 4);
@@ -13085,7 +13085,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A2: L_54A2: {
         // CPL
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13096,7 +13096,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A3: L_54A3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->h = ctx->a;
         ctx->pc = 0x54A4;
         gb_tick(ctx, 4);
@@ -13105,7 +13105,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A4: L_54A4: {
         // INC HL
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x54A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13113,7 +13113,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A5: L_54A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->l;
         ctx->pc = 0x54A6;
         gb_tick(ctx, 4);
@@ -13122,7 +13122,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A6: L_54A6: {
         // SUB 0x23
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         gb_sub8(ctx, 0x23);
         ctx->pc = 0x54A8;
         gb_tick(ctx, 8);
@@ -13131,7 +13131,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A8: L_54A8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->h;
         ctx->pc = 0x54A9;
         gb_tick(ctx, 4);
@@ -13140,7 +13140,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A9: L_54A9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x54AB;
         gb_tick(ctx, 8);
@@ -13149,7 +13149,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54AB: L_54AB: {
         // RET
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13169,7 +13169,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x553B: L_553B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x553E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13177,7 +13177,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x553E: L_553E: {
         // AND A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x553F;
         gb_tick(ctx, 4);
@@ -13186,11 +13186,11 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x553F: L_553F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5545, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x5545) == 0x04) goto L_5545;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x5545) == 0x04) goto L_5545;
             return;
         }
         gbrt_timed_jump(ctx, 0x5541, 8);
@@ -13199,7 +13199,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5541: L_5541: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         ctx->de = 0x0001;
         ctx->pc = 0x5544;
         gb_tick(ctx, 12);
@@ -13208,13 +13208,13 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5544: L_5544: {
         // RET
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5545: L_5545: {
         // DEC A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5546;
         gb_tick(ctx, 4);
@@ -13223,11 +13223,11 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5546: L_5546: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5552, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x5552) == 0x04) goto L_5552;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x5552) == 0x04) goto L_5552;
             return;
         }
         gbrt_timed_jump(ctx, 0x5548, 8);
@@ -13236,7 +13236,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5548: L_5548: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         ctx->de = 0x0002;
         ctx->pc = 0x554B;
         gb_tick(ctx, 12);
@@ -13245,7 +13245,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554B: L_554B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x554D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13253,7 +13253,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554D: L_554D: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x554F;
         gb_tick(ctx, 8);
@@ -13262,7 +13262,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554F: L_554F: {
         // RET Z
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13273,7 +13273,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5550: L_5550: {
         // DEC DE
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5551;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13281,13 +13281,13 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5551: L_5551: {
         // RET
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5552: L_5552: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         ctx->de = 0x0002;
         ctx->pc = 0x5555;
         gb_tick(ctx, 12);
@@ -13296,7 +13296,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5555: L_5555: {
         // RET
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13318,7 +13318,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56DD: L_56DD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x56DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13326,7 +13326,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56DE: L_56DE: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x56DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13334,7 +13334,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56DF: L_56DF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->l;
         ctx->pc = 0x56E0;
         gb_tick(ctx, 4);
@@ -13343,7 +13343,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E0: L_56E0: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x56E2;
         gb_tick(ctx, 8);
@@ -13352,7 +13352,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E2: L_56E2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = ctx->a;
         ctx->pc = 0x56E3;
         gb_tick(ctx, 4);
@@ -13361,7 +13361,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->h;
         ctx->pc = 0x56E4;
         gb_tick(ctx, 4);
@@ -13370,7 +13370,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E4: L_56E4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x56E6;
         gb_tick(ctx, 8);
@@ -13379,7 +13379,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E6: L_56E6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->h = ctx->a;
         ctx->pc = 0x56E7;
         gb_tick(ctx, 4);
@@ -13388,7 +13388,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E7: L_56E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13396,7 +13396,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E8: L_56E8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->c = ctx->a;
         ctx->pc = 0x56E9;
         gb_tick(ctx, 4);
@@ -13405,7 +13405,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13413,7 +13413,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EA: L_56EA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->b = ctx->a;
         ctx->pc = 0x56EB;
         gb_tick(ctx, 4);
@@ -13422,7 +13422,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x56ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13430,7 +13430,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // SUB C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56EE;
         gb_tick(ctx, 4);
@@ -13439,7 +13439,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EE: L_56EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->c = ctx->a;
         ctx->pc = 0x56EF;
         gb_tick(ctx, 4);
@@ -13448,7 +13448,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EF: L_56EF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x56F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13456,7 +13456,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F1: L_56F1: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x56F2;
         gb_tick(ctx, 4);
@@ -13465,7 +13465,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F2: L_56F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->b = ctx->a;
         ctx->pc = 0x56F3;
         gb_tick(ctx, 4);
@@ -13474,7 +13474,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 8);
@@ -13483,11 +13483,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x56FE) == 0x04) goto L_56FE;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x56FE) == 0x04) goto L_56FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x56F7, 8);
@@ -13496,7 +13496,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->c;
         ctx->pc = 0x56F8;
         gb_tick(ctx, 4);
@@ -13505,7 +13505,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F8: L_56F8: {
         // CPL
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13516,7 +13516,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F9: L_56F9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->c = ctx->a;
         ctx->pc = 0x56FA;
         gb_tick(ctx, 4);
@@ -13525,7 +13525,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FA: L_56FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->b;
         ctx->pc = 0x56FB;
         gb_tick(ctx, 4);
@@ -13534,7 +13534,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // CPL
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13545,7 +13545,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FC: L_56FC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->b = ctx->a;
         ctx->pc = 0x56FD;
         gb_tick(ctx, 4);
@@ -13554,7 +13554,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // INC BC
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x56FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13562,7 +13562,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FE: L_56FE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->c;
         ctx->pc = 0x56FF;
         gb_tick(ctx, 4);
@@ -13571,7 +13571,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FF: L_56FF: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x5701;
         gb_tick(ctx, 8);
@@ -13580,7 +13580,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // LD A,B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->b;
         ctx->pc = 0x5702;
         gb_tick(ctx, 4);
@@ -13589,7 +13589,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5702: L_5702: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5704;
         gb_tick(ctx, 8);
@@ -13598,7 +13598,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5704: L_5704: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5706;
         gb_tick(ctx, 8);
@@ -13607,11 +13607,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5706: L_5706: {
         // JR Z,89
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x5708, 8);
@@ -13620,7 +13620,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5708: L_5708: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13628,7 +13628,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13638,7 +13638,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570A: L_570A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = ctx->a;
         ctx->pc = 0x570B;
         gb_tick(ctx, 4);
@@ -13647,7 +13647,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570B: L_570B: {
         // LD B,H
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->b = ctx->h;
         ctx->pc = 0x570C;
         gb_tick(ctx, 4);
@@ -13656,7 +13656,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570C: L_570C: {
         // LD C,L
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->c = ctx->l;
         ctx->pc = 0x570D;
         gb_tick(ctx, 4);
@@ -13665,7 +13665,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570D: L_570D: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->de = 0x000A;
         ctx->pc = 0x5710;
         gb_tick(ctx, 12);
@@ -13674,7 +13674,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5710: L_5710: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5711;
         gb_tick(ctx, 8);
@@ -13683,7 +13683,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5713;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13691,7 +13691,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5713: L_5713: {
         // SUB L
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5714;
         gb_tick(ctx, 4);
@@ -13700,7 +13700,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5714: L_5714: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13708,7 +13708,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5716: L_5716: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5717;
         gb_tick(ctx, 4);
@@ -13717,7 +13717,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5717: L_5717: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5719;
         gb_tick(ctx, 8);
@@ -13726,11 +13726,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x571B, 8);
@@ -13739,7 +13739,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->c;
         ctx->pc = 0x571C;
         gb_tick(ctx, 4);
@@ -13748,7 +13748,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571C: L_571C: {
         // SUB E
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x571D;
         gb_tick(ctx, 4);
@@ -13757,7 +13757,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = ctx->a;
         ctx->pc = 0x571E;
         gb_tick(ctx, 4);
@@ -13766,7 +13766,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571E: L_571E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->b;
         ctx->pc = 0x571F;
         gb_tick(ctx, 4);
@@ -13775,7 +13775,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5720;
         gb_tick(ctx, 4);
@@ -13784,7 +13784,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5720: L_5720: {
         // LD H,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->h = ctx->a;
         ctx->pc = 0x5721;
         gb_tick(ctx, 4);
@@ -13793,7 +13793,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5721: L_5721: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13801,7 +13801,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // SUB L
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5724;
         gb_tick(ctx, 4);
@@ -13810,7 +13810,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5724: L_5724: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13818,7 +13818,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5726: L_5726: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5727;
         gb_tick(ctx, 4);
@@ -13827,7 +13827,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5729;
         gb_tick(ctx, 8);
@@ -13836,11 +13836,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5729: L_5729: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x572B, 8);
@@ -13849,7 +13849,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572B: L_572B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x572D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13857,7 +13857,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572D: L_572D: {
         // SUB C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x572E;
         gb_tick(ctx, 4);
@@ -13866,7 +13866,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572E: L_572E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5730;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13874,7 +13874,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5730: L_5730: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x5731;
         gb_tick(ctx, 4);
@@ -13883,7 +13883,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5731: L_5731: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5733;
         gb_tick(ctx, 8);
@@ -13892,11 +13892,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5733: L_5733: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5747, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x5747) == 0x04) goto L_5747;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5747) == 0x04) goto L_5747;
             return;
         }
         gbrt_timed_jump(ctx, 0x5735, 8);
@@ -13905,7 +13905,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5735: L_5735: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5737;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13913,7 +13913,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5739;
         gb_tick(ctx, 8);
@@ -13922,11 +13922,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5739: L_5739: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x573B, 8);
@@ -13935,7 +13935,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573B: L_573B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->c;
         ctx->pc = 0x573C;
         gb_tick(ctx, 4);
@@ -13944,7 +13944,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x573E;
         gb_tick(ctx, 8);
@@ -13953,7 +13953,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573E: L_573E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5740;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13961,7 +13961,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5740: L_5740: {
         // LD A,B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->b;
         ctx->pc = 0x5741;
         gb_tick(ctx, 4);
@@ -13970,7 +13970,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5743;
         gb_tick(ctx, 8);
@@ -13979,7 +13979,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5743: L_5743: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5745;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13987,15 +13987,15 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // JR 16
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_jump(ctx, 0x5757, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[761] && gb_rom_bank_of(ctx, 0x5757) == 0x04) goto L_5757;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5757) == 0x04) goto L_5757;
         return;
     }
     case 0x5747: L_5747: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5749;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14003,7 +14003,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5749: L_5749: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x574B;
         gb_tick(ctx, 8);
@@ -14012,11 +14012,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x574D, 8);
@@ -14025,7 +14025,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574D: L_574D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->c;
         ctx->pc = 0x574E;
         gb_tick(ctx, 4);
@@ -14034,7 +14034,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // SUB 0x09
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sub8(ctx, 0x09);
         ctx->pc = 0x5750;
         gb_tick(ctx, 8);
@@ -14043,7 +14043,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5752;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14051,7 +14051,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5752: L_5752: {
         // LD A,B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = ctx->b;
         ctx->pc = 0x5753;
         gb_tick(ctx, 4);
@@ -14060,7 +14060,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5755;
         gb_tick(ctx, 8);
@@ -14069,7 +14069,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5755: L_5755: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5757;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14077,7 +14077,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = 0x01;
         ctx->pc = 0x5759;
         gb_tick(ctx, 8);
@@ -14086,7 +14086,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5759: L_5759: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x575B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14094,7 +14094,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->hl = 0x55F3;
         ctx->pc = 0x575E;
         gb_tick(ctx, 12);
@@ -14103,7 +14103,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x3320, 0x5761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -14111,7 +14111,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // POP BC
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5762;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14119,7 +14119,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5762: L_5762: {
         // POP HL
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14127,7 +14127,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5763: L_5763: {
         // RET
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14155,7 +14155,7 @@ void func_04_58d0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58D0: L_58D0: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->de = 0xD5FD;
         ctx->pc = 0x58D3;
         gb_tick(ctx, 12);
@@ -14164,7 +14164,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D3: L_58D3: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x58D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14172,7 +14172,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D6: L_58D6: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x58D7;
         gb_tick(ctx, 4);
@@ -14181,7 +14181,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D7: L_58D7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x58D8;
         gb_tick(ctx, 4);
@@ -14190,7 +14190,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D8: L_58D8: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x58D9;
         gb_tick(ctx, 4);
@@ -14199,7 +14199,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D9: L_58D9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->e = ctx->a;
         ctx->pc = 0x58DA;
         gb_tick(ctx, 4);
@@ -14208,7 +14208,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DA: L_58DA: {
         // LD A,D
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = ctx->d;
         ctx->pc = 0x58DB;
         gb_tick(ctx, 4);
@@ -14217,7 +14217,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58DD;
         gb_tick(ctx, 8);
@@ -14226,7 +14226,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DD: L_58DD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->d = ctx->a;
         ctx->pc = 0x58DE;
         gb_tick(ctx, 4);
@@ -14235,7 +14235,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x58E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14243,7 +14243,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E0: L_58E0: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14253,7 +14253,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14261,7 +14261,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x58E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14269,7 +14269,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E4: L_58E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14279,7 +14279,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E5: L_58E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14287,7 +14287,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E6: L_58E6: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x58E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14295,7 +14295,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E8: L_58E8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14305,7 +14305,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E9: L_58E9: {
         // INC DE
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14313,7 +14313,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x58EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14321,7 +14321,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58EC: L_58EC: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14331,7 +14331,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x58F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14339,7 +14339,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // INC A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x58F1;
         gb_tick(ctx, 4);
@@ -14348,7 +14348,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F1: L_58F1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x58F3;
         gb_tick(ctx, 8);
@@ -14357,7 +14357,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F3: L_58F3: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x58F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14365,7 +14365,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F6: L_58F6: {
         // RET
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14384,7 +14384,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58F7: L_58F7: {
         // LD DE,0x57A7
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->de = 0x57A7;
         ctx->pc = 0x58FA;
         gb_tick(ctx, 12);
@@ -14393,7 +14393,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FA: L_58FA: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x58FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14401,7 +14401,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->l = ctx->a;
         ctx->pc = 0x58FE;
         gb_tick(ctx, 4);
@@ -14410,7 +14410,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FE: L_58FE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->h = 0x00;
         ctx->pc = 0x5900;
         gb_tick(ctx, 8);
@@ -14419,7 +14419,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5901;
         gb_tick(ctx, 8);
@@ -14428,7 +14428,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5901: L_5901: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5902;
         gb_tick(ctx, 8);
@@ -14437,7 +14437,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5902: L_5902: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14445,7 +14445,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5903: L_5903: {
         // XOR A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5904;
         gb_tick(ctx, 4);
@@ -14454,7 +14454,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // LD B,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x5905;
         gb_tick(ctx, 4);
@@ -14463,7 +14463,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5905: L_5905: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->c = 0x00;
         ctx->pc = 0x5907;
         gb_tick(ctx, 8);
@@ -14472,7 +14472,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5907: L_5907: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5909;
         gb_tick(ctx, 8);
@@ -14481,11 +14481,11 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x590D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x590D) == 0x04) goto L_590D;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x590D) == 0x04) goto L_590D;
             return;
         }
         gbrt_timed_jump(ctx, 0x590B, 8);
@@ -14494,7 +14494,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x590B: L_590B: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->c = 0xFF;
         ctx->pc = 0x590D;
         gb_tick(ctx, 8);
@@ -14503,7 +14503,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x590D: L_590D: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x5910;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14511,7 +14511,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5910: L_5910: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5911;
         gb_tick(ctx, 4);
@@ -14520,7 +14520,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5911: L_5911: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5913;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14528,7 +14528,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5913: L_5913: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x5916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14536,7 +14536,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5916: L_5916: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x5917;
         gb_tick(ctx, 4);
@@ -14545,7 +14545,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5917: L_5917: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5919;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14553,7 +14553,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5919: L_5919: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14561,7 +14561,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x591B;
         gb_tick(ctx, 4);
@@ -14570,7 +14570,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591B: L_591B: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->c = 0x00;
         ctx->pc = 0x591D;
         gb_tick(ctx, 8);
@@ -14579,7 +14579,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591D: L_591D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x591F;
         gb_tick(ctx, 8);
@@ -14588,11 +14588,11 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591F: L_591F: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x5923) == 0x04) goto L_5923;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5923) == 0x04) goto L_5923;
             return;
         }
         gbrt_timed_jump(ctx, 0x5921, 8);
@@ -14601,7 +14601,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5921: L_5921: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->c = 0xFF;
         ctx->pc = 0x5923;
         gb_tick(ctx, 8);
@@ -14610,7 +14610,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5923: L_5923: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x5926;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14618,7 +14618,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5926: L_5926: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5927;
         gb_tick(ctx, 4);
@@ -14627,7 +14627,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5927: L_5927: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5929;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14635,7 +14635,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5929: L_5929: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x592C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14643,7 +14643,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592C: L_592C: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x592D;
         gb_tick(ctx, 4);
@@ -14652,7 +14652,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592D: L_592D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x592F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14660,7 +14660,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // RET
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
