@@ -17259,7 +17259,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x637C, 0x6357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[317] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6357: L_6357: {
@@ -17349,7 +17349,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x637C, 0x6369);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[317] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6369: L_6369: {

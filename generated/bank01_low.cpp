@@ -52,15 +52,15 @@ static void scene_entry_setup_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4AA8: L_4AA8: {
         // CALL 0x4CC5
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x4CC5, 0x4AAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[404] && gb_rom_bank_of(ctx, 0x4CC5) == 0x01) return func_01_4cc5(ctx);
+        if (!off[424] && gb_rom_bank_of(ctx, 0x4CC5) == 0x01) return func_01_4cc5(ctx);
         return;
     }
     case 0x4AAB: L_4AAB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = 0x01;
         ctx->pc = 0x4AAD;
         gb_tick(ctx, 8);
@@ -69,7 +69,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AAD: L_4AAD: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x4AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -77,7 +77,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AB0: L_4AB0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = 0x01;
         ctx->pc = 0x4AB2;
         gb_tick(ctx, 8);
@@ -86,7 +86,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AB2: L_4AB2: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4AB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -94,7 +94,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AB5: L_4AB5: {
         // LD A,(0xDF62)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF62, 16);
         ctx->pc = 0x4AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -102,7 +102,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AB8: L_4AB8: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4ABA;
         gb_tick(ctx, 8);
@@ -111,11 +111,11 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4ABA: L_4ABA: {
         // JR Z,51
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4AEF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x4AEF) == 0x01) goto L_4AEF;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x4AEF) == 0x01) goto L_4AEF;
             return;
         }
         gbrt_timed_jump(ctx, 0x4ABC, 8);
@@ -124,7 +124,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4ABC: L_4ABC: {
         // LD A,(0xDFB1)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB1, 16);
         ctx->pc = 0x4ABF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -132,7 +132,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4ABF: L_4ABF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->h = ctx->a;
         ctx->pc = 0x4AC0;
         gb_tick(ctx, 4);
@@ -141,7 +141,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AC0: L_4AC0: {
         // LD A,(0xDFB0)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB0, 16);
         ctx->pc = 0x4AC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -149,7 +149,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AC3: L_4AC3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->l = ctx->a;
         ctx->pc = 0x4AC4;
         gb_tick(ctx, 4);
@@ -158,7 +158,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AC4: L_4AC4: {
         // LD A,(0xDFB3)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB3, 16);
         ctx->pc = 0x4AC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -166,7 +166,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AC7: L_4AC7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->d = ctx->a;
         ctx->pc = 0x4AC8;
         gb_tick(ctx, 4);
@@ -175,7 +175,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AC8: L_4AC8: {
         // LD A,(0xDFB2)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB2, 16);
         ctx->pc = 0x4ACB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -183,7 +183,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4ACB: L_4ACB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->e = ctx->a;
         ctx->pc = 0x4ACC;
         gb_tick(ctx, 4);
@@ -192,7 +192,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4ACC: L_4ACC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_rst(ctx, 0x0008, 0x4ACD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -200,7 +200,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AD9: L_4AD9: {
         // LD HL,0x2ECA
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->hl = 0x2ECA;
         ctx->pc = 0x4ADC;
         gb_tick(ctx, 12);
@@ -209,7 +209,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4ADC: L_4ADC: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x4ADE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -217,7 +217,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4ADE: L_4ADE: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x4AE0;
         gb_tick(ctx, 8);
@@ -226,11 +226,11 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AE0: L_4AE0: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4AE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[401] && gb_rom_bank_of(ctx, 0x4AE5) == 0x01) goto L_4AE5;
+            if (!off[421] && gb_rom_bank_of(ctx, 0x4AE5) == 0x01) goto L_4AE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x4AE2, 8);
@@ -239,7 +239,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AE2: L_4AE2: {
         // LD HL,0x2EA8
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->hl = 0x2EA8;
         ctx->pc = 0x4AE5;
         gb_tick(ctx, 12);
@@ -248,7 +248,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AE5: L_4AE5: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x2D56, 0x4AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -256,7 +256,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AE8: L_4AE8: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = 0x02;
         ctx->pc = 0x4AEA;
         gb_tick(ctx, 8);
@@ -265,7 +265,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AEA: L_4AEA: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x4AED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -273,15 +273,15 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AED: L_4AED: {
         // JR 22
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_jump(ctx, 0x4B05, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[401] && gb_rom_bank_of(ctx, 0x4B05) == 0x01) goto L_4B05;
+        if (!off[421] && gb_rom_bank_of(ctx, 0x4B05) == 0x01) goto L_4B05;
         return;
     }
     case 0x4AEF: L_4AEF: {
         // XOR A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4AF0;
         gb_tick(ctx, 4);
@@ -290,7 +290,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AF0: L_4AF0: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4AF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -298,7 +298,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AF3: L_4AF3: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4AF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -306,7 +306,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AF6: L_4AF6: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x4AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -314,7 +314,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AF9: L_4AF9: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x4AFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -322,7 +322,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AFC: L_4AFC: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4AFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -330,7 +330,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4AFF: L_4AFF: {
         // LD HL,0x2EC3
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->hl = 0x2EC3;
         ctx->pc = 0x4B02;
         gb_tick(ctx, 12);
@@ -339,7 +339,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4B02: L_4B02: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x2D56, 0x4B05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -347,7 +347,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4B05: L_4B05: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x454B, 0x4B08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
@@ -355,7 +355,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4B08: L_4B08: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x2C8D, 0x4B0B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) return func_2c8d(ctx);
@@ -363,7 +363,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4B0B: L_4B0B: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x4B0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -371,7 +371,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4B0E: L_4B0E: {
         // AND A
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B0F;
         gb_tick(ctx, 4);
@@ -380,7 +380,7 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4B0F: L_4B0F: {
         // RET Z
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -391,15 +391,15 @@ static void scene_entry_setup_d(gb_context* ctx) {
     }
     case 0x4B10: L_4B10: {
         // CALL 0x4B14
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_call(ctx, 0x4B14, 0x4B13);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[402] && gb_rom_bank_of(ctx, 0x4B14) == 0x01) return func_01_4b14(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x4B14) == 0x01) return func_01_4b14(ctx);
         return;
     }
     case 0x4B13: L_4B13: {
         // RET
-        GBRT_COUNT_NATIVE(401);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -425,7 +425,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4B14: L_4B14: {
         // LD D,0x3D
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->d = 0x3D;
         ctx->pc = 0x4B16;
         gb_tick(ctx, 8);
@@ -434,15 +434,15 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B16: L_4B16: {
         // JR 10
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_jump(ctx, 0x4B22, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[402] && gb_rom_bank_of(ctx, 0x4B22) == 0x01) goto L_4B22;
+        if (!off[422] && gb_rom_bank_of(ctx, 0x4B22) == 0x01) goto L_4B22;
         return;
     }
     case 0x4B18: L_4B18: {
         // LD D,0x42
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->d = 0x42;
         ctx->pc = 0x4B1A;
         gb_tick(ctx, 8);
@@ -451,15 +451,15 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B1A: L_4B1A: {
         // JR 6
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_jump(ctx, 0x4B22, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[402] && gb_rom_bank_of(ctx, 0x4B22) == 0x01) goto L_4B22;
+        if (!off[422] && gb_rom_bank_of(ctx, 0x4B22) == 0x01) goto L_4B22;
         return;
     }
     case 0x4B1C: L_4B1C: {
         // LD D,0x46
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->d = 0x46;
         ctx->pc = 0x4B1E;
         gb_tick(ctx, 8);
@@ -468,15 +468,15 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B1E: L_4B1E: {
         // JR 2
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_jump(ctx, 0x4B22, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[402] && gb_rom_bank_of(ctx, 0x4B22) == 0x01) goto L_4B22;
+        if (!off[422] && gb_rom_bank_of(ctx, 0x4B22) == 0x01) goto L_4B22;
         return;
     }
     case 0x4B20: L_4B20: {
         // LD D,0x43
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->d = 0x43;
         ctx->pc = 0x4B22;
         gb_tick(ctx, 8);
@@ -485,7 +485,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B22: L_4B22: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x4B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -493,7 +493,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B25: L_4B25: {
         // LD H,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->h = ctx->a;
         ctx->pc = 0x4B26;
         gb_tick(ctx, 4);
@@ -502,7 +502,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B26: L_4B26: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x4B29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -510,7 +510,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B29: L_4B29: {
         // LD L,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->l = ctx->a;
         ctx->pc = 0x4B2A;
         gb_tick(ctx, 4);
@@ -519,7 +519,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B2A: L_4B2A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->l;
         ctx->pc = 0x4B2B;
         gb_tick(ctx, 4);
@@ -528,7 +528,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B2B: L_4B2B: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4B2D;
         gb_tick(ctx, 8);
@@ -537,7 +537,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B2D: L_4B2D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->l = ctx->a;
         ctx->pc = 0x4B2E;
         gb_tick(ctx, 4);
@@ -546,7 +546,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B2E: L_4B2E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->h;
         ctx->pc = 0x4B2F;
         gb_tick(ctx, 4);
@@ -555,7 +555,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B2F: L_4B2F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B31;
         gb_tick(ctx, 8);
@@ -564,7 +564,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B31: L_4B31: {
         // LD H,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->h = ctx->a;
         ctx->pc = 0x4B32;
         gb_tick(ctx, 4);
@@ -573,7 +573,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B32: L_4B32: {
         // XOR A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4B33;
         gb_tick(ctx, 4);
@@ -582,7 +582,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B33: L_4B33: {
         // LD C,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->c = ctx->a;
         ctx->pc = 0x4B34;
         gb_tick(ctx, 4);
@@ -591,7 +591,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B34: L_4B34: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->b = 0xC4;
         ctx->pc = 0x4B36;
         gb_tick(ctx, 8);
@@ -600,7 +600,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B36: L_4B36: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x4B39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -608,7 +608,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B39: L_4B39: {
         // LD E,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->e = ctx->a;
         ctx->pc = 0x4B3A;
         gb_tick(ctx, 4);
@@ -617,7 +617,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B3A: L_4B3A: {
         // CALL 0x0463
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_call(ctx, 0x0463, 0x4B3D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[20] && gb_rom_bank_of(ctx, 0x0463) == 0x00) return func_0463(ctx);
@@ -625,7 +625,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B3D: L_4B3D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->e;
         ctx->pc = 0x4B3E;
         gb_tick(ctx, 4);
@@ -634,7 +634,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B3E: L_4B3E: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4B40;
         gb_tick(ctx, 8);
@@ -643,11 +643,11 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B40: L_4B40: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B53, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x4B53) == 0x01) goto L_4B53;
+            if (!off[422] && gb_rom_bank_of(ctx, 0x4B53) == 0x01) goto L_4B53;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B42, 8);
@@ -656,7 +656,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B42: L_4B42: {
         // CP D
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4B43;
         gb_tick(ctx, 4);
@@ -665,11 +665,11 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B43: L_4B43: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[402] && gb_rom_bank_of(ctx, 0x4B48) == 0x01) goto L_4B48;
+            if (!off[422] && gb_rom_bank_of(ctx, 0x4B48) == 0x01) goto L_4B48;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B45, 8);
@@ -678,7 +678,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B45: L_4B45: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0xF9;
         ctx->pc = 0x4B47;
         gb_tick(ctx, 8);
@@ -687,7 +687,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B47: L_4B47: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -697,7 +697,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B48: L_4B48: {
         // INC C
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4B49;
         gb_tick(ctx, 4);
@@ -706,7 +706,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B49: L_4B49: {
         // LD A,L
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->l;
         ctx->pc = 0x4B4A;
         gb_tick(ctx, 4);
@@ -715,7 +715,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B4A: L_4B4A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x4B4C;
         gb_tick(ctx, 8);
@@ -724,7 +724,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B4C: L_4B4C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->l = ctx->a;
         ctx->pc = 0x4B4D;
         gb_tick(ctx, 4);
@@ -733,7 +733,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B4D: L_4B4D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = ctx->h;
         ctx->pc = 0x4B4E;
         gb_tick(ctx, 4);
@@ -742,7 +742,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B4E: L_4B4E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B50;
         gb_tick(ctx, 8);
@@ -751,7 +751,7 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B50: L_4B50: {
         // LD H,A
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         ctx->h = ctx->a;
         ctx->pc = 0x4B51;
         gb_tick(ctx, 4);
@@ -760,15 +760,15 @@ static void remove_spawn_kind(gb_context* ctx) {
     }
     case 0x4B51: L_4B51: {
         // JR -29
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_jump(ctx, 0x4B36, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[402] && gb_rom_bank_of(ctx, 0x4B36) == 0x01) goto L_4B36;
+        if (!off[422] && gb_rom_bank_of(ctx, 0x4B36) == 0x01) goto L_4B36;
         return;
     }
     case 0x4B53: L_4B53: {
         // RET
-        GBRT_COUNT_NATIVE(402);
+        GBRT_COUNT_NATIVE(422);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -794,15 +794,15 @@ void func_01_4b54(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4B54: L_4B54: {
         // CALL 0x4CDE
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x4CDE, 0x4B57);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[405] && gb_rom_bank_of(ctx, 0x4CDE) == 0x01) return func_01_4cde(ctx);
+        if (!off[425] && gb_rom_bank_of(ctx, 0x4CDE) == 0x01) return func_01_4cde(ctx);
         return;
     }
     case 0x4B57: L_4B57: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0x01;
         ctx->pc = 0x4B59;
         gb_tick(ctx, 8);
@@ -811,7 +811,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B59: L_4B59: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4B5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -819,7 +819,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B5C: L_4B5C: {
         // LD A,(0xDFB1)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB1, 16);
         ctx->pc = 0x4B5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -827,7 +827,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B5F: L_4B5F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = ctx->a;
         ctx->pc = 0x4B60;
         gb_tick(ctx, 4);
@@ -836,7 +836,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B60: L_4B60: {
         // LD A,(0xDFB0)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB0, 16);
         ctx->pc = 0x4B63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -844,7 +844,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B63: L_4B63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->l = ctx->a;
         ctx->pc = 0x4B64;
         gb_tick(ctx, 4);
@@ -853,7 +853,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B64: L_4B64: {
         // LD A,(0xDFB3)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB3, 16);
         ctx->pc = 0x4B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -861,7 +861,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B67: L_4B67: {
         // LD D,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->d = ctx->a;
         ctx->pc = 0x4B68;
         gb_tick(ctx, 4);
@@ -870,7 +870,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B68: L_4B68: {
         // LD A,(0xDFB2)
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB2, 16);
         ctx->pc = 0x4B6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -878,7 +878,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B6B: L_4B6B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->e = ctx->a;
         ctx->pc = 0x4B6C;
         gb_tick(ctx, 4);
@@ -887,7 +887,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B6C: L_4B6C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_rst(ctx, 0x0008, 0x4B6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -895,7 +895,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B76: L_4B76: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0x02;
         ctx->pc = 0x4B78;
         gb_tick(ctx, 8);
@@ -904,7 +904,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B78: L_4B78: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x4B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -912,7 +912,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B7B: L_4B7B: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x454B, 0x4B7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
@@ -920,7 +920,7 @@ void func_01_4b54(gb_context* ctx) {
     }
     case 0x4B7E: L_4B7E: {
         // RET
-        GBRT_COUNT_NATIVE(403);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -941,7 +941,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CC5: L_4CC5: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -949,7 +949,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CC7: L_4CC7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4CC8;
@@ -958,7 +958,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CC8: L_4CC8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         ctx->a = 0x01;
         ctx->pc = 0x4CCA;
         gb_tick(ctx, 8);
@@ -967,7 +967,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CCA: L_4CCA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -975,7 +975,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CCC: L_4CCC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -986,7 +986,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CCE: L_4CCE: {
         // LD HL,0x4CA5
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         ctx->hl = 0x4CA5;
         ctx->pc = 0x4CD1;
         gb_tick(ctx, 12);
@@ -995,7 +995,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CD1: L_4CD1: {
         // LD DE,0x9490
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         ctx->de = 0x9490;
         ctx->pc = 0x4CD4;
         gb_tick(ctx, 12);
@@ -1004,7 +1004,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CD4: L_4CD4: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         ctx->bc = 0x0020;
         ctx->pc = 0x4CD7;
         gb_tick(ctx, 12);
@@ -1013,7 +1013,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CD7: L_4CD7: {
         // RST 00H
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_rst(ctx, 0x0000, 0x4CD8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -1021,7 +1021,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CD8: L_4CD8: {
         // POP AF
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1034,7 +1034,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CD9: L_4CD9: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4CDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1042,7 +1042,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CDB: L_4CDB: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1053,13 +1053,13 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CDD: L_4CDD: {
         // RET
-        GBRT_COUNT_NATIVE(404);
+        GBRT_COUNT_NATIVE(424);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4CDE: L_4CDE: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4CE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1067,7 +1067,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CE0: L_4CE0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4CE1;
@@ -1076,7 +1076,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CE1: L_4CE1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         ctx->a = 0x01;
         ctx->pc = 0x4CE3;
         gb_tick(ctx, 8);
@@ -1085,7 +1085,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CE3: L_4CE3: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1093,7 +1093,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CE5: L_4CE5: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1104,7 +1104,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CE7: L_4CE7: {
         // LD HL,0x4CA5
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         ctx->hl = 0x4CA5;
         ctx->pc = 0x4CEA;
         gb_tick(ctx, 12);
@@ -1113,7 +1113,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CEA: L_4CEA: {
         // LD DE,0x9140
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         ctx->de = 0x9140;
         ctx->pc = 0x4CED;
         gb_tick(ctx, 12);
@@ -1122,7 +1122,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CED: L_4CED: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         ctx->bc = 0x0020;
         ctx->pc = 0x4CF0;
         gb_tick(ctx, 12);
@@ -1131,7 +1131,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CF0: L_4CF0: {
         // RST 00H
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         gbrt_timed_rst(ctx, 0x0000, 0x4CF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -1139,7 +1139,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CF1: L_4CF1: {
         // POP AF
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1152,7 +1152,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CF2: L_4CF2: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1160,7 +1160,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CF4: L_4CF4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1171,13 +1171,13 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4CF6: L_4CF6: {
         // RET
-        GBRT_COUNT_NATIVE(405);
+        GBRT_COUNT_NATIVE(425);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D07: L_4D07: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4D09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1185,7 +1185,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D09: L_4D09: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4D0A;
@@ -1194,7 +1194,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         ctx->a = 0x01;
         ctx->pc = 0x4D0C;
         gb_tick(ctx, 8);
@@ -1203,7 +1203,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D0C: L_4D0C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4D0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1211,7 +1211,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D0E: L_4D0E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1222,7 +1222,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D10: L_4D10: {
         // LD HL,0x4CF7
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         ctx->hl = 0x4CF7;
         ctx->pc = 0x4D13;
         gb_tick(ctx, 12);
@@ -1231,7 +1231,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D13: L_4D13: {
         // LD DE,0x9140
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         ctx->de = 0x9140;
         ctx->pc = 0x4D16;
         gb_tick(ctx, 12);
@@ -1240,7 +1240,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D16: L_4D16: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         ctx->bc = 0x0020;
         ctx->pc = 0x4D19;
         gb_tick(ctx, 12);
@@ -1249,7 +1249,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D19: L_4D19: {
         // RST 00H
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         gbrt_timed_rst(ctx, 0x0000, 0x4D1A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -1257,7 +1257,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D1A: L_4D1A: {
         // POP AF
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1270,7 +1270,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1278,7 +1278,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1289,7 +1289,7 @@ static void vram1_tile_copies(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // RET
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(426);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1312,7 +1312,7 @@ static void wait_frames(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D20: L_4D20: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -1322,7 +1322,7 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D22: L_4D22: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D24;
         gb_tick(ctx, 8);
@@ -1331,11 +1331,11 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D24: L_4D24: {
         // JP Z,0x4D32
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D32, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x4D32) == 0x01) goto L_4D32;
+            if (!off[427] && gb_rom_bank_of(ctx, 0x4D32) == 0x01) goto L_4D32;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D27, 12);
@@ -1344,7 +1344,7 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // XOR A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4D28;
         gb_tick(ctx, 4);
@@ -1353,7 +1353,7 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D28: L_4D28: {
         // LD (0xFF8C),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 16);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1361,13 +1361,13 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // HALT
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         gbrt_execute_halt(ctx, 0x4D2C, 4);
         return;
     }
     case 0x4D2C: L_4D2C: {
         // LD A,(0xFF8C)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 16);
         ctx->pc = 0x4D2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1375,7 +1375,7 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D30;
         gb_tick(ctx, 4);
@@ -1384,11 +1384,11 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D30: L_4D30: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D2B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x4D2B) == 0x01) goto L_4D2B;
+            if (!off[427] && gb_rom_bank_of(ctx, 0x4D2B) == 0x01) goto L_4D2B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D32, 8);
@@ -1397,7 +1397,7 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D32: L_4D32: {
         // DEC B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4D33;
         gb_tick(ctx, 4);
@@ -1406,11 +1406,11 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D20, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x4D20) == 0x01) goto L_4D20;
+            if (!off[427] && gb_rom_bank_of(ctx, 0x4D20) == 0x01) goto L_4D20;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D35, 8);
@@ -1419,7 +1419,7 @@ static void wait_frames(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // RET
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(427);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1441,7 +1441,7 @@ static void tile_data_address(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C65: L_4C65: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1449,7 +1449,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C66: L_4C66: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x4C67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1457,7 +1457,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C67: L_4C67: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->de = 0x9000;
         ctx->pc = 0x4C6A;
         gb_tick(ctx, 12);
@@ -1466,7 +1466,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C6A: L_4C6A: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x4C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1474,7 +1474,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C6C: L_4C6C: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x4C6E;
         gb_tick(ctx, 8);
@@ -1483,11 +1483,11 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C6E: L_4C6E: {
         // JR C,5
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4C75, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x4C75) == 0x01) goto L_4C75;
+            if (!off[428] && gb_rom_bank_of(ctx, 0x4C75) == 0x01) goto L_4C75;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C70, 8);
@@ -1496,7 +1496,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C70: L_4C70: {
         // SUB 0x80
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gb_sub8(ctx, 0x80);
         ctx->pc = 0x4C72;
         gb_tick(ctx, 8);
@@ -1505,7 +1505,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C72: L_4C72: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->de = 0x8800;
         ctx->pc = 0x4C75;
         gb_tick(ctx, 12);
@@ -1514,7 +1514,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C75: L_4C75: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->h = 0x00;
         ctx->pc = 0x4C77;
         gb_tick(ctx, 8);
@@ -1523,7 +1523,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C77: L_4C77: {
         // LD L,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->l = ctx->a;
         ctx->pc = 0x4C78;
         gb_tick(ctx, 4);
@@ -1532,7 +1532,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C78: L_4C78: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4C79;
         gb_tick(ctx, 8);
@@ -1541,7 +1541,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C79: L_4C79: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4C7A;
         gb_tick(ctx, 8);
@@ -1550,7 +1550,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C7A: L_4C7A: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4C7B;
         gb_tick(ctx, 8);
@@ -1559,7 +1559,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C7B: L_4C7B: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4C7C;
         gb_tick(ctx, 8);
@@ -1568,7 +1568,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C7C: L_4C7C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4C7D;
         gb_tick(ctx, 8);
@@ -1577,7 +1577,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C7D: L_4C7D: {
         // LD C,L
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->c = ctx->l;
         ctx->pc = 0x4C7E;
         gb_tick(ctx, 4);
@@ -1586,7 +1586,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C7E: L_4C7E: {
         // LD B,H
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->b = ctx->h;
         ctx->pc = 0x4C7F;
         gb_tick(ctx, 4);
@@ -1595,7 +1595,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C7F: L_4C7F: {
         // POP DE
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1603,7 +1603,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C80: L_4C80: {
         // POP HL
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1611,7 +1611,7 @@ static void tile_data_address(gb_context* ctx) {
     }
     case 0x4C81: L_4C81: {
         // RET
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(428);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1630,7 +1630,7 @@ void func_01_4bf2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BF2: L_4BF2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(429);
         gbrt_timed_rst(ctx, 0x0008, 0x4BF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1638,7 +1638,7 @@ void func_01_4bf2(gb_context* ctx) {
     }
     case 0x4BF6: L_4BF6: {
         // SUB A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(429);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x4BF7;
         gb_tick(ctx, 4);
@@ -1647,7 +1647,7 @@ void func_01_4bf2(gb_context* ctx) {
     }
     case 0x4BF7: L_4BF7: {
         // LD (0xDFAB),A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(429);
         gb_timed_fast_write8(ctx, 0xDFAB, ctx->a, 16);
         ctx->pc = 0x4BFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1655,7 +1655,7 @@ void func_01_4bf2(gb_context* ctx) {
     }
     case 0x4BFA: L_4BFA: {
         // RET
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(429);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1674,7 +1674,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4B88: L_4B88: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x4B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1682,7 +1682,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B8B: L_4B8B: {
         // AND A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B8C;
         gb_tick(ctx, 4);
@@ -1691,11 +1691,11 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B8C: L_4B8C: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BA0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x4BA0) == 0x01) goto L_4BA0;
+            if (!off[430] && gb_rom_bank_of(ctx, 0x4BA0) == 0x01) goto L_4BA0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B8E, 8);
@@ -1704,7 +1704,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B8E: L_4B8E: {
         // LD A,(0xC3E3)
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3E3, 16);
         ctx->pc = 0x4B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1712,7 +1712,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B91: L_4B91: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4B93;
         gb_tick(ctx, 8);
@@ -1721,7 +1721,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B93: L_4B93: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = 0x14;
         ctx->pc = 0x4B95;
         gb_tick(ctx, 8);
@@ -1730,11 +1730,11 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B95: L_4B95: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x4B99) == 0x01) goto L_4B99;
+            if (!off[430] && gb_rom_bank_of(ctx, 0x4B99) == 0x01) goto L_4B99;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B97, 8);
@@ -1743,7 +1743,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B97: L_4B97: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = 0x49;
         ctx->pc = 0x4B99;
         gb_tick(ctx, 8);
@@ -1752,7 +1752,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B99: L_4B99: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         ctx->hl = 0x9E12;
         ctx->pc = 0x4B9C;
         gb_tick(ctx, 12);
@@ -1761,7 +1761,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B9C: L_4B9C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4B9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1769,7 +1769,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B9D: L_4B9D: {
         // INC A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4B9E;
         gb_tick(ctx, 4);
@@ -1778,7 +1778,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B9E: L_4B9E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1788,13 +1788,13 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4B9F: L_4B9F: {
         // RET
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4BA0: L_4BA0: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         ctx->hl = 0x9E12;
         ctx->pc = 0x4BA3;
         gb_tick(ctx, 12);
@@ -1803,7 +1803,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4BA3: L_4BA3: {
         // SUB A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x4BA4;
         gb_tick(ctx, 4);
@@ -1812,7 +1812,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4BA4: L_4BA4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1820,7 +1820,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4BA5: L_4BA5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1830,7 +1830,7 @@ static void draw_item_icon_a(gb_context* ctx) {
     }
     case 0x4BA6: L_4BA6: {
         // RET
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(430);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1851,7 +1851,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BDC: L_4BDC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x4BDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1859,7 +1859,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BDF: L_4BDF: {
         // AND A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4BE0;
         gb_tick(ctx, 4);
@@ -1868,11 +1868,11 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BE0: L_4BE0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BEB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[411] && gb_rom_bank_of(ctx, 0x4BEB) == 0x01) goto L_4BEB;
+            if (!off[431] && gb_rom_bank_of(ctx, 0x4BEB) == 0x01) goto L_4BEB;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BE2, 8);
@@ -1881,7 +1881,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BE2: L_4BE2: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         ctx->hl = 0x9E12;
         ctx->pc = 0x4BE5;
         gb_tick(ctx, 12);
@@ -1890,7 +1890,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BE5: L_4BE5: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = 0x49;
         ctx->pc = 0x4BE7;
         gb_tick(ctx, 8);
@@ -1899,7 +1899,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BE7: L_4BE7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4BE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1907,7 +1907,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BE8: L_4BE8: {
         // INC A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4BE9;
         gb_tick(ctx, 4);
@@ -1916,7 +1916,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BE9: L_4BE9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1926,13 +1926,13 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BEA: L_4BEA: {
         // RET
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4BEB: L_4BEB: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         ctx->hl = 0x9E12;
         ctx->pc = 0x4BEE;
         gb_tick(ctx, 12);
@@ -1941,7 +1941,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BEE: L_4BEE: {
         // SUB A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x4BEF;
         gb_tick(ctx, 4);
@@ -1950,7 +1950,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BEF: L_4BEF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4BF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1958,7 +1958,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BF0: L_4BF0: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1968,7 +1968,7 @@ static void draw_item_icon_b(gb_context* ctx) {
     }
     case 0x4BF1: L_4BF1: {
         // RET
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(431);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1992,7 +1992,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5668: L_5668: {
         // LD D,H
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->d = ctx->h;
         ctx->pc = 0x5669;
         gb_tick(ctx, 4);
@@ -2001,7 +2001,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // LD E,L
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->e = ctx->l;
         ctx->pc = 0x566A;
         gb_tick(ctx, 4);
@@ -2010,7 +2010,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566A: L_566A: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x566C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2018,7 +2018,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566C: L_566C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->h = ctx->a;
         ctx->pc = 0x566D;
         gb_tick(ctx, 4);
@@ -2027,7 +2027,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x566F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2035,7 +2035,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->l = ctx->a;
         ctx->pc = 0x5670;
         gb_tick(ctx, 4);
@@ -2044,7 +2044,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2052,7 +2052,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5674;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2060,7 +2060,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5674: L_5674: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2068,7 +2068,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5676: L_5676: {
         // LD B,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->b = ctx->a;
         ctx->pc = 0x5677;
         gb_tick(ctx, 4);
@@ -2077,7 +2077,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2085,7 +2085,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5679: L_5679: {
         // LD C,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->c = ctx->a;
         ctx->pc = 0x567A;
         gb_tick(ctx, 4);
@@ -2094,7 +2094,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567A: L_567A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->l;
         ctx->pc = 0x567B;
         gb_tick(ctx, 4);
@@ -2103,7 +2103,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567B: L_567B: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x567D;
         gb_tick(ctx, 8);
@@ -2112,11 +2112,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5682, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x5682) == 0x01) goto L_5682;
+            if (!off[434] && gb_rom_bank_of(ctx, 0x5682) == 0x01) goto L_5682;
             return;
         }
         gbrt_timed_jump(ctx, 0x567F, 8);
@@ -2125,7 +2125,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x567F: L_567F: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -2136,7 +2136,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2146,7 +2146,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5683: L_5683: {
         // AND A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5684;
         gb_tick(ctx, 4);
@@ -2155,11 +2155,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x568F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x568F) == 0x01) goto L_568F;
+            if (!off[434] && gb_rom_bank_of(ctx, 0x568F) == 0x01) goto L_568F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5686, 8);
@@ -2168,7 +2168,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5686: L_5686: {
         // LD A,C
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->c;
         ctx->pc = 0x5687;
         gb_tick(ctx, 4);
@@ -2177,7 +2177,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5687: L_5687: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2185,7 +2185,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5688: L_5688: {
         // LD A,B
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->b;
         ctx->pc = 0x5689;
         gb_tick(ctx, 4);
@@ -2194,7 +2194,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5689: L_5689: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x568A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2202,7 +2202,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568A: L_568A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2212,7 +2212,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568B: L_568B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x568C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2220,7 +2220,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568C: L_568C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x568E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2228,7 +2228,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568E: L_568E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x568F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2236,7 +2236,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x568F: L_568F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->b;
         ctx->pc = 0x5690;
         gb_tick(ctx, 4);
@@ -2245,7 +2245,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5690: L_5690: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5692;
         gb_tick(ctx, 8);
@@ -2254,7 +2254,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5692: L_5692: {
         // LD B,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->b = ctx->a;
         ctx->pc = 0x5693;
         gb_tick(ctx, 4);
@@ -2263,7 +2263,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5693: L_5693: {
         // INC DE
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5694;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2271,7 +2271,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5694: L_5694: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5696;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2279,7 +2279,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5696: L_5696: {
         // LD B,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->b = ctx->a;
         ctx->pc = 0x5697;
         gb_tick(ctx, 4);
@@ -2288,7 +2288,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5697: L_5697: {
         // LD A,C
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = ctx->c;
         ctx->pc = 0x5698;
         gb_tick(ctx, 4);
@@ -2297,7 +2297,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x5698: L_5698: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x569A;
         gb_tick(ctx, 8);
@@ -2306,7 +2306,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569A: L_569A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->c = ctx->a;
         ctx->pc = 0x569B;
         gb_tick(ctx, 4);
@@ -2315,7 +2315,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569B: L_569B: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x569D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2323,7 +2323,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569D: L_569D: {
         // DEC A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x569E;
         gb_tick(ctx, 4);
@@ -2332,7 +2332,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x569E: L_569E: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x56A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2340,11 +2340,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x56A0: L_56A0: {
         // JR NZ,-40
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x567A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[414] && gb_rom_bank_of(ctx, 0x567A) == 0x01) goto L_567A;
+            if (!off[434] && gb_rom_bank_of(ctx, 0x567A) == 0x01) goto L_567A;
             return;
         }
         gbrt_timed_jump(ctx, 0x56A2, 8);
@@ -2353,13 +2353,13 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x56A2: L_56A2: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(434);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
     case 0x7210: L_7210: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x7213;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2367,7 +2367,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7213: L_7213: {
         // AND A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7214;
         gb_tick(ctx, 4);
@@ -2376,7 +2376,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7214: L_7214: {
         // RET NZ
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2387,7 +2387,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7215: L_7215: {
         // LD A,(0xDF76)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF76, 16);
         ctx->pc = 0x7218;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2395,7 +2395,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7218: L_7218: {
         // AND A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7219;
         gb_tick(ctx, 4);
@@ -2404,11 +2404,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7219: L_7219: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7226, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
+            if (!off[432] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
             return;
         }
         gbrt_timed_jump(ctx, 0x721B, 8);
@@ -2417,7 +2417,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x721B: L_721B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x721D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2425,7 +2425,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x721D: L_721D: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x721F;
         gb_tick(ctx, 8);
@@ -2434,11 +2434,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x721F: L_721F: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7226, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
+            if (!off[432] && gb_rom_bank_of(ctx, 0x7226) == 0x01) goto L_7226;
             return;
         }
         gbrt_timed_jump(ctx, 0x7221, 8);
@@ -2447,7 +2447,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7221: L_7221: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0x01;
         ctx->pc = 0x7223;
         gb_tick(ctx, 8);
@@ -2456,7 +2456,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7223: L_7223: {
         // LD (0xDF76),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xDF76, ctx->a, 16);
         ctx->pc = 0x7226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2464,7 +2464,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7226: L_7226: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7228;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2472,7 +2472,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7228: L_7228: {
         // AND A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7229;
         gb_tick(ctx, 4);
@@ -2481,11 +2481,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7229: L_7229: {
         // JP NZ,0x7426
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7426, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
             return;
         }
         gbrt_timed_jump(ctx, 0x722C, 12);
@@ -2494,7 +2494,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x722C: L_722C: {
         // LD A,(0xDF76)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF76, 16);
         ctx->pc = 0x722F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2502,7 +2502,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x722F: L_722F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x7231;
         gb_tick(ctx, 8);
@@ -2511,7 +2511,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7231: L_7231: {
         // RET Z
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2522,7 +2522,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7232: L_7232: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x7234;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2530,7 +2530,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7234: L_7234: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7236;
         gb_tick(ctx, 8);
@@ -2539,7 +2539,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7236: L_7236: {
         // RET Z
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2550,7 +2550,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7237: L_7237: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x723A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2558,7 +2558,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723A: L_723A: {
         // AND A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x723B;
         gb_tick(ctx, 4);
@@ -2567,7 +2567,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723B: L_723B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2578,7 +2578,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723C: L_723C: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x723E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2586,7 +2586,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x723E: L_723E: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7240;
         gb_tick(ctx, 8);
@@ -2595,11 +2595,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7240: L_7240: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x724A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x724A) == 0x01) goto L_724A;
+            if (!off[432] && gb_rom_bank_of(ctx, 0x724A) == 0x01) goto L_724A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7242, 8);
@@ -2608,7 +2608,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7242: L_7242: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x7244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2616,7 +2616,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7244: L_7244: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7246;
         gb_tick(ctx, 8);
@@ -2625,11 +2625,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7246: L_7246: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7257, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x7257) == 0x01) goto L_7257;
+            if (!off[432] && gb_rom_bank_of(ctx, 0x7257) == 0x01) goto L_7257;
             return;
         }
         gbrt_timed_jump(ctx, 0x7248, 8);
@@ -2638,15 +2638,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7248: L_7248: {
         // JR 4
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gbrt_timed_jump(ctx, 0x724E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x724E) == 0x01) goto L_724E;
+        if (!off[432] && gb_rom_bank_of(ctx, 0x724E) == 0x01) goto L_724E;
         return;
     }
     case 0x724A: L_724A: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0x10;
         ctx->pc = 0x724C;
         gb_tick(ctx, 8);
@@ -2655,15 +2655,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x724C: L_724C: {
         // JR 2
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gbrt_timed_jump(ctx, 0x7250, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x7250) == 0x01) goto L_7250;
+        if (!off[432] && gb_rom_bank_of(ctx, 0x7250) == 0x01) goto L_7250;
         return;
     }
     case 0x724E: L_724E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0x20;
         ctx->pc = 0x7250;
         gb_tick(ctx, 8);
@@ -2672,7 +2672,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7250: L_7250: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x7252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2680,7 +2680,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7252: L_7252: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0x01;
         ctx->pc = 0x7254;
         gb_tick(ctx, 8);
@@ -2689,7 +2689,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7254: L_7254: {
         // LD (0xDFA8),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
         ctx->pc = 0x7257;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2697,7 +2697,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7257: L_7257: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0xFF;
         ctx->pc = 0x7259;
         gb_tick(ctx, 8);
@@ -2706,7 +2706,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7259: L_7259: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x725B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2714,7 +2714,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x725B: L_725B: {
         // XOR A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x725C;
         gb_tick(ctx, 4);
@@ -2723,7 +2723,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x725C: L_725C: {
         // LD (0xDF76),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xDF76, ctx->a, 16);
         ctx->pc = 0x725F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2731,7 +2731,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x725F: L_725F: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0x10;
         ctx->pc = 0x7261;
         gb_tick(ctx, 8);
@@ -2740,7 +2740,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7261: L_7261: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2748,7 +2748,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7263: L_7263: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x7265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2756,7 +2756,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7265: L_7265: {
         // LD A,0x3B
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         ctx->a = 0x3B;
         ctx->pc = 0x7267;
         gb_tick(ctx, 8);
@@ -2765,7 +2765,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7267: L_7267: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2773,7 +2773,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7269: L_7269: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x726B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2781,7 +2781,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x726B: L_726B: {
         // XOR A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x726C;
         gb_tick(ctx, 4);
@@ -2790,7 +2790,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x726C: L_726C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x726E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2798,7 +2798,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x726E: L_726E: {
         // LD (0xDFAD),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xDFAD, ctx->a, 16);
         ctx->pc = 0x7271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2806,7 +2806,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7271: L_7271: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x7274;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2814,21 +2814,21 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7274: L_7274: {
         // CALL 0x7426
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gbrt_timed_call(ctx, 0x7426, 0x7277);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
+        if (!off[433] && gb_rom_bank_of(ctx, 0x7426) == 0x01) goto L_7426;
         return;
     }
     case 0x7277: L_7277: {
         // RET
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(432);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7426: L_7426: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7428;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2836,7 +2836,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7428: L_7428: {
         // LD C,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->c = ctx->a;
         ctx->pc = 0x7429;
         gb_tick(ctx, 4);
@@ -2845,7 +2845,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7429: L_7429: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x742B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2853,7 +2853,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742B: L_742B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x742C;
         gb_tick(ctx, 4);
@@ -2862,7 +2862,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->c = ctx->a;
         ctx->pc = 0x742D;
         gb_tick(ctx, 4);
@@ -2871,7 +2871,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742D: L_742D: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x742F;
         gb_tick(ctx, 8);
@@ -2880,7 +2880,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x742F: L_742F: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2888,7 +2888,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7431: L_7431: {
         // LD A,C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = ctx->c;
         ctx->pc = 0x7432;
         gb_tick(ctx, 4);
@@ -2897,7 +2897,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7432: L_7432: {
         // SWAP A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7434;
         gb_tick(ctx, 8);
@@ -2906,7 +2906,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7434: L_7434: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7436;
         gb_tick(ctx, 8);
@@ -2915,7 +2915,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7436: L_7436: {
         // LD C,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->c = ctx->a;
         ctx->pc = 0x7437;
         gb_tick(ctx, 4);
@@ -2924,7 +2924,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7437: L_7437: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7439;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2932,7 +2932,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x743B;
         gb_tick(ctx, 8);
@@ -2941,11 +2941,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x743B: L_743B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x744A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x744A) == 0x01) goto L_744A;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x744A) == 0x01) goto L_744A;
             return;
         }
         gbrt_timed_jump(ctx, 0x743D, 8);
@@ -2954,7 +2954,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x743D: L_743D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x743F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2962,7 +2962,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x743F: L_743F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x7440;
         gb_tick(ctx, 4);
@@ -2971,7 +2971,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7440: L_7440: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7442;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2979,7 +2979,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7442: L_7442: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7444;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2987,7 +2987,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7444: L_7444: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7446;
         gb_tick(ctx, 8);
@@ -2996,7 +2996,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7446: L_7446: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x7448;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3004,15 +3004,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7448: L_7448: {
         // JR 11
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_jump(ctx, 0x7455, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x7455) == 0x01) goto L_7455;
+        if (!off[433] && gb_rom_bank_of(ctx, 0x7455) == 0x01) goto L_7455;
         return;
     }
     case 0x744A: L_744A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x744C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3020,7 +3020,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x744C: L_744C: {
         // SUB C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x744D;
         gb_tick(ctx, 4);
@@ -3029,7 +3029,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x744D: L_744D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x744F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3037,7 +3037,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x744F: L_744F: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3045,7 +3045,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7451: L_7451: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7453;
         gb_tick(ctx, 8);
@@ -3054,7 +3054,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7453: L_7453: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x7455;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3062,7 +3062,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7455: L_7455: {
         // LDH A,(0xFFF5)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF5, 12);
         ctx->pc = 0x7457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3070,7 +3070,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7457: L_7457: {
         // LD C,A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->c = ctx->a;
         ctx->pc = 0x7458;
         gb_tick(ctx, 4);
@@ -3079,7 +3079,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7458: L_7458: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x745A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3087,7 +3087,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x745A: L_745A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x745C;
         gb_tick(ctx, 8);
@@ -3096,11 +3096,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x745C: L_745C: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7486, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x7486) == 0x01) goto L_7486;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x7486) == 0x01) goto L_7486;
             return;
         }
         gbrt_timed_jump(ctx, 0x745E, 8);
@@ -3109,7 +3109,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x745E: L_745E: {
         // LD A,(0xC489)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xC489, 16);
         ctx->pc = 0x7461;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3117,7 +3117,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7461: L_7461: {
         // AND A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7462;
         gb_tick(ctx, 4);
@@ -3126,11 +3126,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7462: L_7462: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x746F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x746F) == 0x01) goto L_746F;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x746F) == 0x01) goto L_746F;
             return;
         }
         gbrt_timed_jump(ctx, 0x7464, 8);
@@ -3139,7 +3139,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7464: L_7464: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3147,7 +3147,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7466: L_7466: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x7467;
         gb_tick(ctx, 4);
@@ -3156,7 +3156,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7467: L_7467: {
         // CP 0x38
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_cp8(ctx, 0x38);
         ctx->pc = 0x7469;
         gb_tick(ctx, 8);
@@ -3165,11 +3165,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7469: L_7469: {
         // JR C,23
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
             return;
         }
         gbrt_timed_jump(ctx, 0x746B, 8);
@@ -3178,7 +3178,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x746B: L_746B: {
         // LD A,0x38
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = 0x38;
         ctx->pc = 0x746D;
         gb_tick(ctx, 8);
@@ -3187,15 +3187,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x746D: L_746D: {
         // JR 19
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_jump(ctx, 0x7482, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+        if (!off[433] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
         return;
     }
     case 0x746F: L_746F: {
         // LD B,0x3F
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->b = 0x3F;
         ctx->pc = 0x7471;
         gb_tick(ctx, 8);
@@ -3204,7 +3204,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7471: L_7471: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x7473;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3212,7 +3212,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7473: L_7473: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x7475;
         gb_tick(ctx, 8);
@@ -3221,11 +3221,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7475: L_7475: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7479, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x7479) == 0x01) goto L_7479;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x7479) == 0x01) goto L_7479;
             return;
         }
         gbrt_timed_jump(ctx, 0x7477, 8);
@@ -3234,7 +3234,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7477: L_7477: {
         // LD B,0x6F
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->b = 0x6F;
         ctx->pc = 0x7479;
         gb_tick(ctx, 8);
@@ -3243,7 +3243,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7479: L_7479: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x747B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3251,7 +3251,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747B: L_747B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x747C;
         gb_tick(ctx, 4);
@@ -3260,7 +3260,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // CP B
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x747D;
         gb_tick(ctx, 4);
@@ -3269,11 +3269,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747D: L_747D: {
         // JR C,3
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
             return;
         }
         gbrt_timed_jump(ctx, 0x747F, 8);
@@ -3282,7 +3282,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x747F: L_747F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = ctx->b;
         ctx->pc = 0x7480;
         gb_tick(ctx, 4);
@@ -3291,15 +3291,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7480: L_7480: {
         // JR 0
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_jump(ctx, 0x7482, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
+        if (!off[433] && gb_rom_bank_of(ctx, 0x7482) == 0x01) goto L_7482;
         return;
     }
     case 0x7482: L_7482: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7484;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3307,15 +3307,15 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7484: L_7484: {
         // JR 12
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_jump(ctx, 0x7492, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[413] && gb_rom_bank_of(ctx, 0x7492) == 0x01) goto L_7492;
+        if (!off[433] && gb_rom_bank_of(ctx, 0x7492) == 0x01) goto L_7492;
         return;
     }
     case 0x7486: L_7486: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7488;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3323,7 +3323,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7488: L_7488: {
         // SUB C
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x7489;
         gb_tick(ctx, 4);
@@ -3332,11 +3332,11 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7489: L_7489: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7490, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[413] && gb_rom_bank_of(ctx, 0x7490) == 0x01) goto L_7490;
+            if (!off[433] && gb_rom_bank_of(ctx, 0x7490) == 0x01) goto L_7490;
             return;
         }
         gbrt_timed_jump(ctx, 0x748B, 8);
@@ -3345,7 +3345,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x748B: L_748B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         ctx->a = 0x20;
         ctx->pc = 0x748D;
         gb_tick(ctx, 8);
@@ -3354,7 +3354,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x748D: L_748D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x748F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3362,7 +3362,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x748F: L_748F: {
         // XOR A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7490;
         gb_tick(ctx, 4);
@@ -3371,7 +3371,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7490: L_7490: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7492;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3379,7 +3379,7 @@ static void bank01_type_data_region(gb_context* ctx) {
     }
     case 0x7492: L_7492: {
         // RET
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(433);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3422,7 +3422,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56A5: L_56A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->l;
         ctx->pc = 0x56A6;
         gb_tick(ctx, 4);
@@ -3431,7 +3431,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56A6: L_56A6: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x56A8;
         gb_tick(ctx, 8);
@@ -3440,7 +3440,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56A8: L_56A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->l = ctx->a;
         ctx->pc = 0x56A9;
         gb_tick(ctx, 4);
@@ -3449,7 +3449,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56A9: L_56A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->h;
         ctx->pc = 0x56AA;
         gb_tick(ctx, 4);
@@ -3458,7 +3458,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AA: L_56AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x56AC;
         gb_tick(ctx, 8);
@@ -3467,7 +3467,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AC: L_56AC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->d = ctx->a;
         ctx->pc = 0x56AD;
         gb_tick(ctx, 4);
@@ -3476,7 +3476,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AD: L_56AD: {
         // LD E,L
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->e = ctx->l;
         ctx->pc = 0x56AE;
         gb_tick(ctx, 4);
@@ -3485,7 +3485,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56AE: L_56AE: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x56B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3493,7 +3493,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B0: L_56B0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->h = ctx->a;
         ctx->pc = 0x56B1;
         gb_tick(ctx, 4);
@@ -3502,7 +3502,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B1: L_56B1: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x56B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3510,7 +3510,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B3: L_56B3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->l = ctx->a;
         ctx->pc = 0x56B4;
         gb_tick(ctx, 4);
@@ -3519,7 +3519,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B4: L_56B4: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x56B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3527,7 +3527,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B6: L_56B6: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x56B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3535,7 +3535,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56B8: L_56B8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x56BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3543,7 +3543,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BA: L_56BA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->b = ctx->a;
         ctx->pc = 0x56BB;
         gb_tick(ctx, 4);
@@ -3552,7 +3552,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BB: L_56BB: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x56BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3560,7 +3560,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BD: L_56BD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = ctx->a;
         ctx->pc = 0x56BE;
         gb_tick(ctx, 4);
@@ -3569,7 +3569,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BE: L_56BE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->l;
         ctx->pc = 0x56BF;
         gb_tick(ctx, 4);
@@ -3578,7 +3578,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56BF: L_56BF: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x56C1;
         gb_tick(ctx, 8);
@@ -3587,11 +3587,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C1: L_56C1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56C6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[415] && gb_rom_bank_of(ctx, 0x56C6) == 0x01) goto L_56C6;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x56C6) == 0x01) goto L_56C6;
             return;
         }
         gbrt_timed_jump(ctx, 0x56C3, 8);
@@ -3600,7 +3600,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C3: L_56C3: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -3611,7 +3611,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C6: L_56C6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3621,7 +3621,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C7: L_56C7: {
         // AND A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x56C8;
         gb_tick(ctx, 4);
@@ -3630,11 +3630,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56C8: L_56C8: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[415] && gb_rom_bank_of(ctx, 0x56D3) == 0x01) goto L_56D3;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x56D3) == 0x01) goto L_56D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56CA, 8);
@@ -3643,7 +3643,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CA: L_56CA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->c;
         ctx->pc = 0x56CB;
         gb_tick(ctx, 4);
@@ -3652,7 +3652,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CB: L_56CB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3660,7 +3660,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CC: L_56CC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->b;
         ctx->pc = 0x56CD;
         gb_tick(ctx, 4);
@@ -3669,7 +3669,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CD: L_56CD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3677,7 +3677,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CE: L_56CE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3687,7 +3687,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56CF: L_56CF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3695,7 +3695,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D0: L_56D0: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x56D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3703,7 +3703,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D2: L_56D2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x56D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3711,7 +3711,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D3: L_56D3: {
         // LD A,B
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->b;
         ctx->pc = 0x56D4;
         gb_tick(ctx, 4);
@@ -3720,7 +3720,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D4: L_56D4: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x56D6;
         gb_tick(ctx, 8);
@@ -3729,7 +3729,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D6: L_56D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->b = ctx->a;
         ctx->pc = 0x56D7;
         gb_tick(ctx, 4);
@@ -3738,7 +3738,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D7: L_56D7: {
         // DEC DE
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x56D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3746,7 +3746,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D8: L_56D8: {
         // LD A,E
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->e;
         ctx->pc = 0x56D9;
         gb_tick(ctx, 4);
@@ -3755,7 +3755,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56D9: L_56D9: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x56DB;
         gb_tick(ctx, 8);
@@ -3764,11 +3764,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DB: L_56DB: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x56DE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[415] && gb_rom_bank_of(ctx, 0x56DE) == 0x01) goto L_56DE;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x56DE) == 0x01) goto L_56DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x56DD, 8);
@@ -3777,7 +3777,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DD: L_56DD: {
         // INC D
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x56DE;
         gb_tick(ctx, 4);
@@ -3786,7 +3786,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DE: L_56DE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->e = ctx->a;
         ctx->pc = 0x56DF;
         gb_tick(ctx, 4);
@@ -3795,7 +3795,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56DF: L_56DF: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x56E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3803,7 +3803,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E1: L_56E1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->b = ctx->a;
         ctx->pc = 0x56E2;
         gb_tick(ctx, 4);
@@ -3812,7 +3812,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E2: L_56E2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = ctx->c;
         ctx->pc = 0x56E3;
         gb_tick(ctx, 4);
@@ -3821,7 +3821,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x56E5;
         gb_tick(ctx, 8);
@@ -3830,7 +3830,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E5: L_56E5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->c = ctx->a;
         ctx->pc = 0x56E6;
         gb_tick(ctx, 4);
@@ -3839,7 +3839,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E6: L_56E6: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x56E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3847,7 +3847,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E8: L_56E8: {
         // DEC A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x56E9;
         gb_tick(ctx, 4);
@@ -3856,7 +3856,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x56EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3864,11 +3864,11 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // JR NZ,-47
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[415] && gb_rom_bank_of(ctx, 0x56BE) == 0x01) goto L_56BE;
+            if (!off[435] && gb_rom_bank_of(ctx, 0x56BE) == 0x01) goto L_56BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x56ED, 8);
@@ -3877,7 +3877,7 @@ static void metasprite_writer_w1_xflip(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(435);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -3903,7 +3903,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56F0: L_56F0: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x56F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3911,7 +3911,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F2: L_56F2: {
         // DEC A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x56F3;
         gb_tick(ctx, 4);
@@ -3920,7 +3920,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->e = ctx->a;
         ctx->pc = 0x56F4;
         gb_tick(ctx, 4);
@@ -3929,7 +3929,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F4: L_56F4: {
         // XOR A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 4);
@@ -3938,7 +3938,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x56F7;
         gb_tick(ctx, 8);
@@ -3947,7 +3947,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // DEC E
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x56F8;
         gb_tick(ctx, 4);
@@ -3956,11 +3956,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56F8: L_56F8: {
         // JP NZ,0x56F5
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56F5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x56F5) == 0x01) goto L_56F5;
+            if (!off[436] && gb_rom_bank_of(ctx, 0x56F5) == 0x01) goto L_56F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x56FB, 12);
@@ -3969,7 +3969,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x56FC;
         gb_tick(ctx, 4);
@@ -3978,7 +3978,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FC: L_56FC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->e = ctx->a;
         ctx->pc = 0x56FD;
         gb_tick(ctx, 4);
@@ -3987,7 +3987,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->h;
         ctx->pc = 0x56FE;
         gb_tick(ctx, 4);
@@ -3996,7 +3996,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x56FE: L_56FE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5700;
         gb_tick(ctx, 8);
@@ -4005,7 +4005,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5700: L_5700: {
         // LD D,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->d = ctx->a;
         ctx->pc = 0x5701;
         gb_tick(ctx, 4);
@@ -4014,7 +4014,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5703;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4022,7 +4022,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5703: L_5703: {
         // LD H,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->h = ctx->a;
         ctx->pc = 0x5704;
         gb_tick(ctx, 4);
@@ -4031,7 +4031,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5704: L_5704: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5706;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4039,7 +4039,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5706: L_5706: {
         // LD L,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->l = ctx->a;
         ctx->pc = 0x5707;
         gb_tick(ctx, 4);
@@ -4048,7 +4048,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5707: L_5707: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4056,7 +4056,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x570B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4064,7 +4064,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x570B: L_570B: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x570D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4072,7 +4072,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x570D: L_570D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->b = ctx->a;
         ctx->pc = 0x570E;
         gb_tick(ctx, 4);
@@ -4081,7 +4081,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x570E: L_570E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4089,7 +4089,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5710: L_5710: {
         // LD C,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->c = ctx->a;
         ctx->pc = 0x5711;
         gb_tick(ctx, 4);
@@ -4098,7 +4098,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // LD A,L
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->l;
         ctx->pc = 0x5712;
         gb_tick(ctx, 4);
@@ -4107,7 +4107,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5712: L_5712: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x5714;
         gb_tick(ctx, 8);
@@ -4116,11 +4116,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5714: L_5714: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5719, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x5719) == 0x01) goto L_5719;
+            if (!off[436] && gb_rom_bank_of(ctx, 0x5719) == 0x01) goto L_5719;
             return;
         }
         gbrt_timed_jump(ctx, 0x5716, 8);
@@ -4129,7 +4129,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5716: L_5716: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -4140,7 +4140,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4150,7 +4150,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571A: L_571A: {
         // AND A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x571B;
         gb_tick(ctx, 4);
@@ -4159,11 +4159,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5726, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x5726) == 0x01) goto L_5726;
+            if (!off[436] && gb_rom_bank_of(ctx, 0x5726) == 0x01) goto L_5726;
             return;
         }
         gbrt_timed_jump(ctx, 0x571D, 8);
@@ -4172,7 +4172,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->c;
         ctx->pc = 0x571E;
         gb_tick(ctx, 4);
@@ -4181,7 +4181,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571E: L_571E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x571F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4189,7 +4189,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->b;
         ctx->pc = 0x5720;
         gb_tick(ctx, 4);
@@ -4198,7 +4198,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5720: L_5720: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4206,7 +4206,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5721: L_5721: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4216,7 +4216,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5722: L_5722: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4224,7 +4224,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5725;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4232,7 +4232,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5725: L_5725: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4240,7 +4240,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5726: L_5726: {
         // LD A,B
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->b;
         ctx->pc = 0x5727;
         gb_tick(ctx, 4);
@@ -4249,7 +4249,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5729;
         gb_tick(ctx, 8);
@@ -4258,7 +4258,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5729: L_5729: {
         // LD B,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->b = ctx->a;
         ctx->pc = 0x572A;
         gb_tick(ctx, 4);
@@ -4267,7 +4267,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572A: L_572A: {
         // INC DE
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x572B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4275,7 +4275,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572B: L_572B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->e;
         ctx->pc = 0x572C;
         gb_tick(ctx, 4);
@@ -4284,7 +4284,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572C: L_572C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x572E;
         gb_tick(ctx, 8);
@@ -4293,7 +4293,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572E: L_572E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->e = ctx->a;
         ctx->pc = 0x572F;
         gb_tick(ctx, 4);
@@ -4302,7 +4302,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x572F: L_572F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->d;
         ctx->pc = 0x5730;
         gb_tick(ctx, 4);
@@ -4311,7 +4311,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5730: L_5730: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5732;
         gb_tick(ctx, 8);
@@ -4320,7 +4320,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5732: L_5732: {
         // LD D,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->d = ctx->a;
         ctx->pc = 0x5733;
         gb_tick(ctx, 4);
@@ -4329,7 +4329,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5733: L_5733: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5735;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4337,7 +4337,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5735: L_5735: {
         // LD B,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->b = ctx->a;
         ctx->pc = 0x5736;
         gb_tick(ctx, 4);
@@ -4346,7 +4346,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5736: L_5736: {
         // LD A,C
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = ctx->c;
         ctx->pc = 0x5737;
         gb_tick(ctx, 4);
@@ -4355,7 +4355,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5739;
         gb_tick(ctx, 8);
@@ -4364,7 +4364,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5739: L_5739: {
         // LD C,A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->c = ctx->a;
         ctx->pc = 0x573A;
         gb_tick(ctx, 4);
@@ -4373,7 +4373,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573A: L_573A: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x573C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4381,7 +4381,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // DEC A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x573D;
         gb_tick(ctx, 4);
@@ -4390,7 +4390,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573D: L_573D: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x573F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4398,11 +4398,11 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x573F: L_573F: {
         // JR NZ,-48
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[416] && gb_rom_bank_of(ctx, 0x5711) == 0x01) goto L_5711;
+            if (!off[436] && gb_rom_bank_of(ctx, 0x5711) == 0x01) goto L_5711;
             return;
         }
         gbrt_timed_jump(ctx, 0x5741, 8);
@@ -4411,7 +4411,7 @@ static void metasprite_writer_w1_yflip(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(436);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -4441,7 +4441,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5744: L_5744: {
         // LD A,L
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->l;
         ctx->pc = 0x5745;
         gb_tick(ctx, 4);
@@ -4450,7 +4450,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x5747;
         gb_tick(ctx, 8);
@@ -4459,7 +4459,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5747: L_5747: {
         // LD L,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->l = ctx->a;
         ctx->pc = 0x5748;
         gb_tick(ctx, 4);
@@ -4468,11 +4468,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5748: L_5748: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x574B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[417] && gb_rom_bank_of(ctx, 0x574B) == 0x01) goto L_574B;
+            if (!off[437] && gb_rom_bank_of(ctx, 0x574B) == 0x01) goto L_574B;
             return;
         }
         gbrt_timed_jump(ctx, 0x574A, 8);
@@ -4481,7 +4481,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574A: L_574A: {
         // INC H
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x574B;
         gb_tick(ctx, 4);
@@ -4490,7 +4490,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x574D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4498,7 +4498,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574D: L_574D: {
         // DEC A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x574E;
         gb_tick(ctx, 4);
@@ -4507,7 +4507,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->e = ctx->a;
         ctx->pc = 0x574F;
         gb_tick(ctx, 4);
@@ -4516,7 +4516,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x574F: L_574F: {
         // XOR A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5750;
         gb_tick(ctx, 4);
@@ -4525,7 +4525,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5752;
         gb_tick(ctx, 8);
@@ -4534,7 +4534,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5752: L_5752: {
         // DEC E
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5753;
         gb_tick(ctx, 4);
@@ -4543,11 +4543,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // JP NZ,0x5750
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5750, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[417] && gb_rom_bank_of(ctx, 0x5750) == 0x01) goto L_5750;
+            if (!off[437] && gb_rom_bank_of(ctx, 0x5750) == 0x01) goto L_5750;
             return;
         }
         gbrt_timed_jump(ctx, 0x5756, 12);
@@ -4556,7 +4556,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5756: L_5756: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5757;
         gb_tick(ctx, 4);
@@ -4565,7 +4565,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // LD E,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->e = ctx->a;
         ctx->pc = 0x5758;
         gb_tick(ctx, 4);
@@ -4574,7 +4574,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5758: L_5758: {
         // LD A,H
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->h;
         ctx->pc = 0x5759;
         gb_tick(ctx, 4);
@@ -4583,7 +4583,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5759: L_5759: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x575B;
         gb_tick(ctx, 8);
@@ -4592,7 +4592,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->d = ctx->a;
         ctx->pc = 0x575C;
         gb_tick(ctx, 4);
@@ -4601,7 +4601,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575C: L_575C: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x575E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4609,7 +4609,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->h = ctx->a;
         ctx->pc = 0x575F;
         gb_tick(ctx, 4);
@@ -4618,7 +4618,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x575F: L_575F: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5761;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4626,7 +4626,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // LD L,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->l = ctx->a;
         ctx->pc = 0x5762;
         gb_tick(ctx, 4);
@@ -4635,7 +4635,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5762: L_5762: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5764;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4643,7 +4643,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5764: L_5764: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4651,7 +4651,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5766: L_5766: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5768;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4659,7 +4659,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5768: L_5768: {
         // LD B,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->b = ctx->a;
         ctx->pc = 0x5769;
         gb_tick(ctx, 4);
@@ -4668,7 +4668,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5769: L_5769: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x576B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4676,7 +4676,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576B: L_576B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->c = ctx->a;
         ctx->pc = 0x576C;
         gb_tick(ctx, 4);
@@ -4685,7 +4685,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576C: L_576C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->l;
         ctx->pc = 0x576D;
         gb_tick(ctx, 4);
@@ -4694,7 +4694,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576D: L_576D: {
         // CP 0x9C
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_cp8(ctx, 0x9C);
         ctx->pc = 0x576F;
         gb_tick(ctx, 8);
@@ -4703,11 +4703,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[417] && gb_rom_bank_of(ctx, 0x5774) == 0x01) goto L_5774;
+            if (!off[437] && gb_rom_bank_of(ctx, 0x5774) == 0x01) goto L_5774;
             return;
         }
         gbrt_timed_jump(ctx, 0x5771, 8);
@@ -4716,7 +4716,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5771: L_5771: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -4727,7 +4727,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5774: L_5774: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4737,7 +4737,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5775: L_5775: {
         // AND A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5776;
         gb_tick(ctx, 4);
@@ -4746,11 +4746,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5776: L_5776: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5781, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[417] && gb_rom_bank_of(ctx, 0x5781) == 0x01) goto L_5781;
+            if (!off[437] && gb_rom_bank_of(ctx, 0x5781) == 0x01) goto L_5781;
             return;
         }
         gbrt_timed_jump(ctx, 0x5778, 8);
@@ -4759,7 +4759,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5778: L_5778: {
         // LD A,C
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->c;
         ctx->pc = 0x5779;
         gb_tick(ctx, 4);
@@ -4768,7 +4768,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5779: L_5779: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x577A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4776,7 +4776,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577A: L_577A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->b;
         ctx->pc = 0x577B;
         gb_tick(ctx, 4);
@@ -4785,7 +4785,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x577C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4793,7 +4793,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577C: L_577C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4803,7 +4803,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577D: L_577D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x577E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4811,7 +4811,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5780;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4819,7 +4819,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5780: L_5780: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5781;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4827,7 +4827,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // LD A,B
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->b;
         ctx->pc = 0x5782;
         gb_tick(ctx, 4);
@@ -4836,7 +4836,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5782: L_5782: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5784;
         gb_tick(ctx, 8);
@@ -4845,7 +4845,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5784: L_5784: {
         // LD B,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->b = ctx->a;
         ctx->pc = 0x5785;
         gb_tick(ctx, 4);
@@ -4854,7 +4854,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5785: L_5785: {
         // DEC DE
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5786;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4862,7 +4862,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5786: L_5786: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4870,7 +4870,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5788: L_5788: {
         // LD B,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->b = ctx->a;
         ctx->pc = 0x5789;
         gb_tick(ctx, 4);
@@ -4879,7 +4879,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // LD A,C
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = ctx->c;
         ctx->pc = 0x578A;
         gb_tick(ctx, 4);
@@ -4888,7 +4888,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578A: L_578A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x578C;
         gb_tick(ctx, 8);
@@ -4897,7 +4897,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578C: L_578C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->c = ctx->a;
         ctx->pc = 0x578D;
         gb_tick(ctx, 4);
@@ -4906,7 +4906,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578D: L_578D: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x578F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4914,7 +4914,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x578F: L_578F: {
         // DEC A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5790;
         gb_tick(ctx, 4);
@@ -4923,7 +4923,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5790: L_5790: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5792;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4931,11 +4931,11 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5792: L_5792: {
         // JR NZ,-40
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x576C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[417] && gb_rom_bank_of(ctx, 0x576C) == 0x01) goto L_576C;
+            if (!off[437] && gb_rom_bank_of(ctx, 0x576C) == 0x01) goto L_576C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5794, 8);
@@ -4944,7 +4944,7 @@ static void metasprite_writer_w1_xyflip(gb_context* ctx) {
     }
     case 0x5794: L_5794: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(437);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -4969,7 +4969,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5797: L_5797: {
         // LD D,H
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->d = ctx->h;
         ctx->pc = 0x5798;
         gb_tick(ctx, 4);
@@ -4978,7 +4978,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x5798: L_5798: {
         // LD E,L
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->e = ctx->l;
         ctx->pc = 0x5799;
         gb_tick(ctx, 4);
@@ -4987,7 +4987,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x5799: L_5799: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x579B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4995,7 +4995,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579B: L_579B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->h = ctx->a;
         ctx->pc = 0x579C;
         gb_tick(ctx, 4);
@@ -5004,7 +5004,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579C: L_579C: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x579E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5012,7 +5012,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579E: L_579E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->l = ctx->a;
         ctx->pc = 0x579F;
         gb_tick(ctx, 4);
@@ -5021,7 +5021,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x579F: L_579F: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5029,7 +5029,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A1: L_57A1: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x57A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5037,7 +5037,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A3: L_57A3: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5045,7 +5045,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A5: L_57A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->b = ctx->a;
         ctx->pc = 0x57A6;
         gb_tick(ctx, 4);
@@ -5054,7 +5054,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x57A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5062,7 +5062,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A8: L_57A8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->c = ctx->a;
         ctx->pc = 0x57A9;
         gb_tick(ctx, 4);
@@ -5071,7 +5071,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57A9: L_57A9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->l;
         ctx->pc = 0x57AA;
         gb_tick(ctx, 4);
@@ -5080,7 +5080,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57AA: L_57AA: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x57AC;
         gb_tick(ctx, 8);
@@ -5089,11 +5089,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57AC: L_57AC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57B1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x57B1) == 0x01) goto L_57B1;
+            if (!off[438] && gb_rom_bank_of(ctx, 0x57B1) == 0x01) goto L_57B1;
             return;
         }
         gbrt_timed_jump(ctx, 0x57AE, 8);
@@ -5102,7 +5102,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57AE: L_57AE: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -5113,7 +5113,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B1: L_57B1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5123,7 +5123,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B2: L_57B2: {
         // AND A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x57B3;
         gb_tick(ctx, 4);
@@ -5132,11 +5132,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B3: L_57B3: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x57BE) == 0x01) goto L_57BE;
+            if (!off[438] && gb_rom_bank_of(ctx, 0x57BE) == 0x01) goto L_57BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x57B5, 8);
@@ -5145,7 +5145,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B5: L_57B5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->c;
         ctx->pc = 0x57B6;
         gb_tick(ctx, 4);
@@ -5154,7 +5154,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B6: L_57B6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5162,7 +5162,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B7: L_57B7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->b;
         ctx->pc = 0x57B8;
         gb_tick(ctx, 4);
@@ -5171,7 +5171,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B8: L_57B8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5179,7 +5179,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57B9: L_57B9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5189,7 +5189,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BA: L_57BA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5197,7 +5197,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BB: L_57BB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x57BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5205,7 +5205,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BD: L_57BD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5213,7 +5213,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BE: L_57BE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->b;
         ctx->pc = 0x57BF;
         gb_tick(ctx, 4);
@@ -5222,7 +5222,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57BF: L_57BF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x57C1;
         gb_tick(ctx, 8);
@@ -5231,7 +5231,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C1: L_57C1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->b = ctx->a;
         ctx->pc = 0x57C2;
         gb_tick(ctx, 4);
@@ -5240,7 +5240,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C2: L_57C2: {
         // INC DE
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5248,7 +5248,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C3: L_57C3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5258,7 +5258,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C4: L_57C4: {
         // AND A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x57C5;
         gb_tick(ctx, 4);
@@ -5267,11 +5267,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x57D0) == 0x01) goto L_57D0;
+            if (!off[438] && gb_rom_bank_of(ctx, 0x57D0) == 0x01) goto L_57D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x57C7, 8);
@@ -5280,7 +5280,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C7: L_57C7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->c;
         ctx->pc = 0x57C8;
         gb_tick(ctx, 4);
@@ -5289,7 +5289,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C8: L_57C8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5297,7 +5297,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57C9: L_57C9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->b;
         ctx->pc = 0x57CA;
         gb_tick(ctx, 4);
@@ -5306,7 +5306,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5314,7 +5314,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5324,7 +5324,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5332,7 +5332,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x57CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5340,7 +5340,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5348,7 +5348,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D0: L_57D0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->b;
         ctx->pc = 0x57D1;
         gb_tick(ctx, 4);
@@ -5357,7 +5357,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x57D3;
         gb_tick(ctx, 8);
@@ -5366,7 +5366,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D3: L_57D3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->b = ctx->a;
         ctx->pc = 0x57D4;
         gb_tick(ctx, 4);
@@ -5375,7 +5375,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // INC DE
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5383,7 +5383,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x57D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5391,7 +5391,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D7: L_57D7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->b = ctx->a;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 4);
@@ -5400,7 +5400,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = ctx->c;
         ctx->pc = 0x57D9;
         gb_tick(ctx, 4);
@@ -5409,7 +5409,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57D9: L_57D9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x57DB;
         gb_tick(ctx, 8);
@@ -5418,7 +5418,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->c = ctx->a;
         ctx->pc = 0x57DC;
         gb_tick(ctx, 4);
@@ -5427,7 +5427,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x57DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5435,7 +5435,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // DEC A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x57DF;
         gb_tick(ctx, 4);
@@ -5444,7 +5444,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57DF: L_57DF: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x57E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5452,11 +5452,11 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // JR NZ,-58
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[418] && gb_rom_bank_of(ctx, 0x57A9) == 0x01) goto L_57A9;
+            if (!off[438] && gb_rom_bank_of(ctx, 0x57A9) == 0x01) goto L_57A9;
             return;
         }
         gbrt_timed_jump(ctx, 0x57E3, 8);
@@ -5465,7 +5465,7 @@ static void metasprite_writer_w2(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -5501,7 +5501,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x57EB: L_57EB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x57ED;
         gb_tick(ctx, 8);
@@ -5510,7 +5510,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57ED: L_57ED: {
         // LD D,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->d = ctx->a;
         ctx->pc = 0x57EE;
         gb_tick(ctx, 4);
@@ -5519,7 +5519,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD E,L
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->e = ctx->l;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -5528,7 +5528,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x57F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5536,7 +5536,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->h = ctx->a;
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -5545,7 +5545,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x57F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5553,7 +5553,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->l = ctx->a;
         ctx->pc = 0x57F5;
         gb_tick(ctx, 4);
@@ -5562,7 +5562,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5570,7 +5570,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F7: L_57F7: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x57F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5578,7 +5578,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x57FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5586,7 +5586,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FB: L_57FB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->b = ctx->a;
         ctx->pc = 0x57FC;
         gb_tick(ctx, 4);
@@ -5595,7 +5595,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x57FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5603,7 +5603,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FE: L_57FE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->c = ctx->a;
         ctx->pc = 0x57FF;
         gb_tick(ctx, 4);
@@ -5612,7 +5612,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x57FF: L_57FF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->l;
         ctx->pc = 0x5800;
         gb_tick(ctx, 4);
@@ -5621,7 +5621,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x5802;
         gb_tick(ctx, 8);
@@ -5630,11 +5630,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5802: L_5802: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5807, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[419] && gb_rom_bank_of(ctx, 0x5807) == 0x01) goto L_5807;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5807) == 0x01) goto L_5807;
             return;
         }
         gbrt_timed_jump(ctx, 0x5804, 8);
@@ -5643,7 +5643,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -5654,7 +5654,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5807: L_5807: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5664,7 +5664,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // AND A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5809;
         gb_tick(ctx, 4);
@@ -5673,11 +5673,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[419] && gb_rom_bank_of(ctx, 0x5814) == 0x01) goto L_5814;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5814) == 0x01) goto L_5814;
             return;
         }
         gbrt_timed_jump(ctx, 0x580B, 8);
@@ -5686,7 +5686,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580B: L_580B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->c;
         ctx->pc = 0x580C;
         gb_tick(ctx, 4);
@@ -5695,7 +5695,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580C: L_580C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x580D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5703,7 +5703,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->b;
         ctx->pc = 0x580E;
         gb_tick(ctx, 4);
@@ -5712,7 +5712,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580E: L_580E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x580F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5720,7 +5720,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5730,7 +5730,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5811;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5738,7 +5738,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5813;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5746,7 +5746,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5814;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5754,7 +5754,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5814: L_5814: {
         // LD A,B
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->b;
         ctx->pc = 0x5815;
         gb_tick(ctx, 4);
@@ -5763,7 +5763,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5815: L_5815: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5817;
         gb_tick(ctx, 8);
@@ -5772,7 +5772,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // LD B,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->b = ctx->a;
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -5781,7 +5781,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // DEC DE
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5819;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5789,7 +5789,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5799,7 +5799,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581A: L_581A: {
         // AND A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x581B;
         gb_tick(ctx, 4);
@@ -5808,11 +5808,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581B: L_581B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5826, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[419] && gb_rom_bank_of(ctx, 0x5826) == 0x01) goto L_5826;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5826) == 0x01) goto L_5826;
             return;
         }
         gbrt_timed_jump(ctx, 0x581D, 8);
@@ -5821,7 +5821,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581D: L_581D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->c;
         ctx->pc = 0x581E;
         gb_tick(ctx, 4);
@@ -5830,7 +5830,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581E: L_581E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x581F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5838,7 +5838,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x581F: L_581F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->b;
         ctx->pc = 0x5820;
         gb_tick(ctx, 4);
@@ -5847,7 +5847,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5820: L_5820: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5855,7 +5855,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5821: L_5821: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5865,7 +5865,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5823;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5873,7 +5873,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5825;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5881,7 +5881,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5825: L_5825: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5826;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5889,7 +5889,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD A,B
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->b;
         ctx->pc = 0x5827;
         gb_tick(ctx, 4);
@@ -5898,7 +5898,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5829;
         gb_tick(ctx, 8);
@@ -5907,7 +5907,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5829: L_5829: {
         // LD B,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->b = ctx->a;
         ctx->pc = 0x582A;
         gb_tick(ctx, 4);
@@ -5916,7 +5916,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x582B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5924,7 +5924,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582B: L_582B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->e;
         ctx->pc = 0x582C;
         gb_tick(ctx, 4);
@@ -5933,7 +5933,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582C: L_582C: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x582E;
         gb_tick(ctx, 8);
@@ -5942,11 +5942,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5831, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[419] && gb_rom_bank_of(ctx, 0x5831) == 0x01) goto L_5831;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5831) == 0x01) goto L_5831;
             return;
         }
         gbrt_timed_jump(ctx, 0x5830, 8);
@@ -5955,7 +5955,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // INC D
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x5831;
         gb_tick(ctx, 4);
@@ -5964,7 +5964,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5831: L_5831: {
         // LD E,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->e = ctx->a;
         ctx->pc = 0x5832;
         gb_tick(ctx, 4);
@@ -5973,7 +5973,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5981,7 +5981,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // LD B,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->b = ctx->a;
         ctx->pc = 0x5835;
         gb_tick(ctx, 4);
@@ -5990,7 +5990,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD A,C
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = ctx->c;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -5999,7 +5999,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5838;
         gb_tick(ctx, 8);
@@ -6008,7 +6008,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5838: L_5838: {
         // LD C,A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->c = ctx->a;
         ctx->pc = 0x5839;
         gb_tick(ctx, 4);
@@ -6017,7 +6017,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x583B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6025,7 +6025,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x583B: L_583B: {
         // DEC A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x583C;
         gb_tick(ctx, 4);
@@ -6034,7 +6034,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x583C: L_583C: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x583E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6042,11 +6042,11 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x583E: L_583E: {
         // JR NZ,-65
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[419] && gb_rom_bank_of(ctx, 0x57FF) == 0x01) goto L_57FF;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x57FF) == 0x01) goto L_57FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5840, 8);
@@ -6055,7 +6055,7 @@ static void metasprite_writer_w2_xflip(gb_context* ctx) {
     }
     case 0x5840: L_5840: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -6087,7 +6087,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5843: L_5843: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6095,7 +6095,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5845: L_5845: {
         // DEC A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5846;
         gb_tick(ctx, 4);
@@ -6104,7 +6104,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5846: L_5846: {
         // LD E,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->e = ctx->a;
         ctx->pc = 0x5847;
         gb_tick(ctx, 4);
@@ -6113,7 +6113,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5847: L_5847: {
         // XOR A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5848;
         gb_tick(ctx, 4);
@@ -6122,7 +6122,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5848: L_5848: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x584A;
         gb_tick(ctx, 8);
@@ -6131,7 +6131,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584A: L_584A: {
         // DEC E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x584B;
         gb_tick(ctx, 4);
@@ -6140,11 +6140,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584B: L_584B: {
         // JP NZ,0x5848
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5848, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5848) == 0x01) goto L_5848;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5848) == 0x01) goto L_5848;
             return;
         }
         gbrt_timed_jump(ctx, 0x584E, 12);
@@ -6153,7 +6153,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584E: L_584E: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x584F;
         gb_tick(ctx, 4);
@@ -6162,7 +6162,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x584F: L_584F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->e = ctx->a;
         ctx->pc = 0x5850;
         gb_tick(ctx, 4);
@@ -6171,7 +6171,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5850: L_5850: {
         // LD A,H
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->h;
         ctx->pc = 0x5851;
         gb_tick(ctx, 4);
@@ -6180,7 +6180,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5851: L_5851: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5853;
         gb_tick(ctx, 8);
@@ -6189,7 +6189,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5853: L_5853: {
         // LD D,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->d = ctx->a;
         ctx->pc = 0x5854;
         gb_tick(ctx, 4);
@@ -6198,7 +6198,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5854: L_5854: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5856;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6206,7 +6206,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5856: L_5856: {
         // LD H,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x5857;
         gb_tick(ctx, 4);
@@ -6215,7 +6215,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5857: L_5857: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5859;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6223,7 +6223,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5859: L_5859: {
         // LD L,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x585A;
         gb_tick(ctx, 4);
@@ -6232,7 +6232,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x585A: L_585A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x585C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6240,7 +6240,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x585C: L_585C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x585E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6248,7 +6248,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x585E: L_585E: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5860;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6256,7 +6256,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5860: L_5860: {
         // LD B,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5861;
         gb_tick(ctx, 4);
@@ -6265,7 +6265,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5861: L_5861: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5863;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6273,7 +6273,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5863: L_5863: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5864;
         gb_tick(ctx, 4);
@@ -6282,7 +6282,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5864: L_5864: {
         // LD A,L
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x5865;
         gb_tick(ctx, 4);
@@ -6291,7 +6291,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5865: L_5865: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x5867;
         gb_tick(ctx, 8);
@@ -6300,11 +6300,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5867: L_5867: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x586C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x586C) == 0x01) goto L_586C;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x586C) == 0x01) goto L_586C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5869, 8);
@@ -6313,7 +6313,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5869: L_5869: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6324,7 +6324,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x586C: L_586C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6334,7 +6334,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x586D: L_586D: {
         // AND A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x586E;
         gb_tick(ctx, 4);
@@ -6343,11 +6343,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x586E: L_586E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5879, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5879) == 0x01) goto L_5879;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5879) == 0x01) goto L_5879;
             return;
         }
         gbrt_timed_jump(ctx, 0x5870, 8);
@@ -6356,7 +6356,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5870: L_5870: {
         // LD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5871;
         gb_tick(ctx, 4);
@@ -6365,7 +6365,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5871: L_5871: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5872;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6373,7 +6373,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5872: L_5872: {
         // LD A,B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->b;
         ctx->pc = 0x5873;
         gb_tick(ctx, 4);
@@ -6382,7 +6382,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5873: L_5873: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5874;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6390,7 +6390,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5874: L_5874: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6400,7 +6400,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5875: L_5875: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5876;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6408,7 +6408,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5876: L_5876: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5878;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6416,7 +6416,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5878: L_5878: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6424,7 +6424,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5879: L_5879: {
         // LD A,B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->b;
         ctx->pc = 0x587A;
         gb_tick(ctx, 4);
@@ -6433,7 +6433,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587A: L_587A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x587C;
         gb_tick(ctx, 8);
@@ -6442,7 +6442,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587C: L_587C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x587D;
         gb_tick(ctx, 4);
@@ -6451,7 +6451,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587D: L_587D: {
         // INC DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x587E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6459,7 +6459,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587E: L_587E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6469,7 +6469,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x587F: L_587F: {
         // AND A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5880;
         gb_tick(ctx, 4);
@@ -6478,11 +6478,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5880: L_5880: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x588B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x588B) == 0x01) goto L_588B;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x588B) == 0x01) goto L_588B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5882, 8);
@@ -6491,7 +6491,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5882: L_5882: {
         // LD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5883;
         gb_tick(ctx, 4);
@@ -6500,7 +6500,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5883: L_5883: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6508,7 +6508,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5884: L_5884: {
         // LD A,B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->b;
         ctx->pc = 0x5885;
         gb_tick(ctx, 4);
@@ -6517,7 +6517,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5885: L_5885: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6525,7 +6525,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5886: L_5886: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6535,7 +6535,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5887: L_5887: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5888;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6543,7 +6543,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5888: L_5888: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x588A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6551,7 +6551,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588A: L_588A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x588B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6559,7 +6559,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588B: L_588B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->b;
         ctx->pc = 0x588C;
         gb_tick(ctx, 4);
@@ -6568,7 +6568,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588C: L_588C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x588E;
         gb_tick(ctx, 8);
@@ -6577,7 +6577,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588E: L_588E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x588F;
         gb_tick(ctx, 4);
@@ -6586,7 +6586,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x588F: L_588F: {
         // INC DE
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5890;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6594,7 +6594,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5890: L_5890: {
         // LD A,E
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->e;
         ctx->pc = 0x5891;
         gb_tick(ctx, 4);
@@ -6603,7 +6603,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5891: L_5891: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5893;
         gb_tick(ctx, 8);
@@ -6612,7 +6612,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5893: L_5893: {
         // LD E,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->e = ctx->a;
         ctx->pc = 0x5894;
         gb_tick(ctx, 4);
@@ -6621,7 +6621,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5894: L_5894: {
         // LD A,D
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->d;
         ctx->pc = 0x5895;
         gb_tick(ctx, 4);
@@ -6630,7 +6630,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5895: L_5895: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5897;
         gb_tick(ctx, 8);
@@ -6639,7 +6639,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5897: L_5897: {
         // LD D,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->d = ctx->a;
         ctx->pc = 0x5898;
         gb_tick(ctx, 4);
@@ -6648,7 +6648,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x5898: L_5898: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x589A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6656,7 +6656,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589A: L_589A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x589B;
         gb_tick(ctx, 4);
@@ -6665,7 +6665,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589B: L_589B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x589C;
         gb_tick(ctx, 4);
@@ -6674,7 +6674,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589C: L_589C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x589E;
         gb_tick(ctx, 8);
@@ -6683,7 +6683,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589E: L_589E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x589F;
         gb_tick(ctx, 4);
@@ -6692,7 +6692,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x589F: L_589F: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x58A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6700,7 +6700,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A1: L_58A1: {
         // DEC A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x58A2;
         gb_tick(ctx, 4);
@@ -6709,7 +6709,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A2: L_58A2: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x58A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6717,11 +6717,11 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A4: L_58A4: {
         // JR NZ,-66
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5864, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x5864) == 0x01) goto L_5864;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5864) == 0x01) goto L_5864;
             return;
         }
         gbrt_timed_jump(ctx, 0x58A6, 8);
@@ -6730,7 +6730,7 @@ static void metasprite_writer_w2_yflip(gb_context* ctx) {
     }
     case 0x58A6: L_58A6: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -6757,7 +6757,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58B3: L_58B3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->e = ctx->a;
         ctx->pc = 0x58B4;
         gb_tick(ctx, 4);
@@ -6766,7 +6766,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B4: L_58B4: {
         // XOR A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x58B5;
         gb_tick(ctx, 4);
@@ -6775,7 +6775,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B5: L_58B5: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x58B7;
         gb_tick(ctx, 8);
@@ -6784,7 +6784,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B7: L_58B7: {
         // DEC E
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x58B8;
         gb_tick(ctx, 4);
@@ -6793,11 +6793,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58B8: L_58B8: {
         // JP NZ,0x58B5
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58B5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[421] && gb_rom_bank_of(ctx, 0x58B5) == 0x01) goto L_58B5;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x58B5) == 0x01) goto L_58B5;
             return;
         }
         gbrt_timed_jump(ctx, 0x58BB, 12);
@@ -6806,7 +6806,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BB: L_58BB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x58BC;
         gb_tick(ctx, 4);
@@ -6815,7 +6815,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BC: L_58BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->e = ctx->a;
         ctx->pc = 0x58BD;
         gb_tick(ctx, 4);
@@ -6824,7 +6824,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BD: L_58BD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->h;
         ctx->pc = 0x58BE;
         gb_tick(ctx, 4);
@@ -6833,7 +6833,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58BE: L_58BE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58C0;
         gb_tick(ctx, 8);
@@ -6842,7 +6842,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C0: L_58C0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->d = ctx->a;
         ctx->pc = 0x58C1;
         gb_tick(ctx, 4);
@@ -6851,7 +6851,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C1: L_58C1: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x58C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6859,7 +6859,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C3: L_58C3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->h = ctx->a;
         ctx->pc = 0x58C4;
         gb_tick(ctx, 4);
@@ -6868,7 +6868,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C4: L_58C4: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x58C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6876,7 +6876,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C6: L_58C6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->l = ctx->a;
         ctx->pc = 0x58C7;
         gb_tick(ctx, 4);
@@ -6885,7 +6885,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C7: L_58C7: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x58C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6893,7 +6893,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58C9: L_58C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x58CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6901,7 +6901,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58CB: L_58CB: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x58CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6909,7 +6909,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58CD: L_58CD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->b = ctx->a;
         ctx->pc = 0x58CE;
         gb_tick(ctx, 4);
@@ -6918,7 +6918,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58CE: L_58CE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x58D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6926,7 +6926,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D0: L_58D0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->c = ctx->a;
         ctx->pc = 0x58D1;
         gb_tick(ctx, 4);
@@ -6935,7 +6935,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D1: L_58D1: {
         // LD A,L
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->l;
         ctx->pc = 0x58D2;
         gb_tick(ctx, 4);
@@ -6944,7 +6944,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D2: L_58D2: {
         // CP 0x98
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_cp8(ctx, 0x98);
         ctx->pc = 0x58D4;
         gb_tick(ctx, 8);
@@ -6953,11 +6953,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D4: L_58D4: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58D9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[421] && gb_rom_bank_of(ctx, 0x58D9) == 0x01) goto L_58D9;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x58D9) == 0x01) goto L_58D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x58D6, 8);
@@ -6966,7 +6966,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D6: L_58D6: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6977,7 +6977,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58D9: L_58D9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6987,7 +6987,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DA: L_58DA: {
         // AND A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x58DB;
         gb_tick(ctx, 4);
@@ -6996,11 +6996,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58E6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[421] && gb_rom_bank_of(ctx, 0x58E6) == 0x01) goto L_58E6;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x58E6) == 0x01) goto L_58E6;
             return;
         }
         gbrt_timed_jump(ctx, 0x58DD, 8);
@@ -7009,7 +7009,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DD: L_58DD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->c;
         ctx->pc = 0x58DE;
         gb_tick(ctx, 4);
@@ -7018,7 +7018,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7026,7 +7026,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58DF: L_58DF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->b;
         ctx->pc = 0x58E0;
         gb_tick(ctx, 4);
@@ -7035,7 +7035,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E0: L_58E0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7043,7 +7043,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7053,7 +7053,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7061,7 +7061,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E3: L_58E3: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x58E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7069,7 +7069,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E5: L_58E5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7077,7 +7077,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E6: L_58E6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->b;
         ctx->pc = 0x58E7;
         gb_tick(ctx, 4);
@@ -7086,7 +7086,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E7: L_58E7: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x58E9;
         gb_tick(ctx, 8);
@@ -7095,7 +7095,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58E9: L_58E9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->b = ctx->a;
         ctx->pc = 0x58EA;
         gb_tick(ctx, 4);
@@ -7104,7 +7104,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // DEC DE
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x58EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7112,7 +7112,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EB: L_58EB: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7122,7 +7122,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EC: L_58EC: {
         // AND A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x58ED;
         gb_tick(ctx, 4);
@@ -7131,11 +7131,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[421] && gb_rom_bank_of(ctx, 0x58F8) == 0x01) goto L_58F8;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x58F8) == 0x01) goto L_58F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x58EF, 8);
@@ -7144,7 +7144,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58EF: L_58EF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->c;
         ctx->pc = 0x58F0;
         gb_tick(ctx, 4);
@@ -7153,7 +7153,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7161,7 +7161,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F1: L_58F1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->b;
         ctx->pc = 0x58F2;
         gb_tick(ctx, 4);
@@ -7170,7 +7170,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F2: L_58F2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7178,7 +7178,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F3: L_58F3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7188,7 +7188,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F4: L_58F4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7196,7 +7196,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F5: L_58F5: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x58F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7204,7 +7204,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F7: L_58F7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x58F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7212,7 +7212,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F8: L_58F8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->b;
         ctx->pc = 0x58F9;
         gb_tick(ctx, 4);
@@ -7221,7 +7221,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58F9: L_58F9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x58FB;
         gb_tick(ctx, 8);
@@ -7230,7 +7230,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FB: L_58FB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->b = ctx->a;
         ctx->pc = 0x58FC;
         gb_tick(ctx, 4);
@@ -7239,7 +7239,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FC: L_58FC: {
         // DEC DE
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x58FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7247,7 +7247,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x58FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7255,7 +7255,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x58FF: L_58FF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->b = ctx->a;
         ctx->pc = 0x5900;
         gb_tick(ctx, 4);
@@ -7264,7 +7264,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = ctx->c;
         ctx->pc = 0x5901;
         gb_tick(ctx, 4);
@@ -7273,7 +7273,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5901: L_5901: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5903;
         gb_tick(ctx, 8);
@@ -7282,7 +7282,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5903: L_5903: {
         // LD C,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->c = ctx->a;
         ctx->pc = 0x5904;
         gb_tick(ctx, 4);
@@ -7291,7 +7291,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7299,7 +7299,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5906: L_5906: {
         // DEC A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5907;
         gb_tick(ctx, 4);
@@ -7308,7 +7308,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5907: L_5907: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5909;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7316,11 +7316,11 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // JR NZ,-58
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[421] && gb_rom_bank_of(ctx, 0x58D1) == 0x01) goto L_58D1;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x58D1) == 0x01) goto L_58D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x590B, 8);
@@ -7329,7 +7329,7 @@ static void metasprite_writer_w2_xyflip(gb_context* ctx) {
     }
     case 0x590B: L_590B: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7355,7 +7355,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5918: L_5918: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7363,7 +7363,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x591C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7371,7 +7371,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591C: L_591C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->b = ctx->a;
         ctx->pc = 0x591D;
         gb_tick(ctx, 4);
@@ -7380,7 +7380,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591D: L_591D: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x591F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7388,7 +7388,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x591F: L_591F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->c = ctx->a;
         ctx->pc = 0x5920;
         gb_tick(ctx, 4);
@@ -7397,7 +7397,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5920: L_5920: {
         // LD A,L
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->l;
         ctx->pc = 0x5921;
         gb_tick(ctx, 4);
@@ -7406,7 +7406,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5921: L_5921: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x5923;
         gb_tick(ctx, 8);
@@ -7415,11 +7415,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5923: L_5923: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5928, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[422] && gb_rom_bank_of(ctx, 0x5928) == 0x01) goto L_5928;
+            if (!off[442] && gb_rom_bank_of(ctx, 0x5928) == 0x01) goto L_5928;
             return;
         }
         gbrt_timed_jump(ctx, 0x5925, 8);
@@ -7428,7 +7428,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5925: L_5925: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -7439,7 +7439,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5928: L_5928: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7449,7 +7449,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5929: L_5929: {
         // AND A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x592A;
         gb_tick(ctx, 4);
@@ -7458,11 +7458,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592A: L_592A: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5935, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[422] && gb_rom_bank_of(ctx, 0x5935) == 0x01) goto L_5935;
+            if (!off[442] && gb_rom_bank_of(ctx, 0x5935) == 0x01) goto L_5935;
             return;
         }
         gbrt_timed_jump(ctx, 0x592C, 8);
@@ -7471,7 +7471,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592C: L_592C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->c;
         ctx->pc = 0x592D;
         gb_tick(ctx, 4);
@@ -7480,7 +7480,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592D: L_592D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x592E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7488,7 +7488,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592E: L_592E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->b;
         ctx->pc = 0x592F;
         gb_tick(ctx, 4);
@@ -7497,7 +7497,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5930;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7505,7 +7505,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5930: L_5930: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7515,7 +7515,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5931: L_5931: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5932;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7523,7 +7523,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5932: L_5932: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7531,7 +7531,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5934: L_5934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7539,7 +7539,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5935: L_5935: {
         // LD A,B
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->b;
         ctx->pc = 0x5936;
         gb_tick(ctx, 4);
@@ -7548,7 +7548,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5938;
         gb_tick(ctx, 8);
@@ -7557,7 +7557,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5938: L_5938: {
         // LD B,A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->b = ctx->a;
         ctx->pc = 0x5939;
         gb_tick(ctx, 4);
@@ -7566,7 +7566,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5939: L_5939: {
         // INC DE
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x593A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7574,7 +7574,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7584,7 +7584,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // AND A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x593C;
         gb_tick(ctx, 4);
@@ -7593,11 +7593,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593C: L_593C: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5947, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[422] && gb_rom_bank_of(ctx, 0x5947) == 0x01) goto L_5947;
+            if (!off[442] && gb_rom_bank_of(ctx, 0x5947) == 0x01) goto L_5947;
             return;
         }
         gbrt_timed_jump(ctx, 0x593E, 8);
@@ -7606,7 +7606,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->c;
         ctx->pc = 0x593F;
         gb_tick(ctx, 4);
@@ -7615,7 +7615,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x593F: L_593F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5940;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7623,7 +7623,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // LD A,B
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->b;
         ctx->pc = 0x5941;
         gb_tick(ctx, 4);
@@ -7632,7 +7632,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5941: L_5941: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7640,7 +7640,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5942: L_5942: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7650,7 +7650,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5944;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7658,7 +7658,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5944: L_5944: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7666,7 +7666,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7674,7 +7674,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD A,B
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->b;
         ctx->pc = 0x5948;
         gb_tick(ctx, 4);
@@ -7683,7 +7683,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x594A;
         gb_tick(ctx, 8);
@@ -7692,7 +7692,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594A: L_594A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->b = ctx->a;
         ctx->pc = 0x594B;
         gb_tick(ctx, 4);
@@ -7701,7 +7701,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // INC DE
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x594C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7709,7 +7709,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594C: L_594C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7719,7 +7719,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // AND A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x594E;
         gb_tick(ctx, 4);
@@ -7728,11 +7728,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x594E: L_594E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5959, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[422] && gb_rom_bank_of(ctx, 0x5959) == 0x01) goto L_5959;
+            if (!off[442] && gb_rom_bank_of(ctx, 0x5959) == 0x01) goto L_5959;
             return;
         }
         gbrt_timed_jump(ctx, 0x5950, 8);
@@ -7741,7 +7741,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5950: L_5950: {
         // LD A,C
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->c;
         ctx->pc = 0x5951;
         gb_tick(ctx, 4);
@@ -7750,7 +7750,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5951: L_5951: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7758,7 +7758,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // LD A,B
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->b;
         ctx->pc = 0x5953;
         gb_tick(ctx, 4);
@@ -7767,7 +7767,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5953: L_5953: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5954;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7775,7 +7775,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7785,7 +7785,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7793,7 +7793,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5956: L_5956: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7801,7 +7801,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5959;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7809,7 +7809,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5959: L_5959: {
         // LD A,B
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->b;
         ctx->pc = 0x595A;
         gb_tick(ctx, 4);
@@ -7818,7 +7818,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x595C;
         gb_tick(ctx, 8);
@@ -7827,7 +7827,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595C: L_595C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->b = ctx->a;
         ctx->pc = 0x595D;
         gb_tick(ctx, 4);
@@ -7836,7 +7836,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595D: L_595D: {
         // INC DE
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x595E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7844,7 +7844,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x595E: L_595E: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5960;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7852,7 +7852,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5960: L_5960: {
         // LD B,A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->b = ctx->a;
         ctx->pc = 0x5961;
         gb_tick(ctx, 4);
@@ -7861,7 +7861,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5961: L_5961: {
         // LD A,C
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->c;
         ctx->pc = 0x5962;
         gb_tick(ctx, 4);
@@ -7870,7 +7870,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5962: L_5962: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5964;
         gb_tick(ctx, 8);
@@ -7879,7 +7879,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // LD C,A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->c = ctx->a;
         ctx->pc = 0x5965;
         gb_tick(ctx, 4);
@@ -7888,7 +7888,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5965: L_5965: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7896,7 +7896,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // DEC A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5968;
         gb_tick(ctx, 4);
@@ -7905,7 +7905,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x596A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7913,11 +7913,11 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // JR NZ,-76
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[422] && gb_rom_bank_of(ctx, 0x5920) == 0x01) goto L_5920;
+            if (!off[442] && gb_rom_bank_of(ctx, 0x5920) == 0x01) goto L_5920;
             return;
         }
         gbrt_timed_jump(ctx, 0x596C, 8);
@@ -7926,7 +7926,7 @@ static void metasprite_writer_w3(gb_context* ctx) {
     }
     case 0x596C: L_596C: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(422);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7952,7 +7952,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5988: L_5988: {
         // LD A,L
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->l;
         ctx->pc = 0x5989;
         gb_tick(ctx, 4);
@@ -7961,7 +7961,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5989: L_5989: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x598B;
         gb_tick(ctx, 8);
@@ -7970,11 +7970,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x598B: L_598B: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5990, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[423] && gb_rom_bank_of(ctx, 0x5990) == 0x01) goto L_5990;
+            if (!off[443] && gb_rom_bank_of(ctx, 0x5990) == 0x01) goto L_5990;
             return;
         }
         gbrt_timed_jump(ctx, 0x598D, 8);
@@ -7983,7 +7983,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x598D: L_598D: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -7994,7 +7994,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8004,7 +8004,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // AND A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5992;
         gb_tick(ctx, 4);
@@ -8013,11 +8013,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5992: L_5992: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x599D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[423] && gb_rom_bank_of(ctx, 0x599D) == 0x01) goto L_599D;
+            if (!off[443] && gb_rom_bank_of(ctx, 0x599D) == 0x01) goto L_599D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5994, 8);
@@ -8026,7 +8026,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // LD A,C
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->c;
         ctx->pc = 0x5995;
         gb_tick(ctx, 4);
@@ -8035,7 +8035,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5996;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8043,7 +8043,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5996: L_5996: {
         // LD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->b;
         ctx->pc = 0x5997;
         gb_tick(ctx, 4);
@@ -8052,7 +8052,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5998;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8060,7 +8060,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8070,7 +8070,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x5999: L_5999: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x599A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8078,7 +8078,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599A: L_599A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x599C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8086,7 +8086,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x599D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8094,7 +8094,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599D: L_599D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->b;
         ctx->pc = 0x599E;
         gb_tick(ctx, 4);
@@ -8103,7 +8103,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x599E: L_599E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59A0;
         gb_tick(ctx, 8);
@@ -8112,7 +8112,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->b = ctx->a;
         ctx->pc = 0x59A1;
         gb_tick(ctx, 4);
@@ -8121,7 +8121,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A1: L_59A1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8129,7 +8129,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8139,7 +8139,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A3: L_59A3: {
         // AND A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x59A4;
         gb_tick(ctx, 4);
@@ -8148,11 +8148,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A4: L_59A4: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59AF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[423] && gb_rom_bank_of(ctx, 0x59AF) == 0x01) goto L_59AF;
+            if (!off[443] && gb_rom_bank_of(ctx, 0x59AF) == 0x01) goto L_59AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x59A6, 8);
@@ -8161,7 +8161,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->c;
         ctx->pc = 0x59A7;
         gb_tick(ctx, 4);
@@ -8170,7 +8170,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A7: L_59A7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8178,7 +8178,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A8: L_59A8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->b;
         ctx->pc = 0x59A9;
         gb_tick(ctx, 4);
@@ -8187,7 +8187,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59A9: L_59A9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8195,7 +8195,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8205,7 +8205,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AB: L_59AB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8213,7 +8213,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8221,7 +8221,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AE: L_59AE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8229,7 +8229,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59AF: L_59AF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->b;
         ctx->pc = 0x59B0;
         gb_tick(ctx, 4);
@@ -8238,7 +8238,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59B2;
         gb_tick(ctx, 8);
@@ -8247,7 +8247,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B2: L_59B2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->b = ctx->a;
         ctx->pc = 0x59B3;
         gb_tick(ctx, 4);
@@ -8256,7 +8256,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B3: L_59B3: {
         // DEC DE
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x59B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8264,7 +8264,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8274,7 +8274,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B5: L_59B5: {
         // AND A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x59B6;
         gb_tick(ctx, 4);
@@ -8283,11 +8283,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B6: L_59B6: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[423] && gb_rom_bank_of(ctx, 0x59C1) == 0x01) goto L_59C1;
+            if (!off[443] && gb_rom_bank_of(ctx, 0x59C1) == 0x01) goto L_59C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x59B8, 8);
@@ -8296,7 +8296,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B8: L_59B8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->c;
         ctx->pc = 0x59B9;
         gb_tick(ctx, 4);
@@ -8305,7 +8305,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59B9: L_59B9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8313,7 +8313,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BA: L_59BA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->b;
         ctx->pc = 0x59BB;
         gb_tick(ctx, 4);
@@ -8322,7 +8322,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BB: L_59BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8330,7 +8330,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BC: L_59BC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8340,7 +8340,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BD: L_59BD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8348,7 +8348,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8356,7 +8356,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x59C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8364,7 +8364,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C1: L_59C1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->b;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 4);
@@ -8373,7 +8373,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59C4;
         gb_tick(ctx, 8);
@@ -8382,7 +8382,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C4: L_59C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->b = ctx->a;
         ctx->pc = 0x59C5;
         gb_tick(ctx, 4);
@@ -8391,7 +8391,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // DEC DE
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x59C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8399,7 +8399,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C6: L_59C6: {
         // LD A,E
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->e;
         ctx->pc = 0x59C7;
         gb_tick(ctx, 4);
@@ -8408,7 +8408,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x59C9;
         gb_tick(ctx, 8);
@@ -8417,11 +8417,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59C9: L_59C9: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[423] && gb_rom_bank_of(ctx, 0x59CC) == 0x01) goto L_59CC;
+            if (!off[443] && gb_rom_bank_of(ctx, 0x59CC) == 0x01) goto L_59CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x59CB, 8);
@@ -8430,7 +8430,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // INC D
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x59CC;
         gb_tick(ctx, 4);
@@ -8439,7 +8439,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CC: L_59CC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->e = ctx->a;
         ctx->pc = 0x59CD;
         gb_tick(ctx, 4);
@@ -8448,7 +8448,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x59CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8456,7 +8456,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->b = ctx->a;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -8465,7 +8465,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = ctx->c;
         ctx->pc = 0x59D1;
         gb_tick(ctx, 4);
@@ -8474,7 +8474,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D1: L_59D1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x59D3;
         gb_tick(ctx, 8);
@@ -8483,7 +8483,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D3: L_59D3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->c = ctx->a;
         ctx->pc = 0x59D4;
         gb_tick(ctx, 4);
@@ -8492,7 +8492,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x59D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8500,7 +8500,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D6: L_59D6: {
         // DEC A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 4);
@@ -8509,7 +8509,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8517,11 +8517,11 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // JR NZ,-83
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5988, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[423] && gb_rom_bank_of(ctx, 0x5988) == 0x01) goto L_5988;
+            if (!off[443] && gb_rom_bank_of(ctx, 0x5988) == 0x01) goto L_5988;
             return;
         }
         gbrt_timed_jump(ctx, 0x59DB, 8);
@@ -8530,7 +8530,7 @@ static void metasprite_writer_w3_xflip(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(423);
+        GBRT_COUNT_NATIVE(443);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -8558,7 +8558,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x59DE: L_59DE: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x59E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8566,7 +8566,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E0: L_59E0: {
         // DEC A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x59E1;
         gb_tick(ctx, 4);
@@ -8575,7 +8575,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->e = ctx->a;
         ctx->pc = 0x59E2;
         gb_tick(ctx, 4);
@@ -8584,7 +8584,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E2: L_59E2: {
         // XOR A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x59E3;
         gb_tick(ctx, 4);
@@ -8593,7 +8593,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x59E5;
         gb_tick(ctx, 8);
@@ -8602,7 +8602,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E5: L_59E5: {
         // DEC E
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x59E6;
         gb_tick(ctx, 4);
@@ -8611,11 +8611,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // JP NZ,0x59E3
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59E3, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x59E3) == 0x01) goto L_59E3;
+            if (!off[444] && gb_rom_bank_of(ctx, 0x59E3) == 0x01) goto L_59E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x59E9, 12);
@@ -8624,7 +8624,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -8633,7 +8633,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->e = ctx->a;
         ctx->pc = 0x59EB;
         gb_tick(ctx, 4);
@@ -8642,7 +8642,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->h;
         ctx->pc = 0x59EC;
         gb_tick(ctx, 4);
@@ -8651,7 +8651,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x59EE;
         gb_tick(ctx, 8);
@@ -8660,7 +8660,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->d = ctx->a;
         ctx->pc = 0x59EF;
         gb_tick(ctx, 4);
@@ -8669,7 +8669,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59EF: L_59EF: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x59F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8677,7 +8677,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F1: L_59F1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->h = ctx->a;
         ctx->pc = 0x59F2;
         gb_tick(ctx, 4);
@@ -8686,7 +8686,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x59F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8694,7 +8694,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F4: L_59F4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->l = ctx->a;
         ctx->pc = 0x59F5;
         gb_tick(ctx, 4);
@@ -8703,7 +8703,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x59F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8711,7 +8711,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x59F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8719,7 +8719,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x59FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8727,7 +8727,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->b = ctx->a;
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -8736,7 +8736,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x59FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8744,7 +8744,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FE: L_59FE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->c = ctx->a;
         ctx->pc = 0x59FF;
         gb_tick(ctx, 4);
@@ -8753,7 +8753,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x59FF: L_59FF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->l;
         ctx->pc = 0x5A00;
         gb_tick(ctx, 4);
@@ -8762,7 +8762,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A00: L_5A00: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x5A02;
         gb_tick(ctx, 8);
@@ -8771,11 +8771,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x5A07) == 0x01) goto L_5A07;
+            if (!off[444] && gb_rom_bank_of(ctx, 0x5A07) == 0x01) goto L_5A07;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A04, 8);
@@ -8784,7 +8784,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -8795,7 +8795,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8805,7 +8805,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A08: L_5A08: {
         // AND A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A09;
         gb_tick(ctx, 4);
@@ -8814,11 +8814,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x5A14) == 0x01) goto L_5A14;
+            if (!off[444] && gb_rom_bank_of(ctx, 0x5A14) == 0x01) goto L_5A14;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A0B, 8);
@@ -8827,7 +8827,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0B: L_5A0B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->c;
         ctx->pc = 0x5A0C;
         gb_tick(ctx, 4);
@@ -8836,7 +8836,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8844,7 +8844,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0D: L_5A0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->b;
         ctx->pc = 0x5A0E;
         gb_tick(ctx, 4);
@@ -8853,7 +8853,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8861,7 +8861,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A0F: L_5A0F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8871,7 +8871,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A10: L_5A10: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8879,7 +8879,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8887,7 +8887,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A13: L_5A13: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8895,7 +8895,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD A,B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->b;
         ctx->pc = 0x5A15;
         gb_tick(ctx, 4);
@@ -8904,7 +8904,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A15: L_5A15: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A17;
         gb_tick(ctx, 8);
@@ -8913,7 +8913,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // LD B,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->b = ctx->a;
         ctx->pc = 0x5A18;
         gb_tick(ctx, 4);
@@ -8922,7 +8922,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A18: L_5A18: {
         // INC DE
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8930,7 +8930,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8940,7 +8940,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1A: L_5A1A: {
         // AND A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 4);
@@ -8949,11 +8949,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x5A26) == 0x01) goto L_5A26;
+            if (!off[444] && gb_rom_bank_of(ctx, 0x5A26) == 0x01) goto L_5A26;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A1D, 8);
@@ -8962,7 +8962,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1D: L_5A1D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->c;
         ctx->pc = 0x5A1E;
         gb_tick(ctx, 4);
@@ -8971,7 +8971,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1E: L_5A1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8979,7 +8979,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A1F: L_5A1F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->b;
         ctx->pc = 0x5A20;
         gb_tick(ctx, 4);
@@ -8988,7 +8988,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8996,7 +8996,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A21: L_5A21: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9006,7 +9006,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A22: L_5A22: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9014,7 +9014,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9022,7 +9022,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A25: L_5A25: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9030,7 +9030,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A26: L_5A26: {
         // LD A,B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->b;
         ctx->pc = 0x5A27;
         gb_tick(ctx, 4);
@@ -9039,7 +9039,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A29;
         gb_tick(ctx, 8);
@@ -9048,7 +9048,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->b = ctx->a;
         ctx->pc = 0x5A2A;
         gb_tick(ctx, 4);
@@ -9057,7 +9057,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2A: L_5A2A: {
         // INC DE
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5A2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9065,7 +9065,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2B: L_5A2B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9075,7 +9075,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2C: L_5A2C: {
         // AND A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A2D;
         gb_tick(ctx, 4);
@@ -9084,11 +9084,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2D: L_5A2D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x5A38) == 0x01) goto L_5A38;
+            if (!off[444] && gb_rom_bank_of(ctx, 0x5A38) == 0x01) goto L_5A38;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A2F, 8);
@@ -9097,7 +9097,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A2F: L_5A2F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->c;
         ctx->pc = 0x5A30;
         gb_tick(ctx, 4);
@@ -9106,7 +9106,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A30: L_5A30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9114,7 +9114,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A31: L_5A31: {
         // LD A,B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->b;
         ctx->pc = 0x5A32;
         gb_tick(ctx, 4);
@@ -9123,7 +9123,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A32: L_5A32: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9131,7 +9131,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A33: L_5A33: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9141,7 +9141,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A34: L_5A34: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9149,7 +9149,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A35: L_5A35: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9157,7 +9157,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A37: L_5A37: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9165,7 +9165,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A38: L_5A38: {
         // LD A,B
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->b;
         ctx->pc = 0x5A39;
         gb_tick(ctx, 4);
@@ -9174,7 +9174,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A39: L_5A39: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A3B;
         gb_tick(ctx, 8);
@@ -9183,7 +9183,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3B: L_5A3B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->b = ctx->a;
         ctx->pc = 0x5A3C;
         gb_tick(ctx, 4);
@@ -9192,7 +9192,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3C: L_5A3C: {
         // INC DE
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5A3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9200,7 +9200,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3D: L_5A3D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->e;
         ctx->pc = 0x5A3E;
         gb_tick(ctx, 4);
@@ -9209,7 +9209,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A3E: L_5A3E: {
         // SUB 0x06
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_sub8(ctx, 0x06);
         ctx->pc = 0x5A40;
         gb_tick(ctx, 8);
@@ -9218,7 +9218,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A40: L_5A40: {
         // LD E,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->e = ctx->a;
         ctx->pc = 0x5A41;
         gb_tick(ctx, 4);
@@ -9227,7 +9227,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A41: L_5A41: {
         // LD A,D
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->d;
         ctx->pc = 0x5A42;
         gb_tick(ctx, 4);
@@ -9236,7 +9236,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A42: L_5A42: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5A44;
         gb_tick(ctx, 8);
@@ -9245,7 +9245,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A44: L_5A44: {
         // LD D,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->d = ctx->a;
         ctx->pc = 0x5A45;
         gb_tick(ctx, 4);
@@ -9254,7 +9254,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A45: L_5A45: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5A47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9262,7 +9262,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A47: L_5A47: {
         // LD B,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->b = ctx->a;
         ctx->pc = 0x5A48;
         gb_tick(ctx, 4);
@@ -9271,7 +9271,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A48: L_5A48: {
         // LD A,C
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = ctx->c;
         ctx->pc = 0x5A49;
         gb_tick(ctx, 4);
@@ -9280,7 +9280,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A49: L_5A49: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A4B;
         gb_tick(ctx, 8);
@@ -9289,7 +9289,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4B: L_5A4B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->c = ctx->a;
         ctx->pc = 0x5A4C;
         gb_tick(ctx, 4);
@@ -9298,7 +9298,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4C: L_5A4C: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9306,7 +9306,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4E: L_5A4E: {
         // DEC A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A4F;
         gb_tick(ctx, 4);
@@ -9315,7 +9315,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A4F: L_5A4F: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5A51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9323,11 +9323,11 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A51: L_5A51: {
         // JR NZ,-84
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[424] && gb_rom_bank_of(ctx, 0x59FF) == 0x01) goto L_59FF;
+            if (!off[444] && gb_rom_bank_of(ctx, 0x59FF) == 0x01) goto L_59FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A53, 8);
@@ -9336,7 +9336,7 @@ static void metasprite_writer_w3_yflip(gb_context* ctx) {
     }
     case 0x5A53: L_5A53: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(424);
+        GBRT_COUNT_NATIVE(444);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -9365,7 +9365,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5A62: L_5A62: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x5A64;
         gb_tick(ctx, 8);
@@ -9374,7 +9374,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A64: L_5A64: {
         // DEC E
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5A65;
         gb_tick(ctx, 4);
@@ -9383,11 +9383,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A65: L_5A65: {
         // JP NZ,0x5A62
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A62, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x5A62) == 0x01) goto L_5A62;
+            if (!off[445] && gb_rom_bank_of(ctx, 0x5A62) == 0x01) goto L_5A62;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A68, 12);
@@ -9396,7 +9396,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A68: L_5A68: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5A69;
         gb_tick(ctx, 4);
@@ -9405,7 +9405,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A69: L_5A69: {
         // LD E,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->e = ctx->a;
         ctx->pc = 0x5A6A;
         gb_tick(ctx, 4);
@@ -9414,7 +9414,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6A: L_5A6A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->h;
         ctx->pc = 0x5A6B;
         gb_tick(ctx, 4);
@@ -9423,7 +9423,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6B: L_5A6B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5A6D;
         gb_tick(ctx, 8);
@@ -9432,7 +9432,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6D: L_5A6D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->d = ctx->a;
         ctx->pc = 0x5A6E;
         gb_tick(ctx, 4);
@@ -9441,7 +9441,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A6E: L_5A6E: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9449,7 +9449,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A70: L_5A70: {
         // LD H,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->h = ctx->a;
         ctx->pc = 0x5A71;
         gb_tick(ctx, 4);
@@ -9458,7 +9458,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A71: L_5A71: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9466,7 +9466,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A73: L_5A73: {
         // LD L,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->l = ctx->a;
         ctx->pc = 0x5A74;
         gb_tick(ctx, 4);
@@ -9475,7 +9475,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A74: L_5A74: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5A76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9483,7 +9483,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A76: L_5A76: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5A78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9491,7 +9491,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A78: L_5A78: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5A7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9499,7 +9499,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7A: L_5A7A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->b = ctx->a;
         ctx->pc = 0x5A7B;
         gb_tick(ctx, 4);
@@ -9508,7 +9508,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7B: L_5A7B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5A7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9516,7 +9516,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7D: L_5A7D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->c = ctx->a;
         ctx->pc = 0x5A7E;
         gb_tick(ctx, 4);
@@ -9525,7 +9525,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7E: L_5A7E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->l;
         ctx->pc = 0x5A7F;
         gb_tick(ctx, 4);
@@ -9534,7 +9534,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A7F: L_5A7F: {
         // CP 0x94
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_cp8(ctx, 0x94);
         ctx->pc = 0x5A81;
         gb_tick(ctx, 8);
@@ -9543,11 +9543,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A81: L_5A81: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A86, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x5A86) == 0x01) goto L_5A86;
+            if (!off[445] && gb_rom_bank_of(ctx, 0x5A86) == 0x01) goto L_5A86;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A83, 8);
@@ -9556,7 +9556,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A83: L_5A83: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -9567,7 +9567,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A86: L_5A86: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9577,7 +9577,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A87: L_5A87: {
         // AND A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A88;
         gb_tick(ctx, 4);
@@ -9586,11 +9586,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A88: L_5A88: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x5A93) == 0x01) goto L_5A93;
+            if (!off[445] && gb_rom_bank_of(ctx, 0x5A93) == 0x01) goto L_5A93;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A8A, 8);
@@ -9599,7 +9599,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8A: L_5A8A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->c;
         ctx->pc = 0x5A8B;
         gb_tick(ctx, 4);
@@ -9608,7 +9608,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8B: L_5A8B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9616,7 +9616,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8C: L_5A8C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->b;
         ctx->pc = 0x5A8D;
         gb_tick(ctx, 4);
@@ -9625,7 +9625,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8D: L_5A8D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9633,7 +9633,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8E: L_5A8E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9643,7 +9643,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A8F: L_5A8F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9651,7 +9651,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A90: L_5A90: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9659,7 +9659,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A92: L_5A92: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9667,7 +9667,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A93: L_5A93: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->b;
         ctx->pc = 0x5A94;
         gb_tick(ctx, 4);
@@ -9676,7 +9676,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A94: L_5A94: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5A96;
         gb_tick(ctx, 8);
@@ -9685,7 +9685,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A96: L_5A96: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->b = ctx->a;
         ctx->pc = 0x5A97;
         gb_tick(ctx, 4);
@@ -9694,7 +9694,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A97: L_5A97: {
         // DEC DE
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5A98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9702,7 +9702,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A98: L_5A98: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9712,7 +9712,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A99: L_5A99: {
         // AND A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A9A;
         gb_tick(ctx, 4);
@@ -9721,11 +9721,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9A: L_5A9A: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x5AA5) == 0x01) goto L_5AA5;
+            if (!off[445] && gb_rom_bank_of(ctx, 0x5AA5) == 0x01) goto L_5AA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A9C, 8);
@@ -9734,7 +9734,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9C: L_5A9C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->c;
         ctx->pc = 0x5A9D;
         gb_tick(ctx, 4);
@@ -9743,7 +9743,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9D: L_5A9D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5A9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9751,7 +9751,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9E: L_5A9E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->b;
         ctx->pc = 0x5A9F;
         gb_tick(ctx, 4);
@@ -9760,7 +9760,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5A9F: L_5A9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9768,7 +9768,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA0: L_5AA0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9778,7 +9778,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA1: L_5AA1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9786,7 +9786,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA2: L_5AA2: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9794,7 +9794,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA4: L_5AA4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9802,7 +9802,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA5: L_5AA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->b;
         ctx->pc = 0x5AA6;
         gb_tick(ctx, 4);
@@ -9811,7 +9811,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA6: L_5AA6: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5AA8;
         gb_tick(ctx, 8);
@@ -9820,7 +9820,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA8: L_5AA8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->b = ctx->a;
         ctx->pc = 0x5AA9;
         gb_tick(ctx, 4);
@@ -9829,7 +9829,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AA9: L_5AA9: {
         // DEC DE
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5AAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9837,7 +9837,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAA: L_5AAA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9847,7 +9847,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAB: L_5AAB: {
         // AND A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AAC;
         gb_tick(ctx, 4);
@@ -9856,11 +9856,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAC: L_5AAC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x5AB7) == 0x01) goto L_5AB7;
+            if (!off[445] && gb_rom_bank_of(ctx, 0x5AB7) == 0x01) goto L_5AB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AAE, 8);
@@ -9869,7 +9869,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAE: L_5AAE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->c;
         ctx->pc = 0x5AAF;
         gb_tick(ctx, 4);
@@ -9878,7 +9878,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AAF: L_5AAF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9886,7 +9886,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB0: L_5AB0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->b;
         ctx->pc = 0x5AB1;
         gb_tick(ctx, 4);
@@ -9895,7 +9895,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB1: L_5AB1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9903,7 +9903,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB2: L_5AB2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9913,7 +9913,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB3: L_5AB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9921,7 +9921,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB4: L_5AB4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5AB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9929,7 +9929,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB6: L_5AB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9937,7 +9937,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB7: L_5AB7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->b;
         ctx->pc = 0x5AB8;
         gb_tick(ctx, 4);
@@ -9946,7 +9946,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AB8: L_5AB8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5ABA;
         gb_tick(ctx, 8);
@@ -9955,7 +9955,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABA: L_5ABA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->b = ctx->a;
         ctx->pc = 0x5ABB;
         gb_tick(ctx, 4);
@@ -9964,7 +9964,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABB: L_5ABB: {
         // DEC DE
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9972,7 +9972,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABC: L_5ABC: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9980,7 +9980,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABE: L_5ABE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->b = ctx->a;
         ctx->pc = 0x5ABF;
         gb_tick(ctx, 4);
@@ -9989,7 +9989,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ABF: L_5ABF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = ctx->c;
         ctx->pc = 0x5AC0;
         gb_tick(ctx, 4);
@@ -9998,7 +9998,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC0: L_5AC0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5AC2;
         gb_tick(ctx, 8);
@@ -10007,7 +10007,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC2: L_5AC2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->c = ctx->a;
         ctx->pc = 0x5AC3;
         gb_tick(ctx, 4);
@@ -10016,7 +10016,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC3: L_5AC3: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5AC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10024,7 +10024,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC5: L_5AC5: {
         // DEC A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5AC6;
         gb_tick(ctx, 4);
@@ -10033,7 +10033,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC6: L_5AC6: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5AC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10041,11 +10041,11 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5AC8: L_5AC8: {
         // JR NZ,-76
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A7E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[425] && gb_rom_bank_of(ctx, 0x5A7E) == 0x01) goto L_5A7E;
+            if (!off[445] && gb_rom_bank_of(ctx, 0x5A7E) == 0x01) goto L_5A7E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ACA, 8);
@@ -10054,7 +10054,7 @@ static void metasprite_writer_w3_xyflip(gb_context* ctx) {
     }
     case 0x5ACA: L_5ACA: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(425);
+        GBRT_COUNT_NATIVE(445);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -10078,7 +10078,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5AD9: L_5AD9: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5ADB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10086,7 +10086,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADB: L_5ADB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->b = ctx->a;
         ctx->pc = 0x5ADC;
         gb_tick(ctx, 4);
@@ -10095,7 +10095,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADC: L_5ADC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5ADE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10103,7 +10103,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADE: L_5ADE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->c = ctx->a;
         ctx->pc = 0x5ADF;
         gb_tick(ctx, 4);
@@ -10112,7 +10112,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->l;
         ctx->pc = 0x5AE0;
         gb_tick(ctx, 4);
@@ -10121,7 +10121,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE0: L_5AE0: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5AE2;
         gb_tick(ctx, 8);
@@ -10130,11 +10130,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE2: L_5AE2: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AE7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[426] && gb_rom_bank_of(ctx, 0x5AE7) == 0x01) goto L_5AE7;
+            if (!off[446] && gb_rom_bank_of(ctx, 0x5AE7) == 0x01) goto L_5AE7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE4, 8);
@@ -10143,7 +10143,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -10154,7 +10154,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE7: L_5AE7: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10164,7 +10164,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE8: L_5AE8: {
         // AND A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AE9;
         gb_tick(ctx, 4);
@@ -10173,11 +10173,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AE9: L_5AE9: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[426] && gb_rom_bank_of(ctx, 0x5AF4) == 0x01) goto L_5AF4;
+            if (!off[446] && gb_rom_bank_of(ctx, 0x5AF4) == 0x01) goto L_5AF4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AEB, 8);
@@ -10186,7 +10186,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEB: L_5AEB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->c;
         ctx->pc = 0x5AEC;
         gb_tick(ctx, 4);
@@ -10195,7 +10195,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10203,7 +10203,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5AEE;
         gb_tick(ctx, 4);
@@ -10212,7 +10212,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10220,7 +10220,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10230,7 +10230,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF0: L_5AF0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10238,7 +10238,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF1: L_5AF1: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5AF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10246,7 +10246,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF3: L_5AF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10254,7 +10254,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF4: L_5AF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5AF5;
         gb_tick(ctx, 4);
@@ -10263,7 +10263,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF5: L_5AF5: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5AF7;
         gb_tick(ctx, 8);
@@ -10272,7 +10272,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF7: L_5AF7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->b = ctx->a;
         ctx->pc = 0x5AF8;
         gb_tick(ctx, 4);
@@ -10281,7 +10281,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF8: L_5AF8: {
         // INC DE
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10289,7 +10289,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AF9: L_5AF9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10299,7 +10299,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // AND A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AFB;
         gb_tick(ctx, 4);
@@ -10308,11 +10308,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFB: L_5AFB: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[426] && gb_rom_bank_of(ctx, 0x5B06) == 0x01) goto L_5B06;
+            if (!off[446] && gb_rom_bank_of(ctx, 0x5B06) == 0x01) goto L_5B06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AFD, 8);
@@ -10321,7 +10321,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->c;
         ctx->pc = 0x5AFE;
         gb_tick(ctx, 4);
@@ -10330,7 +10330,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFE: L_5AFE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5AFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10338,7 +10338,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5B00;
         gb_tick(ctx, 4);
@@ -10347,7 +10347,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B00: L_5B00: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10355,7 +10355,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B01: L_5B01: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10365,7 +10365,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10373,7 +10373,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B03: L_5B03: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10381,7 +10381,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10389,7 +10389,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B06: L_5B06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5B07;
         gb_tick(ctx, 4);
@@ -10398,7 +10398,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B09;
         gb_tick(ctx, 8);
@@ -10407,7 +10407,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD B,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->b = ctx->a;
         ctx->pc = 0x5B0A;
         gb_tick(ctx, 4);
@@ -10416,7 +10416,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0A: L_5B0A: {
         // INC DE
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5B0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10424,7 +10424,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0B: L_5B0B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10434,7 +10434,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // AND A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5B0D;
         gb_tick(ctx, 4);
@@ -10443,11 +10443,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0D: L_5B0D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B18, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[426] && gb_rom_bank_of(ctx, 0x5B18) == 0x01) goto L_5B18;
+            if (!off[446] && gb_rom_bank_of(ctx, 0x5B18) == 0x01) goto L_5B18;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B0F, 8);
@@ -10456,7 +10456,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B0F: L_5B0F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->c;
         ctx->pc = 0x5B10;
         gb_tick(ctx, 4);
@@ -10465,7 +10465,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B10: L_5B10: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10473,7 +10473,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B11: L_5B11: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5B12;
         gb_tick(ctx, 4);
@@ -10482,7 +10482,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B12: L_5B12: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10490,7 +10490,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B13: L_5B13: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10500,7 +10500,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10508,7 +10508,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B15: L_5B15: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10516,7 +10516,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B17: L_5B17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10524,7 +10524,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5B19;
         gb_tick(ctx, 4);
@@ -10533,7 +10533,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B1B;
         gb_tick(ctx, 8);
@@ -10542,7 +10542,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1B: L_5B1B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->b = ctx->a;
         ctx->pc = 0x5B1C;
         gb_tick(ctx, 4);
@@ -10551,7 +10551,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // INC DE
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5B1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10559,7 +10559,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1D: L_5B1D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10569,7 +10569,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1E: L_5B1E: {
         // AND A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5B1F;
         gb_tick(ctx, 4);
@@ -10578,11 +10578,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B1F: L_5B1F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[426] && gb_rom_bank_of(ctx, 0x5B2A) == 0x01) goto L_5B2A;
+            if (!off[446] && gb_rom_bank_of(ctx, 0x5B2A) == 0x01) goto L_5B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B21, 8);
@@ -10591,7 +10591,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B21: L_5B21: {
         // LD A,C
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->c;
         ctx->pc = 0x5B22;
         gb_tick(ctx, 4);
@@ -10600,7 +10600,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10608,7 +10608,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B23: L_5B23: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5B24;
         gb_tick(ctx, 4);
@@ -10617,7 +10617,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B24: L_5B24: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10625,7 +10625,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B25: L_5B25: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10635,7 +10635,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B26: L_5B26: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10643,7 +10643,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10651,7 +10651,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B29: L_5B29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10659,7 +10659,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2A: L_5B2A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->b;
         ctx->pc = 0x5B2B;
         gb_tick(ctx, 4);
@@ -10668,7 +10668,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B2D;
         gb_tick(ctx, 8);
@@ -10677,7 +10677,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2D: L_5B2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->b = ctx->a;
         ctx->pc = 0x5B2E;
         gb_tick(ctx, 4);
@@ -10686,7 +10686,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2E: L_5B2E: {
         // INC DE
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5B2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10694,7 +10694,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B2F: L_5B2F: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5B31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10702,7 +10702,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B31: L_5B31: {
         // LD B,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->b = ctx->a;
         ctx->pc = 0x5B32;
         gb_tick(ctx, 4);
@@ -10711,7 +10711,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B32: L_5B32: {
         // LD A,C
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = ctx->c;
         ctx->pc = 0x5B33;
         gb_tick(ctx, 4);
@@ -10720,7 +10720,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B33: L_5B33: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B35;
         gb_tick(ctx, 8);
@@ -10729,7 +10729,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // LD C,A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->c = ctx->a;
         ctx->pc = 0x5B36;
         gb_tick(ctx, 4);
@@ -10738,7 +10738,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B36: L_5B36: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10746,7 +10746,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B38: L_5B38: {
         // DEC A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5B39;
         gb_tick(ctx, 4);
@@ -10755,7 +10755,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B39: L_5B39: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5B3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10763,11 +10763,11 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // JR NZ,-94
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[426] && gb_rom_bank_of(ctx, 0x5ADF) == 0x01) goto L_5ADF;
+            if (!off[446] && gb_rom_bank_of(ctx, 0x5ADF) == 0x01) goto L_5ADF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B3D, 8);
@@ -10776,7 +10776,7 @@ static void metasprite_writer_w4(gb_context* ctx) {
     }
     case 0x5B3D: L_5B3D: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(426);
+        GBRT_COUNT_NATIVE(446);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -10805,7 +10805,7 @@ void func_01_4bfb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BFB: L_4BFB: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(447);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x4BFE;
         gb_tick(ctx, 12);
@@ -10814,7 +10814,7 @@ void func_01_4bfb(gb_context* ctx) {
     }
     case 0x4BFE: L_4BFE: {
         // LD DE,0xDCD0
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(447);
         ctx->de = 0xDCD0;
         ctx->pc = 0x4C01;
         gb_tick(ctx, 12);
@@ -10823,7 +10823,7 @@ void func_01_4bfb(gb_context* ctx) {
     }
     case 0x4C01: L_4C01: {
         // LD BC,0x002B
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(447);
         ctx->bc = 0x002B;
         ctx->pc = 0x4C04;
         gb_tick(ctx, 12);
@@ -10832,7 +10832,7 @@ void func_01_4bfb(gb_context* ctx) {
     }
     case 0x4C04: L_4C04: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(447);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -10842,7 +10842,7 @@ void func_01_4bfb(gb_context* ctx) {
     }
     case 0x4C06: L_4C06: {
         // RST 00H
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(447);
         gbrt_timed_rst(ctx, 0x0000, 0x4C07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -10850,7 +10850,7 @@ void func_01_4bfb(gb_context* ctx) {
     }
     case 0x4C07: L_4C07: {
         // RET
-        GBRT_COUNT_NATIVE(427);
+        GBRT_COUNT_NATIVE(447);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10870,7 +10870,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BA7: L_4BA7: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x4BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10878,7 +10878,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BA9: L_4BA9: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4BAB;
         gb_tick(ctx, 8);
@@ -10887,11 +10887,11 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BAB: L_4BAB: {
         // JR Z,35
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BAD, 8);
@@ -10900,7 +10900,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BAD: L_4BAD: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x4BAF;
         gb_tick(ctx, 8);
@@ -10909,11 +10909,11 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BAF: L_4BAF: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BB1, 8);
@@ -10922,7 +10922,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BB1: L_4BB1: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x4BB3;
         gb_tick(ctx, 8);
@@ -10931,11 +10931,11 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BB3: L_4BB3: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BB5, 8);
@@ -10944,7 +10944,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BB5: L_4BB5: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x4BB7;
         gb_tick(ctx, 8);
@@ -10953,11 +10953,11 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BB7: L_4BB7: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BC6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x4BC6) == 0x01) goto L_4BC6;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x4BC6) == 0x01) goto L_4BC6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BB9, 8);
@@ -10966,7 +10966,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BB9: L_4BB9: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x4BBB;
         gb_tick(ctx, 8);
@@ -10975,11 +10975,11 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BBB: L_4BBB: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x4BD0) == 0x01) goto L_4BD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BBD, 8);
@@ -10988,7 +10988,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BBD: L_4BBD: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x4BBF;
         gb_tick(ctx, 8);
@@ -10997,11 +10997,11 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BBF: L_4BBF: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BCB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[428] && gb_rom_bank_of(ctx, 0x4BCB) == 0x01) goto L_4BCB;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x4BCB) == 0x01) goto L_4BCB;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BC1, 8);
@@ -11010,7 +11010,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BC1: L_4BC1: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x4BC4;
         gb_tick(ctx, 12);
@@ -11019,15 +11019,15 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BC4: L_4BC4: {
         // JR 13
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_jump(ctx, 0x4BD3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[428] && gb_rom_bank_of(ctx, 0x4BD3) == 0x01) goto L_4BD3;
+        if (!off[448] && gb_rom_bank_of(ctx, 0x4BD3) == 0x01) goto L_4BD3;
         return;
     }
     case 0x4BC6: L_4BC6: {
         // LD HL,0xD609
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         ctx->hl = 0xD609;
         ctx->pc = 0x4BC9;
         gb_tick(ctx, 12);
@@ -11036,15 +11036,15 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BC9: L_4BC9: {
         // JR 8
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_jump(ctx, 0x4BD3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[428] && gb_rom_bank_of(ctx, 0x4BD3) == 0x01) goto L_4BD3;
+        if (!off[448] && gb_rom_bank_of(ctx, 0x4BD3) == 0x01) goto L_4BD3;
         return;
     }
     case 0x4BCB: L_4BCB: {
         // LD HL,0xD541
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         ctx->hl = 0xD541;
         ctx->pc = 0x4BCE;
         gb_tick(ctx, 12);
@@ -11053,15 +11053,15 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BCE: L_4BCE: {
         // JR 3
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_jump(ctx, 0x4BD3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[428] && gb_rom_bank_of(ctx, 0x4BD3) == 0x01) goto L_4BD3;
+        if (!off[448] && gb_rom_bank_of(ctx, 0x4BD3) == 0x01) goto L_4BD3;
         return;
     }
     case 0x4BD0: L_4BD0: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x4BD3;
         gb_tick(ctx, 12);
@@ -11070,7 +11070,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BD3: L_4BD3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = ctx->l;
         ctx->pc = 0x4BD4;
         gb_tick(ctx, 4);
@@ -11079,7 +11079,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BD4: L_4BD4: {
         // LD (0xDC6C),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_timed_fast_write8(ctx, 0xDC6C, ctx->a, 16);
         ctx->pc = 0x4BD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11087,7 +11087,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BD7: L_4BD7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = ctx->h;
         ctx->pc = 0x4BD8;
         gb_tick(ctx, 4);
@@ -11096,7 +11096,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BD8: L_4BD8: {
         // LD (0xDC6D),A
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gb_timed_fast_write8(ctx, 0xDC6D, ctx->a, 16);
         ctx->pc = 0x4BDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11104,13 +11104,13 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4BDB: L_4BDB: {
         // RET
-        GBRT_COUNT_NATIVE(428);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4C08: L_4C08: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4C0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11118,7 +11118,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C0A: L_4C0A: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x4C0C;
         gb_tick(ctx, 8);
@@ -11127,7 +11127,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C0C: L_4C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->l = ctx->a;
         ctx->pc = 0x4C0D;
         gb_tick(ctx, 4);
@@ -11136,7 +11136,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C0D: L_4C0D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11144,7 +11144,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C0F: L_4C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4C11;
         gb_tick(ctx, 8);
@@ -11153,7 +11153,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C11: L_4C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->h = ctx->a;
         ctx->pc = 0x4C12;
         gb_tick(ctx, 4);
@@ -11162,7 +11162,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C12: L_4C12: {
         // LD DE,0x0310
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->de = 0x0310;
         ctx->pc = 0x4C15;
         gb_tick(ctx, 12);
@@ -11171,7 +11171,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C15: L_4C15: {
         // LD A,H
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->h;
         ctx->pc = 0x4C16;
         gb_tick(ctx, 4);
@@ -11180,7 +11180,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C16: L_4C16: {
         // CP D
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4C17;
         gb_tick(ctx, 4);
@@ -11189,11 +11189,11 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C17: L_4C17: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[429] && gb_rom_bank_of(ctx, 0x4C1B) == 0x01) goto L_4C1B;
+            if (!off[449] && gb_rom_bank_of(ctx, 0x4C1B) == 0x01) goto L_4C1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C19, 8);
@@ -11202,7 +11202,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C19: L_4C19: {
         // LD A,L
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->l;
         ctx->pc = 0x4C1A;
         gb_tick(ctx, 4);
@@ -11211,7 +11211,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C1A: L_4C1A: {
         // CP E
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4C1B;
         gb_tick(ctx, 4);
@@ -11220,7 +11220,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C1B: L_4C1B: {
         // RET C
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11231,7 +11231,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C1C: L_4C1C: {
         // LD BC,0x9020
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->bc = 0x9020;
         ctx->pc = 0x4C1F;
         gb_tick(ctx, 12);
@@ -11240,7 +11240,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C1F: L_4C1F: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x4C22;
         gb_tick(ctx, 12);
@@ -11249,7 +11249,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C22: L_4C22: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11259,7 +11259,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C23: L_4C23: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4C25;
         gb_tick(ctx, 8);
@@ -11268,7 +11268,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C25: L_4C25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->l = ctx->a;
         ctx->pc = 0x4C26;
         gb_tick(ctx, 4);
@@ -11277,7 +11277,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C26: L_4C26: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->h = 0x00;
         ctx->pc = 0x4C28;
         gb_tick(ctx, 8);
@@ -11286,7 +11286,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C28: L_4C28: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4C29;
         gb_tick(ctx, 8);
@@ -11295,7 +11295,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C29: L_4C29: {
         // LD A,L
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->l;
         ctx->pc = 0x4C2A;
         gb_tick(ctx, 4);
@@ -11304,7 +11304,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C2A: L_4C2A: {
         // ADD A,0x7D
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_add8(ctx, 0x7D);
         ctx->pc = 0x4C2C;
         gb_tick(ctx, 8);
@@ -11313,7 +11313,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C2C: L_4C2C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->e = ctx->a;
         ctx->pc = 0x4C2D;
         gb_tick(ctx, 4);
@@ -11322,7 +11322,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C2D: L_4C2D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->h;
         ctx->pc = 0x4C2E;
         gb_tick(ctx, 4);
@@ -11331,7 +11331,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C2E: L_4C2E: {
         // ADC A,0xD6
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_adc8(ctx, 0xD6);
         ctx->pc = 0x4C30;
         gb_tick(ctx, 8);
@@ -11340,7 +11340,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C30: L_4C30: {
         // LD D,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->d = ctx->a;
         ctx->pc = 0x4C31;
         gb_tick(ctx, 4);
@@ -11349,7 +11349,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C31: L_4C31: {
         // LD H,D
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->h = ctx->d;
         ctx->pc = 0x4C32;
         gb_tick(ctx, 4);
@@ -11358,7 +11358,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C32: L_4C32: {
         // LD L,E
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->l = ctx->e;
         ctx->pc = 0x4C33;
         gb_tick(ctx, 4);
@@ -11367,7 +11367,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C33: L_4C33: {
         // CALL 0x41A8
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x41A8, 0x4C36);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
@@ -11375,7 +11375,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C36: L_4C36: {
         // LD BC,0x8F70
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->bc = 0x8F70;
         ctx->pc = 0x4C39;
         gb_tick(ctx, 12);
@@ -11384,7 +11384,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C39: L_4C39: {
         // CALL 0x41A8
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x41A8, 0x4C3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
@@ -11392,7 +11392,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C3C: L_4C3C: {
         // LD BC,0x9030
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->bc = 0x9030;
         ctx->pc = 0x4C3F;
         gb_tick(ctx, 12);
@@ -11401,7 +11401,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C3F: L_4C3F: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x4C42;
         gb_tick(ctx, 12);
@@ -11410,7 +11410,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C42: L_4C42: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11420,7 +11420,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C43: L_4C43: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4C45;
         gb_tick(ctx, 8);
@@ -11429,7 +11429,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C45: L_4C45: {
         // LD L,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->l = ctx->a;
         ctx->pc = 0x4C46;
         gb_tick(ctx, 4);
@@ -11438,7 +11438,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C46: L_4C46: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->h = 0x00;
         ctx->pc = 0x4C48;
         gb_tick(ctx, 8);
@@ -11447,7 +11447,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C48: L_4C48: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4C49;
         gb_tick(ctx, 8);
@@ -11456,7 +11456,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C49: L_4C49: {
         // LD A,L
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->l;
         ctx->pc = 0x4C4A;
         gb_tick(ctx, 4);
@@ -11465,7 +11465,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C4A: L_4C4A: {
         // ADD A,0xBD
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_add8(ctx, 0xBD);
         ctx->pc = 0x4C4C;
         gb_tick(ctx, 8);
@@ -11474,7 +11474,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C4C: L_4C4C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->e = ctx->a;
         ctx->pc = 0x4C4D;
         gb_tick(ctx, 4);
@@ -11483,7 +11483,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C4D: L_4C4D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->h;
         ctx->pc = 0x4C4E;
         gb_tick(ctx, 4);
@@ -11492,7 +11492,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C4E: L_4C4E: {
         // ADC A,0xD6
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_adc8(ctx, 0xD6);
         ctx->pc = 0x4C50;
         gb_tick(ctx, 8);
@@ -11501,7 +11501,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C50: L_4C50: {
         // LD D,A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->d = ctx->a;
         ctx->pc = 0x4C51;
         gb_tick(ctx, 4);
@@ -11510,7 +11510,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C51: L_4C51: {
         // LD H,D
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->h = ctx->d;
         ctx->pc = 0x4C52;
         gb_tick(ctx, 4);
@@ -11519,7 +11519,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C52: L_4C52: {
         // LD L,E
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->l = ctx->e;
         ctx->pc = 0x4C53;
         gb_tick(ctx, 4);
@@ -11528,7 +11528,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C53: L_4C53: {
         // CALL 0x41A8
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x41A8, 0x4C56);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
@@ -11536,7 +11536,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C56: L_4C56: {
         // LD BC,0x8F80
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->bc = 0x8F80;
         ctx->pc = 0x4C59;
         gb_tick(ctx, 12);
@@ -11545,7 +11545,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C59: L_4C59: {
         // CALL 0x41A8
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x41A8, 0x4C5C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
@@ -11553,7 +11553,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C5C: L_4C5C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x4C5F;
         gb_tick(ctx, 12);
@@ -11562,7 +11562,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C5F: L_4C5F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11572,7 +11572,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C60: L_4C60: {
         // DEC A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4C61;
         gb_tick(ctx, 4);
@@ -11581,7 +11581,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C61: L_4C61: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4C63;
         gb_tick(ctx, 8);
@@ -11590,7 +11590,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C63: L_4C63: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -11600,7 +11600,7 @@ static void select_spawn_buffer(gb_context* ctx) {
     }
     case 0x4C64: L_4C64: {
         // RET
-        GBRT_COUNT_NATIVE(429);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11629,7 +11629,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A72: L_4A72: {
         // RST 08H
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_rst(ctx, 0x0008, 0x4A73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11637,7 +11637,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A7A: L_4A7A: {
         // CALL 0x43FD
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_call(ctx, 0x43FD, 0x4A7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[284] && gb_rom_bank_of(ctx, 0x43FD) == 0x01) return func_01_43fd(ctx);
@@ -11645,7 +11645,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A7D: L_4A7D: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->hl = 0x0000;
         ctx->pc = 0x4A80;
         gb_tick(ctx, 12);
@@ -11654,7 +11654,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A80: L_4A80: {
         // LD A,L
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = ctx->l;
         ctx->pc = 0x4A81;
         gb_tick(ctx, 4);
@@ -11663,7 +11663,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A81: L_4A81: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11671,7 +11671,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A83: L_4A83: {
         // LD A,H
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = ctx->h;
         ctx->pc = 0x4A84;
         gb_tick(ctx, 4);
@@ -11680,7 +11680,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A84: L_4A84: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4A86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11688,7 +11688,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A86: L_4A86: {
         // LD A,L
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = ctx->l;
         ctx->pc = 0x4A87;
         gb_tick(ctx, 4);
@@ -11697,7 +11697,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A87: L_4A87: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11705,7 +11705,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A89: L_4A89: {
         // LD A,H
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = ctx->h;
         ctx->pc = 0x4A8A;
         gb_tick(ctx, 4);
@@ -11714,7 +11714,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A8A: L_4A8A: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11722,7 +11722,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A8C: L_4A8C: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->de = 0x0001;
         ctx->pc = 0x4A8F;
         gb_tick(ctx, 12);
@@ -11731,7 +11731,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A8F: L_4A8F: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x4A92;
         gb_tick(ctx, 12);
@@ -11740,7 +11740,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A92: L_4A92: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_call(ctx, 0x0561, 0x4A95);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[179] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -11748,7 +11748,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A95: L_4A95: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4A97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11756,7 +11756,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A97: L_4A97: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x4A99;
         gb_tick(ctx, 8);
@@ -11765,7 +11765,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A99: L_4A99: {
         // RET Z
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11776,7 +11776,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A9A: L_4A9A: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x4A9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11784,7 +11784,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A9D: L_4A9D: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4A9F;
         gb_tick(ctx, 8);
@@ -11793,7 +11793,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4A9F: L_4A9F: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x4AA1;
         gb_tick(ctx, 8);
@@ -11802,11 +11802,11 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4AA1: L_4AA1: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4AA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[430] && gb_rom_bank_of(ctx, 0x4AA4) == 0x01) goto L_4AA4;
+            if (!off[450] && gb_rom_bank_of(ctx, 0x4AA4) == 0x01) goto L_4AA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4AA3, 8);
@@ -11815,7 +11815,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4AA3: L_4AA3: {
         // XOR A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4AA4;
         gb_tick(ctx, 4);
@@ -11824,7 +11824,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4AA4: L_4AA4: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x4AA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11832,7 +11832,7 @@ static void spawn_frame_handler_a(gb_context* ctx) {
     }
     case 0x4AA7: L_4AA7: {
         // RET
-        GBRT_COUNT_NATIVE(430);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11853,15 +11853,15 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C82: L_4C82: {
         // CALL 0x4C08
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_call(ctx, 0x4C08, 0x4C85);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[429] && gb_rom_bank_of(ctx, 0x4C08) == 0x01) return func_01_4c08(ctx);
+        if (!off[449] && gb_rom_bank_of(ctx, 0x4C08) == 0x01) return func_01_4c08(ctx);
         return;
     }
     case 0x4C85: L_4C85: {
         // CALL 0x43FD
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_call(ctx, 0x43FD, 0x4C88);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[284] && gb_rom_bank_of(ctx, 0x43FD) == 0x01) return func_01_43fd(ctx);
@@ -11869,7 +11869,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C88: L_4C88: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         ctx->hl = 0x0000;
         ctx->pc = 0x4C8B;
         gb_tick(ctx, 12);
@@ -11878,7 +11878,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C8B: L_4C8B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = ctx->l;
         ctx->pc = 0x4C8C;
         gb_tick(ctx, 4);
@@ -11887,7 +11887,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C8C: L_4C8C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4C8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11895,7 +11895,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C8E: L_4C8E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = ctx->h;
         ctx->pc = 0x4C8F;
         gb_tick(ctx, 4);
@@ -11904,7 +11904,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C8F: L_4C8F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4C91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11912,7 +11912,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C91: L_4C91: {
         // LD A,L
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = ctx->l;
         ctx->pc = 0x4C92;
         gb_tick(ctx, 4);
@@ -11921,7 +11921,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C92: L_4C92: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4C94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11929,7 +11929,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C94: L_4C94: {
         // LD A,H
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = ctx->h;
         ctx->pc = 0x4C95;
         gb_tick(ctx, 4);
@@ -11938,7 +11938,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C95: L_4C95: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11946,7 +11946,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C97: L_4C97: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         ctx->de = 0x0002;
         ctx->pc = 0x4C9A;
         gb_tick(ctx, 12);
@@ -11955,7 +11955,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C9A: L_4C9A: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x4C9D;
         gb_tick(ctx, 12);
@@ -11964,7 +11964,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4C9D: L_4C9D: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_call(ctx, 0x0561, 0x4CA0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[179] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -11972,7 +11972,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4CA0: L_4CA0: {
         // RST 08H
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_rst(ctx, 0x0008, 0x4CA1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11980,7 +11980,7 @@ static void spawn_frame_handler_b(gb_context* ctx) {
     }
     case 0x4CA4: L_4CA4: {
         // RET
-        GBRT_COUNT_NATIVE(431);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_ret(ctx);
         return;
     }

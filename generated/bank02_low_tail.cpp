@@ -30,7 +30,7 @@ static void area_trigger_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4ABC: L_4ABC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -40,7 +40,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ABD: L_4ABD: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -48,7 +48,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ABE: L_4ABE: {
         // LD HL,0xFFE8
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0xFFE8;
         ctx->pc = 0x4AC1;
         gb_tick(ctx, 12);
@@ -57,7 +57,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC1: L_4AC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -68,7 +68,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC2: L_4AC2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -79,7 +79,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC3: L_4AC3: {
         // LD A,(0xDF70)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF70, 16);
         ctx->pc = 0x4AC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -87,7 +87,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC6: L_4AC6: {
         // AND A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4AC7;
         gb_tick(ctx, 4);
@@ -96,11 +96,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC7: L_4AC7: {
         // JP NZ,0x4B54
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B54, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B54) == 0x02) goto L_4B54;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B54) == 0x02) goto L_4B54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4ACA, 12);
@@ -109,7 +109,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACA: L_4ACA: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x4ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -117,7 +117,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACD: L_4ACD: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4ACF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -125,7 +125,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACF: L_4ACF: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x4AD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -133,7 +133,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD2: L_4AD2: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -141,7 +141,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD4: L_4AD4: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4AD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -149,7 +149,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD7: L_4AD7: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4AD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -157,7 +157,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD9: L_4AD9: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x4ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -165,7 +165,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ADC: L_4ADC: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4ADE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -173,7 +173,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ADE: L_4ADE: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x4AE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -181,7 +181,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE1: L_4AE1: {
         // AND A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4AE2;
         gb_tick(ctx, 4);
@@ -190,11 +190,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE2: L_4AE2: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4AE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4AE6) == 0x02) goto L_4AE6;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4AE6) == 0x02) goto L_4AE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4AE4, 8);
@@ -203,7 +203,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE4: L_4AE4: {
         // LD A,0x64
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x64;
         ctx->pc = 0x4AE6;
         gb_tick(ctx, 8);
@@ -212,7 +212,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE6: L_4AE6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->e = ctx->a;
         ctx->pc = 0x4AE7;
         gb_tick(ctx, 4);
@@ -221,7 +221,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE7: L_4AE7: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -231,7 +231,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE8: L_4AE8: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -239,7 +239,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE9: L_4AE9: {
         // SUB E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4AEA;
         gb_tick(ctx, 4);
@@ -248,7 +248,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEA: L_4AEA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 16);
         ctx->pc = 0x4AED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -256,7 +256,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AED: L_4AED: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -266,7 +266,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEE: L_4AEE: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -274,7 +274,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEF: L_4AEF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4AF1;
         gb_tick(ctx, 8);
@@ -283,7 +283,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF1: L_4AF1: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 16);
         ctx->pc = 0x4AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -291,7 +291,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF4: L_4AF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -301,7 +301,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF5: L_4AF5: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -309,7 +309,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF6: L_4AF6: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4AF7;
         gb_tick(ctx, 4);
@@ -318,7 +318,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF7: L_4AF7: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x4AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -326,7 +326,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFA: L_4AFA: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -336,7 +336,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFB: L_4AFB: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -344,7 +344,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFC: L_4AFC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4AFE;
         gb_tick(ctx, 8);
@@ -353,7 +353,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFE: L_4AFE: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x4B01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -361,7 +361,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B01: L_4B01: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -371,7 +371,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B02: L_4B02: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -379,7 +379,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B03: L_4B03: {
         // SUB E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4B04;
         gb_tick(ctx, 4);
@@ -388,7 +388,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B04: L_4B04: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x4B07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -396,7 +396,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B07: L_4B07: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -406,7 +406,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B08: L_4B08: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -414,7 +414,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B09: L_4B09: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4B0B;
         gb_tick(ctx, 8);
@@ -423,7 +423,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0B: L_4B0B: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x4B0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -431,7 +431,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0E: L_4B0E: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -441,7 +441,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0F: L_4B0F: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -449,7 +449,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B10: L_4B10: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4B11;
         gb_tick(ctx, 4);
@@ -458,7 +458,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B11: L_4B11: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x4B14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -466,7 +466,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B14: L_4B14: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -476,7 +476,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B15: L_4B15: {
         // INC BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -484,7 +484,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B16: L_4B16: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B18;
         gb_tick(ctx, 8);
@@ -493,7 +493,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B18: L_4B18: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x4B1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -501,7 +501,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1B: L_4B1B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -509,7 +509,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1C: L_4B1C: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x1A71, 0x4B1F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -517,7 +517,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1F: L_4B1F: {
         // POP BC
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -525,7 +525,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B20: L_4B20: {
         // AND A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B21;
         gb_tick(ctx, 4);
@@ -534,11 +534,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B21: L_4B21: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B27) == 0x02) goto L_4B27;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B27) == 0x02) goto L_4B27;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B23, 8);
@@ -547,7 +547,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B23: L_4B23: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4B26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -555,13 +555,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B26: L_4B26: {
         // RET
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B27: L_4B27: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x4B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -569,7 +569,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2A: L_4B2A: {
         // AND A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B2B;
         gb_tick(ctx, 4);
@@ -578,7 +578,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2B: L_4B2B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -589,7 +589,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2C: L_4B2C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x01;
         ctx->pc = 0x4B2E;
         gb_tick(ctx, 8);
@@ -598,7 +598,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2E: L_4B2E: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x4B31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -606,7 +606,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B31: L_4B31: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4B34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -614,7 +614,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B34: L_4B34: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0xC0;
         ctx->pc = 0x4B36;
         gb_tick(ctx, 8);
@@ -623,7 +623,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B36: L_4B36: {
         // LD (0xDDC2),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x4B39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -631,7 +631,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B39: L_4B39: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x4B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -639,7 +639,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3C: L_4B3C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->e = ctx->a;
         ctx->pc = 0x4B3D;
         gb_tick(ctx, 4);
@@ -648,7 +648,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3D: L_4B3D: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->d = 0x00;
         ctx->pc = 0x4B3F;
         gb_tick(ctx, 8);
@@ -657,7 +657,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3F: L_4B3F: {
         // LD HL,0x4BC8
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0x4BC8;
         ctx->pc = 0x4B42;
         gb_tick(ctx, 12);
@@ -666,7 +666,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B42: L_4B42: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4B43;
         gb_tick(ctx, 8);
@@ -675,7 +675,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B43: L_4B43: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -685,7 +685,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B44: L_4B44: {
         // LD (0xDF70),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDF70, ctx->a, 16);
         ctx->pc = 0x4B47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -693,7 +693,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B47: L_4B47: {
         // XOR A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4B48;
         gb_tick(ctx, 4);
@@ -702,7 +702,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B48: L_4B48: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -710,7 +710,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B4B: L_4B4B: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x4B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -718,7 +718,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B4E: L_4B4E: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x50;
         ctx->pc = 0x4B50;
         gb_tick(ctx, 8);
@@ -727,7 +727,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B50: L_4B50: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4B53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -735,13 +735,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B53: L_4B53: {
         // RET
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B54: L_4B54: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -749,7 +749,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B56: L_4B56: {
         // LD L,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->l = ctx->a;
         ctx->pc = 0x4B57;
         gb_tick(ctx, 4);
@@ -758,7 +758,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B57: L_4B57: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4B59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -766,7 +766,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B59: L_4B59: {
         // LD H,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->h = ctx->a;
         ctx->pc = 0x4B5A;
         gb_tick(ctx, 4);
@@ -775,7 +775,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5A: L_4B5A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4B5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -783,7 +783,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5D: L_4B5D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->e = ctx->a;
         ctx->pc = 0x4B5E;
         gb_tick(ctx, 4);
@@ -792,7 +792,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5E: L_4B5E: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x4B61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -800,7 +800,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B61: L_4B61: {
         // LD D,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->d = ctx->a;
         ctx->pc = 0x4B62;
         gb_tick(ctx, 4);
@@ -809,7 +809,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B62: L_4B62: {
         // LD A,H
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->h;
         ctx->pc = 0x4B63;
         gb_tick(ctx, 4);
@@ -818,7 +818,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B63: L_4B63: {
         // CP D
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4B64;
         gb_tick(ctx, 4);
@@ -827,11 +827,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B64: L_4B64: {
         // JR C,6
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B6C) == 0x02) goto L_4B6C;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B6C) == 0x02) goto L_4B6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B66, 8);
@@ -840,11 +840,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B66: L_4B66: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B68, 8);
@@ -853,7 +853,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B68: L_4B68: {
         // LD A,L
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->l;
         ctx->pc = 0x4B69;
         gb_tick(ctx, 4);
@@ -862,7 +862,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B69: L_4B69: {
         // CP E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4B6A;
         gb_tick(ctx, 4);
@@ -871,11 +871,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6A: L_4B6A: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B6C, 8);
@@ -884,7 +884,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6C: L_4B6C: {
         // LD A,E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->e;
         ctx->pc = 0x4B6D;
         gb_tick(ctx, 4);
@@ -893,7 +893,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6D: L_4B6D: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4B6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -901,7 +901,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6F: L_4B6F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->d;
         ctx->pc = 0x4B70;
         gb_tick(ctx, 4);
@@ -910,7 +910,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B70: L_4B70: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4B72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -918,7 +918,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B72: L_4B72: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4B75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -926,7 +926,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B75: L_4B75: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x4B77;
         gb_tick(ctx, 8);
@@ -935,7 +935,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B77: L_4B77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->e = ctx->a;
         ctx->pc = 0x4B78;
         gb_tick(ctx, 4);
@@ -944,7 +944,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B78: L_4B78: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x4B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -952,7 +952,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7B: L_4B7B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B7D;
         gb_tick(ctx, 8);
@@ -961,7 +961,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7D: L_4B7D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->d = ctx->a;
         ctx->pc = 0x4B7E;
         gb_tick(ctx, 4);
@@ -970,7 +970,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7E: L_4B7E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4B80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -978,7 +978,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B80: L_4B80: {
         // LD L,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->l = ctx->a;
         ctx->pc = 0x4B81;
         gb_tick(ctx, 4);
@@ -987,7 +987,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B81: L_4B81: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4B83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -995,7 +995,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B83: L_4B83: {
         // LD H,A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->h = ctx->a;
         ctx->pc = 0x4B84;
         gb_tick(ctx, 4);
@@ -1004,7 +1004,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B84: L_4B84: {
         // CP D
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4B85;
         gb_tick(ctx, 4);
@@ -1013,11 +1013,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B85: L_4B85: {
         // JR C,12
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B87, 8);
@@ -1026,11 +1026,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B87: L_4B87: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B8D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B8D) == 0x02) goto L_4B8D;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B8D) == 0x02) goto L_4B8D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B89, 8);
@@ -1039,7 +1039,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B89: L_4B89: {
         // LD A,L
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->l;
         ctx->pc = 0x4B8A;
         gb_tick(ctx, 4);
@@ -1048,7 +1048,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8A: L_4B8A: {
         // CP E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4B8B;
         gb_tick(ctx, 4);
@@ -1057,11 +1057,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8B: L_4B8B: {
         // JR C,6
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B8D, 8);
@@ -1070,7 +1070,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8D: L_4B8D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->e;
         ctx->pc = 0x4B8E;
         gb_tick(ctx, 4);
@@ -1079,7 +1079,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8E: L_4B8E: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1087,7 +1087,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B90: L_4B90: {
         // LD A,D
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->d;
         ctx->pc = 0x4B91;
         gb_tick(ctx, 4);
@@ -1096,7 +1096,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B91: L_4B91: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1104,7 +1104,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B93: L_4B93: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x4B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1112,7 +1112,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B96: L_4B96: {
         // AND A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B97;
         gb_tick(ctx, 4);
@@ -1121,11 +1121,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B97: L_4B97: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B9E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[432] && gb_rom_bank_of(ctx, 0x4B9E) == 0x02) goto L_4B9E;
+            if (!off[452] && gb_rom_bank_of(ctx, 0x4B9E) == 0x02) goto L_4B9E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B99, 8);
@@ -1134,7 +1134,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B99: L_4B99: {
         // DEC A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4B9A;
         gb_tick(ctx, 4);
@@ -1143,7 +1143,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B9A: L_4B9A: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4B9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1151,13 +1151,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B9D: L_4B9D: {
         // RET
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B9E: L_4B9E: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x50;
         ctx->pc = 0x4BA0;
         gb_tick(ctx, 8);
@@ -1166,7 +1166,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA0: L_4BA0: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4BA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1174,7 +1174,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA3: L_4BA3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1182,7 +1182,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA5: L_4BA5: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1190,7 +1190,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA7: L_4BA7: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1198,7 +1198,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA9: L_4BA9: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4BAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1206,7 +1206,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BAB: L_4BAB: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x4BAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1214,7 +1214,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BAE: L_4BAE: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x4BB0;
         gb_tick(ctx, 8);
@@ -1223,7 +1223,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB0: L_4BB0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4BB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1231,7 +1231,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB2: L_4BB2: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x4BB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1239,7 +1239,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB5: L_4BB5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4BB7;
         gb_tick(ctx, 8);
@@ -1248,7 +1248,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB7: L_4BB7: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1256,7 +1256,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB9: L_4BB9: {
         // LD HL,0x2623
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0x2623;
         ctx->pc = 0x4BBC;
         gb_tick(ctx, 12);
@@ -1265,7 +1265,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BBC: L_4BBC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(432);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_rst(ctx, 0x0008, 0x4BBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1273,7 +1273,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BCB: L_4BCB: {
         // LD A,(0xDFB4)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
         ctx->pc = 0x4BCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1281,7 +1281,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BCE: L_4BCE: {
         // AND A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4BCF;
         gb_tick(ctx, 4);
@@ -1290,11 +1290,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BCF: L_4BCF: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x4BD5) == 0x02) goto L_4BD5;
+            if (!off[453] && gb_rom_bank_of(ctx, 0x4BD5) == 0x02) goto L_4BD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BD1, 8);
@@ -1303,7 +1303,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD1: L_4BD1: {
         // DEC A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4BD2;
         gb_tick(ctx, 4);
@@ -1312,7 +1312,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD2: L_4BD2: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x4BD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1320,7 +1320,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD5: L_4BD5: {
         // LD A,(0xDEE9)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
         ctx->pc = 0x4BD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1328,7 +1328,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD8: L_4BD8: {
         // AND A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4BD9;
         gb_tick(ctx, 4);
@@ -1337,11 +1337,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD9: L_4BD9: {
         // JR Z,52
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C0F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x4C0F) == 0x02) goto L_4C0F;
+            if (!off[453] && gb_rom_bank_of(ctx, 0x4C0F) == 0x02) goto L_4C0F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BDB, 8);
@@ -1350,7 +1350,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BDB: L_4BDB: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x4BDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1358,7 +1358,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BDD: L_4BDD: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4BDF;
         gb_tick(ctx, 8);
@@ -1367,7 +1367,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BDF: L_4BDF: {
         // RET Z
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1378,7 +1378,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE0: L_4BE0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = 0x00;
         ctx->pc = 0x4BE2;
         gb_tick(ctx, 8);
@@ -1387,7 +1387,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE2: L_4BE2: {
         // LD (0xFF8A),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 16);
         ctx->pc = 0x4BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1395,7 +1395,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE5: L_4BE5: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x4BE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1403,7 +1403,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE8: L_4BE8: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = 0x02;
         ctx->pc = 0x4BEA;
         gb_tick(ctx, 8);
@@ -1412,7 +1412,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BEA: L_4BEA: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x4BED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1420,7 +1420,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BED: L_4BED: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = 0x01;
         ctx->pc = 0x4BEF;
         gb_tick(ctx, 8);
@@ -1429,7 +1429,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BEF: L_4BEF: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1437,7 +1437,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF2: L_4BF2: {
         // LD HL,0x2E73
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->hl = 0x2E73;
         ctx->pc = 0x4BF5;
         gb_tick(ctx, 12);
@@ -1446,7 +1446,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF5: L_4BF5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = ctx->l;
         ctx->pc = 0x4BF6;
         gb_tick(ctx, 4);
@@ -1455,7 +1455,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF6: L_4BF6: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
         ctx->pc = 0x4BF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1463,7 +1463,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF9: L_4BF9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = ctx->h;
         ctx->pc = 0x4BFA;
         gb_tick(ctx, 4);
@@ -1472,7 +1472,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BFA: L_4BFA: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
         ctx->pc = 0x4BFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1480,7 +1480,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BFD: L_4BFD: {
         // XOR A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4BFE;
         gb_tick(ctx, 4);
@@ -1489,7 +1489,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BFE: L_4BFE: {
         // LD (0xDF5C),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDF5C, ctx->a, 16);
         ctx->pc = 0x4C01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1497,7 +1497,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C01: L_4C01: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1505,7 +1505,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C02: L_4C02: {
         // LD (0xDF60),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDF60, ctx->a, 16);
         ctx->pc = 0x4C05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1513,7 +1513,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C05: L_4C05: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1523,7 +1523,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C06: L_4C06: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x4C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1531,7 +1531,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C08: L_4C08: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xFF8B, ctx->a, 12);
         ctx->pc = 0x4C0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1539,7 +1539,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C0A: L_4C0A: {
         // XOR A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4C0B;
         gb_tick(ctx, 4);
@@ -1548,7 +1548,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C0B: L_4C0B: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDEE9, ctx->a, 16);
         ctx->pc = 0x4C0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1556,13 +1556,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C0E: L_4C0E: {
         // RET
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4C0F: L_4C0F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gbrt_timed_rst(ctx, 0x0008, 0x4C10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1570,7 +1570,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C13: L_4C13: {
         // RET
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(453);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1600,7 +1600,7 @@ static void drop_count_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BC0: L_4BC0: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(454);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1608,7 +1608,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC3: L_4BC3: {
         // INC A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(454);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4BC4;
         gb_tick(ctx, 4);
@@ -1617,7 +1617,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC4: L_4BC4: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(454);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1625,7 +1625,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC7: L_4BC7: {
         // RET
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(454);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1646,7 +1646,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x498D: L_498D: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x498F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1654,7 +1654,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x498F: L_498F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4990;
@@ -1663,7 +1663,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4990: L_4990: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         ctx->a = 0x01;
         ctx->pc = 0x4992;
         gb_tick(ctx, 8);
@@ -1672,7 +1672,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4992: L_4992: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1680,7 +1680,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4994: L_4994: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1691,7 +1691,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4996: L_4996: {
         // LD HL,0x494D
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         ctx->hl = 0x494D;
         ctx->pc = 0x4999;
         gb_tick(ctx, 12);
@@ -1700,7 +1700,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4999: L_4999: {
         // LD DE,0x9490
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         ctx->de = 0x9490;
         ctx->pc = 0x499C;
         gb_tick(ctx, 12);
@@ -1709,7 +1709,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x499C: L_499C: {
         // LD BC,0x0040
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         ctx->bc = 0x0040;
         ctx->pc = 0x499F;
         gb_tick(ctx, 12);
@@ -1718,7 +1718,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x499F: L_499F: {
         // RST 00H
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         gbrt_timed_rst(ctx, 0x0000, 0x49A0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -1726,7 +1726,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A0: L_49A0: {
         // POP AF
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1739,7 +1739,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A1: L_49A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x49A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1747,7 +1747,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A3: L_49A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1758,13 +1758,13 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A5: L_49A5: {
         // RET
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(455);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x49A6: L_49A6: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x49A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1772,7 +1772,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A9: L_49A9: {
         // AND A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x49AA;
         gb_tick(ctx, 4);
@@ -1781,11 +1781,11 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49AA: L_49AA: {
         // JR NZ,89
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[436] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x49AC, 8);
@@ -1794,7 +1794,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49AC: L_49AC: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x49AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1802,7 +1802,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49AF: L_49AF: {
         // AND A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x49B0;
         gb_tick(ctx, 4);
@@ -1811,11 +1811,11 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B0: L_49B0: {
         // JR Z,83
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[436] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x49B2, 8);
@@ -1824,7 +1824,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B2: L_49B2: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x49B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1832,7 +1832,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B4: L_49B4: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x49B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1840,7 +1840,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B6: L_49B6: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x49B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1848,7 +1848,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B8: L_49B8: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x49BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1856,7 +1856,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49BA: L_49BA: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x49BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1864,7 +1864,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49BC: L_49BC: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x49BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1872,7 +1872,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49BE: L_49BE: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x49C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1880,7 +1880,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C0: L_49C0: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x49C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1888,7 +1888,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C2: L_49C2: {
         // LD A,0x7B
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x7B;
         ctx->pc = 0x49C4;
         gb_tick(ctx, 8);
@@ -1897,7 +1897,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C4: L_49C4: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x49C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1905,7 +1905,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C7: L_49C7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x01;
         ctx->pc = 0x49C9;
         gb_tick(ctx, 8);
@@ -1914,7 +1914,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C9: L_49C9: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x49CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1922,7 +1922,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49CC: L_49CC: {
         // LD A,0x43
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x43;
         ctx->pc = 0x49CE;
         gb_tick(ctx, 8);
@@ -1931,7 +1931,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49CE: L_49CE: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x49D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1939,7 +1939,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D1: L_49D1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x02;
         ctx->pc = 0x49D3;
         gb_tick(ctx, 8);
@@ -1948,7 +1948,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D3: L_49D3: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x49D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1956,7 +1956,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D6: L_49D6: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x32;
         ctx->pc = 0x49D8;
         gb_tick(ctx, 8);
@@ -1965,7 +1965,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D8: L_49D8: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 16);
         ctx->pc = 0x49DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1973,7 +1973,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49DB: L_49DB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x01;
         ctx->pc = 0x49DD;
         gb_tick(ctx, 8);
@@ -1982,7 +1982,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49DD: L_49DD: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 16);
         ctx->pc = 0x49E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1990,7 +1990,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E0: L_49E0: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x0E;
         ctx->pc = 0x49E2;
         gb_tick(ctx, 8);
@@ -1999,7 +1999,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E2: L_49E2: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x49E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2007,7 +2007,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E5: L_49E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x02;
         ctx->pc = 0x49E7;
         gb_tick(ctx, 8);
@@ -2016,7 +2016,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E7: L_49E7: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x49EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2024,7 +2024,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49EA: L_49EA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gbrt_timed_call(ctx, 0x1A71, 0x49ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -2032,7 +2032,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49ED: L_49ED: {
         // AND A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x49EE;
         gb_tick(ctx, 4);
@@ -2041,11 +2041,11 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49EE: L_49EE: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[436] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x49F0, 8);
@@ -2054,7 +2054,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F0: L_49F0: {
         // LD A,0xDF
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0xDF;
         ctx->pc = 0x49F2;
         gb_tick(ctx, 8);
@@ -2063,7 +2063,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F2: L_49F2: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x49F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2071,7 +2071,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F4: L_49F4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x01;
         ctx->pc = 0x49F6;
         gb_tick(ctx, 8);
@@ -2080,7 +2080,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F6: L_49F6: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x49F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2088,7 +2088,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F8: L_49F8: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x49FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2096,7 +2096,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49FA: L_49FA: {
         // LD A,0xA0
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0xA0;
         ctx->pc = 0x49FC;
         gb_tick(ctx, 8);
@@ -2105,7 +2105,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49FC: L_49FC: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x49FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2113,7 +2113,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49FE: L_49FE: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         ctx->hl = 0x0000;
         ctx->pc = 0x4A01;
         gb_tick(ctx, 12);
@@ -2122,7 +2122,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A01: L_4A01: {
         // RST 08H
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gbrt_timed_rst(ctx, 0x0008, 0x4A02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2130,7 +2130,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A05: L_4A05: {
         // XOR A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4A06;
         gb_tick(ctx, 4);
@@ -2139,7 +2139,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A06: L_4A06: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2147,7 +2147,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A09: L_4A09: {
         // RET
-        GBRT_COUNT_NATIVE(436);
+        GBRT_COUNT_NATIVE(456);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2167,7 +2167,7 @@ void func_02_4a0a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A0A: L_4A0A: {
         // XOR A
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4A0B;
         gb_tick(ctx, 4);
@@ -2176,7 +2176,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A0B: L_4A0B: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2184,7 +2184,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A0E: L_4A0E: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2192,7 +2192,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A11: L_4A11: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x4A14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2200,7 +2200,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A14: L_4A14: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2208,7 +2208,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A17: L_4A17: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x4A1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2216,15 +2216,15 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A1A: L_4A1A: {
         // CALL 0x498D
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_call(ctx, 0x498D, 0x4A1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[435] && gb_rom_bank_of(ctx, 0x498D) == 0x02) return func_02_498d(ctx);
+        if (!off[455] && gb_rom_bank_of(ctx, 0x498D) == 0x02) return func_02_498d(ctx);
         return;
     }
     case 0x4A1D: L_4A1D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_rst(ctx, 0x0008, 0x4A1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2232,7 +2232,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A24: L_4A24: {
         // LD HL,0x9020
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->hl = 0x9020;
         ctx->pc = 0x4A27;
         gb_tick(ctx, 12);
@@ -2241,7 +2241,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A27: L_4A27: {
         // LD DE,0xD67D
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->de = 0xD67D;
         ctx->pc = 0x4A2A;
         gb_tick(ctx, 12);
@@ -2250,7 +2250,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A2A: L_4A2A: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A2D;
         gb_tick(ctx, 12);
@@ -2259,7 +2259,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A2D: L_4A2D: {
         // RST 00H
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_rst(ctx, 0x0000, 0x4A2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -2267,7 +2267,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A2E: L_4A2E: {
         // LD HL,0x8F70
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->hl = 0x8F70;
         ctx->pc = 0x4A31;
         gb_tick(ctx, 12);
@@ -2276,7 +2276,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A31: L_4A31: {
         // LD DE,0xD68D
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->de = 0xD68D;
         ctx->pc = 0x4A34;
         gb_tick(ctx, 12);
@@ -2285,7 +2285,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A34: L_4A34: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A37;
         gb_tick(ctx, 12);
@@ -2294,7 +2294,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A37: L_4A37: {
         // RST 00H
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_rst(ctx, 0x0000, 0x4A38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -2302,7 +2302,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A38: L_4A38: {
         // LD HL,0xD67D
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->hl = 0xD67D;
         ctx->pc = 0x4A3B;
         gb_tick(ctx, 12);
@@ -2311,7 +2311,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A3B: L_4A3B: {
         // LD DE,0xD69D
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->de = 0xD69D;
         ctx->pc = 0x4A3E;
         gb_tick(ctx, 12);
@@ -2320,7 +2320,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A3E: L_4A3E: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->bc = 0x0020;
         ctx->pc = 0x4A41;
         gb_tick(ctx, 12);
@@ -2329,7 +2329,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A41: L_4A41: {
         // RST 00H
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_rst(ctx, 0x0000, 0x4A42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -2337,7 +2337,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A42: L_4A42: {
         // LD HL,0x9030
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->hl = 0x9030;
         ctx->pc = 0x4A45;
         gb_tick(ctx, 12);
@@ -2346,7 +2346,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A45: L_4A45: {
         // LD DE,0xD6BD
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->de = 0xD6BD;
         ctx->pc = 0x4A48;
         gb_tick(ctx, 12);
@@ -2355,7 +2355,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A48: L_4A48: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A4B;
         gb_tick(ctx, 12);
@@ -2364,7 +2364,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A4B: L_4A4B: {
         // RST 00H
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_rst(ctx, 0x0000, 0x4A4C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -2372,7 +2372,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A4C: L_4A4C: {
         // LD HL,0x8F80
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->hl = 0x8F80;
         ctx->pc = 0x4A4F;
         gb_tick(ctx, 12);
@@ -2381,7 +2381,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A4F: L_4A4F: {
         // LD DE,0xD6CD
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->de = 0xD6CD;
         ctx->pc = 0x4A52;
         gb_tick(ctx, 12);
@@ -2390,7 +2390,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A52: L_4A52: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A55;
         gb_tick(ctx, 12);
@@ -2399,7 +2399,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A55: L_4A55: {
         // RST 00H
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_rst(ctx, 0x0000, 0x4A56);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -2407,7 +2407,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A56: L_4A56: {
         // LD HL,0xD6BD
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->hl = 0xD6BD;
         ctx->pc = 0x4A59;
         gb_tick(ctx, 12);
@@ -2416,7 +2416,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A59: L_4A59: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4A5C;
         gb_tick(ctx, 12);
@@ -2425,7 +2425,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A5C: L_4A5C: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         ctx->bc = 0x0020;
         ctx->pc = 0x4A5F;
         gb_tick(ctx, 12);
@@ -2434,7 +2434,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A5F: L_4A5F: {
         // RST 00H
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_rst(ctx, 0x0000, 0x4A60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -2442,7 +2442,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A60: L_4A60: {
         // RET
-        GBRT_COUNT_NATIVE(437);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2461,7 +2461,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A61: L_4A61: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         ctx->b = 0x10;
         ctx->pc = 0x4A63;
         gb_tick(ctx, 8);
@@ -2470,7 +2470,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A63: L_4A63: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2480,7 +2480,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A64: L_4A64: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2490,7 +2490,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A65: L_4A65: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4A66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2498,7 +2498,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A66: L_4A66: {
         // LD A,C
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         ctx->a = ctx->c;
         ctx->pc = 0x4A67;
         gb_tick(ctx, 4);
@@ -2507,7 +2507,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A67: L_4A67: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2517,7 +2517,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A68: L_4A68: {
         // INC DE
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4A69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2525,7 +2525,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A69: L_4A69: {
         // DEC B
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4A6A;
         gb_tick(ctx, 4);
@@ -2534,11 +2534,11 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A6A: L_4A6A: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[438] && gb_rom_bank_of(ctx, 0x4A63) == 0x02) goto L_4A63;
+            if (!off[458] && gb_rom_bank_of(ctx, 0x4A63) == 0x02) goto L_4A63;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A6C, 8);
@@ -2547,7 +2547,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A6C: L_4A6C: {
         // RET
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(458);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2567,7 +2567,7 @@ void func_02_4a75(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A75: L_4A75: {
         // LD HL,0xC8D2
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         ctx->hl = 0xC8D2;
         ctx->pc = 0x4A78;
         gb_tick(ctx, 12);
@@ -2576,7 +2576,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A78: L_4A78: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_call(ctx, 0x1497, 0x4A7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -2584,7 +2584,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A7B: L_4A7B: {
         // LD A,(0x4A73)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gb_tick(ctx, 15);
         ctx->a = gb_fast_read8(ctx, 0x4A73);
         gb_tick(ctx, 1);
@@ -2594,7 +2594,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A7E: L_4A7E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         ctx->c = ctx->a;
         ctx->pc = 0x4A7F;
         gb_tick(ctx, 4);
@@ -2603,7 +2603,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A7F: L_4A7F: {
         // LD A,(0x4A74)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gb_tick(ctx, 15);
         ctx->a = gb_fast_read8(ctx, 0x4A74);
         gb_tick(ctx, 1);
@@ -2613,7 +2613,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A82: L_4A82: {
         // LD B,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         ctx->b = ctx->a;
         ctx->pc = 0x4A83;
         gb_tick(ctx, 4);
@@ -2622,7 +2622,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A83: L_4A83: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4A84;
         gb_tick(ctx, 8);
@@ -2631,7 +2631,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A84: L_4A84: {
         // LD (HL),0x3A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x3A);
         gb_tick(ctx, 1);
@@ -2641,7 +2641,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A86: L_4A86: {
         // LD BC,0x00A0
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         ctx->bc = 0x00A0;
         ctx->pc = 0x4A89;
         gb_tick(ctx, 12);
@@ -2650,7 +2650,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A89: L_4A89: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4A8A;
         gb_tick(ctx, 8);
@@ -2659,7 +2659,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A8A: L_4A8A: {
         // LD (HL),0x3B
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x3B);
         gb_tick(ctx, 1);
@@ -2669,7 +2669,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A8C: L_4A8C: {
         // RET
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2688,7 +2688,7 @@ static void chained_far_calls(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C14: L_4C14: {
         // RST 08H
-        GBRT_COUNT_NATIVE(440);
+        GBRT_COUNT_NATIVE(460);
         gbrt_timed_rst(ctx, 0x0008, 0x4C15);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2696,7 +2696,7 @@ static void chained_far_calls(gb_context* ctx) {
     }
     case 0x4C18: L_4C18: {
         // RST 08H
-        GBRT_COUNT_NATIVE(440);
+        GBRT_COUNT_NATIVE(460);
         gbrt_timed_rst(ctx, 0x0008, 0x4C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2704,7 +2704,7 @@ static void chained_far_calls(gb_context* ctx) {
     }
     case 0x4C1C: L_4C1C: {
         // RET
-        GBRT_COUNT_NATIVE(440);
+        GBRT_COUNT_NATIVE(460);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2725,7 +2725,7 @@ static void status_bar_split(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C1E: L_4C1E: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x4C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2733,7 +2733,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C21: L_4C21: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x4C23;
         gb_tick(ctx, 8);
@@ -2742,7 +2742,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C23: L_4C23: {
         // RET Z
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2753,7 +2753,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C24: L_4C24: {
         // LD A,(0xDEF7)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF7, 16);
         ctx->pc = 0x4C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2761,7 +2761,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C27: L_4C27: {
         // AND A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4C28;
         gb_tick(ctx, 4);
@@ -2770,11 +2770,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C28: L_4C28: {
         // JR Z,115
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C9D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[442] && gb_rom_bank_of(ctx, 0x4C9D) == 0x02) goto L_4C9D;
+            if (!off[462] && gb_rom_bank_of(ctx, 0x4C9D) == 0x02) goto L_4C9D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C2A, 8);
@@ -2783,7 +2783,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2A: L_4C2A: {
         // XOR A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4C2B;
         gb_tick(ctx, 4);
@@ -2792,7 +2792,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2B: L_4C2B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -2803,7 +2803,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2D: L_4C2D: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -2814,7 +2814,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2F: L_4C2F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -2824,7 +2824,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C31: L_4C31: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x4C33;
         gb_tick(ctx, 8);
@@ -2833,7 +2833,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C33: L_4C33: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x4C35;
         gb_tick(ctx, 8);
@@ -2842,7 +2842,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C35: L_4C35: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -2853,7 +2853,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C37: L_4C37: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF8, 16);
         ctx->pc = 0x4C3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2861,7 +2861,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3A: L_4C3A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3B;
         gb_tick(ctx, 4);
@@ -2870,7 +2870,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3B: L_4C3B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3C;
         gb_tick(ctx, 4);
@@ -2879,7 +2879,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3C: L_4C3C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3D;
         gb_tick(ctx, 4);
@@ -2888,7 +2888,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3D: L_4C3D: {
         // DEC A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4C3E;
         gb_tick(ctx, 4);
@@ -2897,7 +2897,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3E: L_4C3E: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -2908,7 +2908,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C40: L_4C40: {
         // LD HL,0x1366
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->hl = 0x1366;
         ctx->pc = 0x4C43;
         gb_tick(ctx, 12);
@@ -2917,7 +2917,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C43: L_4C43: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gbrt_timed_call(ctx, 0x0B1F, 0x4C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -2925,7 +2925,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C46: L_4C46: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = 0x00;
         ctx->pc = 0x4C48;
         gb_tick(ctx, 8);
@@ -2934,7 +2934,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C48: L_4C48: {
         // LD D,0x9C
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->d = 0x9C;
         ctx->pc = 0x4C4A;
         gb_tick(ctx, 8);
@@ -2943,7 +2943,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4A: L_4C4A: {
         // LD HL,0xD6FD
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->hl = 0xD6FD;
         ctx->pc = 0x4C4D;
         gb_tick(ctx, 12);
@@ -2952,7 +2952,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4D: L_4C4D: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF8, 16);
         ctx->pc = 0x4C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2960,7 +2960,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C50: L_4C50: {
         // LD B,A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->b = ctx->a;
         ctx->pc = 0x4C51;
         gb_tick(ctx, 4);
@@ -2969,7 +2969,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C51: L_4C51: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2977,7 +2977,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C52: L_4C52: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2987,7 +2987,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C53: L_4C53: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C54;
         gb_tick(ctx, 4);
@@ -2996,7 +2996,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C54: L_4C54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3004,7 +3004,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C55: L_4C55: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3014,7 +3014,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C56: L_4C56: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C57;
         gb_tick(ctx, 4);
@@ -3023,7 +3023,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C57: L_4C57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3031,7 +3031,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C58: L_4C58: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3041,7 +3041,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C59: L_4C59: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5A;
         gb_tick(ctx, 4);
@@ -3050,7 +3050,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5A: L_4C5A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3058,7 +3058,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5B: L_4C5B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3068,7 +3068,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5C: L_4C5C: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5D;
         gb_tick(ctx, 4);
@@ -3077,7 +3077,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5D: L_4C5D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3085,7 +3085,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5E: L_4C5E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3095,7 +3095,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5F: L_4C5F: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C60;
         gb_tick(ctx, 4);
@@ -3104,7 +3104,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C60: L_4C60: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3112,7 +3112,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C61: L_4C61: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3122,7 +3122,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C62: L_4C62: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C63;
         gb_tick(ctx, 4);
@@ -3131,7 +3131,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C63: L_4C63: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3139,7 +3139,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C64: L_4C64: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3149,7 +3149,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C65: L_4C65: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C66;
         gb_tick(ctx, 4);
@@ -3158,7 +3158,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C66: L_4C66: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3166,7 +3166,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C67: L_4C67: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3176,7 +3176,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C68: L_4C68: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C69;
         gb_tick(ctx, 4);
@@ -3185,7 +3185,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C69: L_4C69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3193,7 +3193,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6A: L_4C6A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3203,7 +3203,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6B: L_4C6B: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6C;
         gb_tick(ctx, 4);
@@ -3212,7 +3212,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6C: L_4C6C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3220,7 +3220,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6D: L_4C6D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3230,7 +3230,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6E: L_4C6E: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6F;
         gb_tick(ctx, 4);
@@ -3239,7 +3239,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6F: L_4C6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3247,7 +3247,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C70: L_4C70: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3257,7 +3257,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C71: L_4C71: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C72;
         gb_tick(ctx, 4);
@@ -3266,7 +3266,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C72: L_4C72: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3274,7 +3274,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C73: L_4C73: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3284,7 +3284,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C74: L_4C74: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C75;
         gb_tick(ctx, 4);
@@ -3293,7 +3293,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C75: L_4C75: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3301,7 +3301,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C76: L_4C76: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3311,7 +3311,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C77: L_4C77: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C78;
         gb_tick(ctx, 4);
@@ -3320,7 +3320,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C78: L_4C78: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3328,7 +3328,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C79: L_4C79: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3338,7 +3338,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7A: L_4C7A: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7B;
         gb_tick(ctx, 4);
@@ -3347,7 +3347,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7B: L_4C7B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3355,7 +3355,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7C: L_4C7C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3365,7 +3365,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7D: L_4C7D: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7E;
         gb_tick(ctx, 4);
@@ -3374,7 +3374,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7E: L_4C7E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3382,7 +3382,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7F: L_4C7F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3392,7 +3392,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C80: L_4C80: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C81;
         gb_tick(ctx, 4);
@@ -3401,7 +3401,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C81: L_4C81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3409,7 +3409,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C82: L_4C82: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3419,7 +3419,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C83: L_4C83: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C84;
         gb_tick(ctx, 4);
@@ -3428,7 +3428,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C84: L_4C84: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3436,7 +3436,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C85: L_4C85: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3446,7 +3446,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C86: L_4C86: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C87;
         gb_tick(ctx, 4);
@@ -3455,7 +3455,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C87: L_4C87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3463,7 +3463,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C88: L_4C88: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3473,7 +3473,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C89: L_4C89: {
         // INC E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C8A;
         gb_tick(ctx, 4);
@@ -3482,7 +3482,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8A: L_4C8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3490,7 +3490,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8B: L_4C8B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3500,7 +3500,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8C: L_4C8C: {
         // LD A,E
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = ctx->e;
         ctx->pc = 0x4C8D;
         gb_tick(ctx, 4);
@@ -3509,7 +3509,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8D: L_4C8D: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x4C8F;
         gb_tick(ctx, 8);
@@ -3518,7 +3518,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8F: L_4C8F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->e = ctx->a;
         ctx->pc = 0x4C90;
         gb_tick(ctx, 4);
@@ -3527,7 +3527,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C90: L_4C90: {
         // LD A,D
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = ctx->d;
         ctx->pc = 0x4C91;
         gb_tick(ctx, 4);
@@ -3536,7 +3536,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C91: L_4C91: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4C93;
         gb_tick(ctx, 8);
@@ -3545,7 +3545,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C93: L_4C93: {
         // LD D,A
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->d = ctx->a;
         ctx->pc = 0x4C94;
         gb_tick(ctx, 4);
@@ -3554,7 +3554,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C94: L_4C94: {
         // DEC B
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4C95;
         gb_tick(ctx, 4);
@@ -3563,11 +3563,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C95: L_4C95: {
         // JR NZ,-70
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[441] && gb_rom_bank_of(ctx, 0x4C51) == 0x02) goto L_4C51;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x4C51) == 0x02) goto L_4C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C97, 8);
@@ -3576,13 +3576,13 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C97: L_4C97: {
         // RET
-        GBRT_COUNT_NATIVE(441);
+        GBRT_COUNT_NATIVE(461);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4C9D: L_4C9D: {
         // LD A,(0xFF40)
-        GBRT_COUNT_NATIVE(442);
+        GBRT_COUNT_NATIVE(462);
         gb_tick(ctx, 15);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -3592,7 +3592,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA0: L_4CA0: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(442);
+        GBRT_COUNT_NATIVE(462);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x4CA2;
         gb_tick(ctx, 8);
@@ -3601,7 +3601,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA2: L_4CA2: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(442);
+        GBRT_COUNT_NATIVE(462);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x4CA4;
         gb_tick(ctx, 8);
@@ -3610,7 +3610,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA4: L_4CA4: {
         // LD (0xFF40),A
-        GBRT_COUNT_NATIVE(442);
+        GBRT_COUNT_NATIVE(462);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -3621,7 +3621,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA7: L_4CA7: {
         // RET
-        GBRT_COUNT_NATIVE(442);
+        GBRT_COUNT_NATIVE(462);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3642,7 +3642,7 @@ static void upload_hud_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CA8: L_4CA8: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x4CAB;
         gb_tick(ctx, 12);
@@ -3651,7 +3651,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAB: L_4CAB: {
         // LD DE,0x9E00
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->de = 0x9E00;
         ctx->pc = 0x4CAE;
         gb_tick(ctx, 12);
@@ -3660,7 +3660,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAE: L_4CAE: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->b = 0x14;
         ctx->pc = 0x4CB0;
         gb_tick(ctx, 8);
@@ -3669,7 +3669,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB0: L_4CB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3677,7 +3677,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB1: L_4CB1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3687,7 +3687,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB2: L_4CB2: {
         // INC E
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CB3;
         gb_tick(ctx, 4);
@@ -3696,7 +3696,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB3: L_4CB3: {
         // DEC B
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CB4;
         gb_tick(ctx, 4);
@@ -3705,11 +3705,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB4: L_4CB4: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[443] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
+            if (!off[463] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CB6, 8);
@@ -3718,7 +3718,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB6: L_4CB6: {
         // LD HL,0xDE90
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->hl = 0xDE90;
         ctx->pc = 0x4CB9;
         gb_tick(ctx, 12);
@@ -3727,7 +3727,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB9: L_4CB9: {
         // LD DE,0x9E20
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->de = 0x9E20;
         ctx->pc = 0x4CBC;
         gb_tick(ctx, 12);
@@ -3736,7 +3736,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBC: L_4CBC: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->b = 0x14;
         ctx->pc = 0x4CBE;
         gb_tick(ctx, 8);
@@ -3745,7 +3745,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBE: L_4CBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3753,7 +3753,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBF: L_4CBF: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3763,7 +3763,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC0: L_4CC0: {
         // INC E
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CC1;
         gb_tick(ctx, 4);
@@ -3772,7 +3772,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC1: L_4CC1: {
         // DEC B
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CC2;
         gb_tick(ctx, 4);
@@ -3781,11 +3781,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC2: L_4CC2: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[443] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
+            if (!off[463] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CC4, 8);
@@ -3794,7 +3794,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC4: L_4CC4: {
         // RET
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(463);
         gbrt_timed_ret(ctx);
         return;
     }

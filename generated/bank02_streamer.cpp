@@ -25,7 +25,7 @@ static void bg_map_streamer(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CC5: L_4CC5: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x4CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33,7 +33,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CC7: L_4CC7: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x4CC9;
         gb_tick(ctx, 8);
@@ -42,11 +42,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CC9: L_4CC9: {
         // JP Z,0x4EF6
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4EF6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x4EF6) == 0x02) goto L_4EF6;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x4EF6) == 0x02) goto L_4EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CCC, 12);
@@ -55,7 +55,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CCC: L_4CCC: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x4CCE;
         gb_tick(ctx, 8);
@@ -64,7 +64,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CCE: L_4CCE: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x4CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -72,7 +72,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD0: L_4CD0: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x4CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -80,7 +80,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD2: L_4CD2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4CD3;
         gb_tick(ctx, 4);
@@ -89,7 +89,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD3: L_4CD3: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x4CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -97,7 +97,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD5: L_4CD5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4CD6;
         gb_tick(ctx, 4);
@@ -106,7 +106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD6: L_4CD6: {
         // LD HL,0xC260
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC260;
         ctx->pc = 0x4CD9;
         gb_tick(ctx, 12);
@@ -115,7 +115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD9: L_4CD9: {
         // INC BC
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -123,7 +123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDA: L_4CDA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x4CDB;
         gb_tick(ctx, 4);
@@ -132,7 +132,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDB: L_4CDB: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x4CDD;
         gb_tick(ctx, 8);
@@ -141,7 +141,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDD: L_4CDD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x4CDE;
         gb_tick(ctx, 4);
@@ -150,7 +150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDE: L_4CDE: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x4CDF;
         gb_tick(ctx, 4);
@@ -159,7 +159,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDF: L_4CDF: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4CE0;
         gb_tick(ctx, 4);
@@ -168,7 +168,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE0: L_4CE0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x4CE1;
         gb_tick(ctx, 4);
@@ -177,7 +177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE1: L_4CE1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -185,7 +185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE2: L_4CE2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -195,7 +195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE3: L_4CE3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4CE4;
         gb_tick(ctx, 4);
@@ -204,7 +204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE4: L_4CE4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4CE6;
         gb_tick(ctx, 8);
@@ -213,7 +213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE6: L_4CE6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4CE7;
         gb_tick(ctx, 4);
@@ -222,7 +222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE7: L_4CE7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4CE8;
         gb_tick(ctx, 4);
@@ -231,7 +231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE8: L_4CE8: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4CE9;
         gb_tick(ctx, 4);
@@ -240,7 +240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE9: L_4CE9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4CEA;
         gb_tick(ctx, 4);
@@ -249,7 +249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEA: L_4CEA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -257,7 +257,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEB: L_4CEB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -267,7 +267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEC: L_4CEC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4CED;
         gb_tick(ctx, 4);
@@ -276,7 +276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CED: L_4CED: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4CEF;
         gb_tick(ctx, 8);
@@ -285,7 +285,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEF: L_4CEF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4CF0;
         gb_tick(ctx, 4);
@@ -294,7 +294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF0: L_4CF0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4CF1;
         gb_tick(ctx, 4);
@@ -303,7 +303,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF1: L_4CF1: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4CF2;
         gb_tick(ctx, 4);
@@ -312,7 +312,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF2: L_4CF2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4CF3;
         gb_tick(ctx, 4);
@@ -321,7 +321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF3: L_4CF3: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4CF5;
         gb_tick(ctx, 8);
@@ -330,7 +330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF5: L_4CF5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -338,7 +338,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF6: L_4CF6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -348,7 +348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF7: L_4CF7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4CF8;
         gb_tick(ctx, 4);
@@ -357,7 +357,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -366,7 +366,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4CFB;
         gb_tick(ctx, 4);
@@ -375,7 +375,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFB: L_4CFB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 4);
@@ -384,7 +384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4CFD;
         gb_tick(ctx, 4);
@@ -393,7 +393,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFD: L_4CFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 4);
@@ -402,7 +402,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -410,7 +410,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFF: L_4CFF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -420,7 +420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D01;
         gb_tick(ctx, 4);
@@ -429,7 +429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D01: L_4D01: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D03;
         gb_tick(ctx, 8);
@@ -438,7 +438,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -447,7 +447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D05;
         gb_tick(ctx, 4);
@@ -456,7 +456,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D05: L_4D05: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D06;
         gb_tick(ctx, 4);
@@ -465,7 +465,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D06: L_4D06: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D07;
         gb_tick(ctx, 4);
@@ -474,7 +474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D09;
         gb_tick(ctx, 8);
@@ -483,7 +483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D09: L_4D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -491,7 +491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -501,7 +501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0B: L_4D0B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D0C;
         gb_tick(ctx, 4);
@@ -510,7 +510,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0C: L_4D0C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D0E;
         gb_tick(ctx, 8);
@@ -519,7 +519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0E: L_4D0E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 4);
@@ -528,7 +528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D10;
         gb_tick(ctx, 4);
@@ -537,7 +537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D10: L_4D10: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D11;
         gb_tick(ctx, 4);
@@ -546,7 +546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D11: L_4D11: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D12;
         gb_tick(ctx, 4);
@@ -555,7 +555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -563,7 +563,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D13: L_4D13: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -573,7 +573,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -582,7 +582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D17;
         gb_tick(ctx, 8);
@@ -591,7 +591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -600,7 +600,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D19;
         gb_tick(ctx, 4);
@@ -609,7 +609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D19: L_4D19: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D1A;
         gb_tick(ctx, 4);
@@ -618,7 +618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1A: L_4D1A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D1B;
         gb_tick(ctx, 4);
@@ -627,7 +627,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -636,7 +636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -644,7 +644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1E: L_4D1E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -654,7 +654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D20;
         gb_tick(ctx, 4);
@@ -663,7 +663,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D20: L_4D20: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D22;
         gb_tick(ctx, 8);
@@ -672,7 +672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D22: L_4D22: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D23;
         gb_tick(ctx, 4);
@@ -681,7 +681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D24;
         gb_tick(ctx, 4);
@@ -690,7 +690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D24: L_4D24: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D25;
         gb_tick(ctx, 4);
@@ -699,7 +699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D26;
         gb_tick(ctx, 4);
@@ -708,7 +708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D26: L_4D26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -716,7 +716,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -726,7 +726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D28: L_4D28: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D29;
         gb_tick(ctx, 4);
@@ -735,7 +735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D2B;
         gb_tick(ctx, 8);
@@ -744,7 +744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D2C;
         gb_tick(ctx, 4);
@@ -753,7 +753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2C: L_4D2C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D2D;
         gb_tick(ctx, 4);
@@ -762,7 +762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D2E;
         gb_tick(ctx, 4);
@@ -771,7 +771,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2E: L_4D2E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 4);
@@ -780,7 +780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D31;
         gb_tick(ctx, 8);
@@ -789,7 +789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -797,7 +797,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D32: L_4D32: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -807,7 +807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D34;
         gb_tick(ctx, 4);
@@ -816,7 +816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D34: L_4D34: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D36;
         gb_tick(ctx, 8);
@@ -825,7 +825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D36: L_4D36: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D37;
         gb_tick(ctx, 4);
@@ -834,7 +834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D38;
         gb_tick(ctx, 4);
@@ -843,7 +843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D38: L_4D38: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D39;
         gb_tick(ctx, 4);
@@ -852,7 +852,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D39: L_4D39: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D3A;
         gb_tick(ctx, 4);
@@ -861,7 +861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3A: L_4D3A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -869,7 +869,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3B: L_4D3B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -879,7 +879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D3D;
         gb_tick(ctx, 4);
@@ -888,7 +888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3D: L_4D3D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D3F;
         gb_tick(ctx, 8);
@@ -897,7 +897,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3F: L_4D3F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D40;
         gb_tick(ctx, 4);
@@ -906,7 +906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D41;
         gb_tick(ctx, 4);
@@ -915,7 +915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D41: L_4D41: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D42;
         gb_tick(ctx, 4);
@@ -924,7 +924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D43;
         gb_tick(ctx, 4);
@@ -933,7 +933,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D43: L_4D43: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D45;
         gb_tick(ctx, 8);
@@ -942,7 +942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D45: L_4D45: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -950,7 +950,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -960,7 +960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D47: L_4D47: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D48;
         gb_tick(ctx, 4);
@@ -969,7 +969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D48: L_4D48: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D4A;
         gb_tick(ctx, 8);
@@ -978,7 +978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D4B;
         gb_tick(ctx, 4);
@@ -987,7 +987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4B: L_4D4B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D4C;
         gb_tick(ctx, 4);
@@ -996,7 +996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D4D;
         gb_tick(ctx, 4);
@@ -1005,7 +1005,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4D: L_4D4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D4E;
         gb_tick(ctx, 4);
@@ -1014,7 +1014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1022,7 +1022,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4F: L_4D4F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1032,7 +1032,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D50: L_4D50: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D51;
         gb_tick(ctx, 4);
@@ -1041,7 +1041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D53;
         gb_tick(ctx, 8);
@@ -1050,7 +1050,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D53: L_4D53: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D54;
         gb_tick(ctx, 4);
@@ -1059,7 +1059,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D55;
         gb_tick(ctx, 4);
@@ -1068,7 +1068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D55: L_4D55: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D56;
         gb_tick(ctx, 4);
@@ -1077,7 +1077,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D57;
         gb_tick(ctx, 4);
@@ -1086,7 +1086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D57: L_4D57: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D59;
         gb_tick(ctx, 8);
@@ -1095,7 +1095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D59: L_4D59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1103,7 +1103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1113,7 +1113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5B: L_4D5B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D5C;
         gb_tick(ctx, 4);
@@ -1122,7 +1122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -1131,7 +1131,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D5F;
         gb_tick(ctx, 4);
@@ -1140,7 +1140,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5F: L_4D5F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D60;
         gb_tick(ctx, 4);
@@ -1149,7 +1149,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D61;
         gb_tick(ctx, 4);
@@ -1158,7 +1158,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D61: L_4D61: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D62;
         gb_tick(ctx, 4);
@@ -1167,7 +1167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D62: L_4D62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1175,7 +1175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D63: L_4D63: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1185,7 +1185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -1194,7 +1194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D67;
         gb_tick(ctx, 8);
@@ -1203,7 +1203,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -1212,7 +1212,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D69;
         gb_tick(ctx, 4);
@@ -1221,7 +1221,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -1230,7 +1230,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D6B;
         gb_tick(ctx, 4);
@@ -1239,7 +1239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6B: L_4D6B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 8);
@@ -1248,7 +1248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1256,7 +1256,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6E: L_4D6E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1266,7 +1266,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D70;
         gb_tick(ctx, 4);
@@ -1275,7 +1275,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D70: L_4D70: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D72;
         gb_tick(ctx, 8);
@@ -1284,7 +1284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D72: L_4D72: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D73;
         gb_tick(ctx, 4);
@@ -1293,7 +1293,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D74;
         gb_tick(ctx, 4);
@@ -1302,7 +1302,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D74: L_4D74: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D75;
         gb_tick(ctx, 4);
@@ -1311,7 +1311,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D76;
         gb_tick(ctx, 4);
@@ -1320,7 +1320,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D76: L_4D76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1328,7 +1328,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1338,7 +1338,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D78: L_4D78: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D79;
         gb_tick(ctx, 4);
@@ -1347,7 +1347,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D7B;
         gb_tick(ctx, 8);
@@ -1356,7 +1356,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D7C;
         gb_tick(ctx, 4);
@@ -1365,7 +1365,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7C: L_4D7C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D7D;
         gb_tick(ctx, 4);
@@ -1374,7 +1374,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7D: L_4D7D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D7E;
         gb_tick(ctx, 4);
@@ -1383,7 +1383,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D7F;
         gb_tick(ctx, 4);
@@ -1392,7 +1392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7F: L_4D7F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D81;
         gb_tick(ctx, 8);
@@ -1401,7 +1401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D81: L_4D81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1409,7 +1409,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1419,7 +1419,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D83: L_4D83: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D84;
         gb_tick(ctx, 4);
@@ -1428,7 +1428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D86;
         gb_tick(ctx, 8);
@@ -1437,7 +1437,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D87;
         gb_tick(ctx, 4);
@@ -1446,7 +1446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D87: L_4D87: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 4);
@@ -1455,7 +1455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D89;
         gb_tick(ctx, 4);
@@ -1464,7 +1464,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D89: L_4D89: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D8A;
         gb_tick(ctx, 4);
@@ -1473,7 +1473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1481,7 +1481,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8B: L_4D8B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1491,7 +1491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8C: L_4D8C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D8D;
         gb_tick(ctx, 4);
@@ -1500,7 +1500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D8F;
         gb_tick(ctx, 8);
@@ -1509,7 +1509,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8F: L_4D8F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D90;
         gb_tick(ctx, 4);
@@ -1518,7 +1518,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D91;
         gb_tick(ctx, 4);
@@ -1527,7 +1527,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D91: L_4D91: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D92;
         gb_tick(ctx, 4);
@@ -1536,7 +1536,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D93;
         gb_tick(ctx, 4);
@@ -1545,7 +1545,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D93: L_4D93: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D95;
         gb_tick(ctx, 8);
@@ -1554,7 +1554,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1562,7 +1562,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1572,7 +1572,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D97: L_4D97: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4D98;
         gb_tick(ctx, 4);
@@ -1581,7 +1581,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D9A;
         gb_tick(ctx, 8);
@@ -1590,7 +1590,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4D9B;
         gb_tick(ctx, 4);
@@ -1599,7 +1599,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9B: L_4D9B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 4);
@@ -1608,7 +1608,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D9D;
         gb_tick(ctx, 4);
@@ -1617,7 +1617,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9D: L_4D9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4D9E;
         gb_tick(ctx, 4);
@@ -1626,7 +1626,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1634,7 +1634,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9F: L_4D9F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1644,7 +1644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4DA1;
         gb_tick(ctx, 4);
@@ -1653,7 +1653,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA1: L_4DA1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DA3;
         gb_tick(ctx, 8);
@@ -1662,7 +1662,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA3: L_4DA3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4DA4;
         gb_tick(ctx, 4);
@@ -1671,7 +1671,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DA5;
         gb_tick(ctx, 4);
@@ -1680,7 +1680,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA5: L_4DA5: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DA6;
         gb_tick(ctx, 4);
@@ -1689,7 +1689,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA6: L_4DA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4DA7;
         gb_tick(ctx, 4);
@@ -1698,7 +1698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -1707,7 +1707,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1715,7 +1715,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAA: L_4DAA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1725,7 +1725,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4DAC;
         gb_tick(ctx, 4);
@@ -1734,7 +1734,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAC: L_4DAC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DAE;
         gb_tick(ctx, 8);
@@ -1743,7 +1743,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAE: L_4DAE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 4);
@@ -1752,7 +1752,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DB0;
         gb_tick(ctx, 4);
@@ -1761,7 +1761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB0: L_4DB0: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DB1;
         gb_tick(ctx, 4);
@@ -1770,7 +1770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4DB2;
         gb_tick(ctx, 4);
@@ -1779,7 +1779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB2: L_4DB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1787,7 +1787,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1797,7 +1797,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB4: L_4DB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 4);
@@ -1806,7 +1806,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DB7;
         gb_tick(ctx, 8);
@@ -1815,7 +1815,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4DB8;
         gb_tick(ctx, 4);
@@ -1824,7 +1824,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB8: L_4DB8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DB9;
         gb_tick(ctx, 4);
@@ -1833,7 +1833,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DBA;
         gb_tick(ctx, 4);
@@ -1842,7 +1842,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBA: L_4DBA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 4);
@@ -1851,7 +1851,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4DBD;
         gb_tick(ctx, 8);
@@ -1860,7 +1860,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1868,7 +1868,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBE: L_4DBE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1878,7 +1878,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4DC0;
         gb_tick(ctx, 4);
@@ -1887,7 +1887,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC0: L_4DC0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DC2;
         gb_tick(ctx, 8);
@@ -1896,7 +1896,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC2: L_4DC2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4DC3;
         gb_tick(ctx, 4);
@@ -1905,7 +1905,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DC4;
         gb_tick(ctx, 4);
@@ -1914,7 +1914,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC4: L_4DC4: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DC5;
         gb_tick(ctx, 4);
@@ -1923,7 +1923,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4DC6;
         gb_tick(ctx, 4);
@@ -1932,7 +1932,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC6: L_4DC6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1940,7 +1940,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1950,7 +1950,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC8: L_4DC8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4DC9;
         gb_tick(ctx, 4);
@@ -1959,7 +1959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DCB;
         gb_tick(ctx, 8);
@@ -1968,7 +1968,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4DCC;
         gb_tick(ctx, 4);
@@ -1977,7 +1977,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCC: L_4DCC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 4);
@@ -1986,7 +1986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DCE;
         gb_tick(ctx, 4);
@@ -1995,7 +1995,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCE: L_4DCE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4DCF;
         gb_tick(ctx, 4);
@@ -2004,7 +2004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4DD1;
         gb_tick(ctx, 8);
@@ -2013,7 +2013,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4DD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2021,7 +2021,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4DD4;
@@ -2030,7 +2030,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD4: L_4DD4: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4DD6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2038,7 +2038,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD6: L_4DD6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4DD7;
@@ -2047,7 +2047,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -2056,7 +2056,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2064,7 +2064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -2075,7 +2075,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -2084,7 +2084,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2092,7 +2092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2103,7 +2103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x4DE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2111,7 +2111,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4DE6;
         gb_tick(ctx, 4);
@@ -2120,7 +2120,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE6: L_4DE6: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x4DE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2128,7 +2128,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE8: L_4DE8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4DE9;
         gb_tick(ctx, 4);
@@ -2137,7 +2137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // LD HL,0xD200
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD200;
         ctx->pc = 0x4DEC;
         gb_tick(ctx, 12);
@@ -2146,7 +2146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DEC: L_4DEC: {
         // INC BC
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2154,7 +2154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x4DEE;
         gb_tick(ctx, 4);
@@ -2163,7 +2163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DEE: L_4DEE: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x4DF0;
         gb_tick(ctx, 8);
@@ -2172,7 +2172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x4DF1;
         gb_tick(ctx, 4);
@@ -2181,7 +2181,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF1: L_4DF1: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x4DF2;
         gb_tick(ctx, 4);
@@ -2190,7 +2190,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF2: L_4DF2: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4DF3;
         gb_tick(ctx, 4);
@@ -2199,7 +2199,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF3: L_4DF3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x4DF4;
         gb_tick(ctx, 4);
@@ -2208,7 +2208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF4: L_4DF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2216,7 +2216,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF5: L_4DF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2226,7 +2226,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF6: L_4DF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4DF7;
         gb_tick(ctx, 4);
@@ -2235,7 +2235,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF7: L_4DF7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DF9;
         gb_tick(ctx, 8);
@@ -2244,7 +2244,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF9: L_4DF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4DFA;
         gb_tick(ctx, 4);
@@ -2253,7 +2253,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFA: L_4DFA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DFB;
         gb_tick(ctx, 4);
@@ -2262,7 +2262,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFB: L_4DFB: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DFC;
         gb_tick(ctx, 4);
@@ -2271,7 +2271,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFC: L_4DFC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4DFD;
         gb_tick(ctx, 4);
@@ -2280,7 +2280,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFD: L_4DFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2288,7 +2288,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFE: L_4DFE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2298,7 +2298,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFF: L_4DFF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E00;
         gb_tick(ctx, 4);
@@ -2307,7 +2307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E00: L_4E00: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E02;
         gb_tick(ctx, 8);
@@ -2316,7 +2316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E02: L_4E02: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E03;
         gb_tick(ctx, 4);
@@ -2325,7 +2325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E03: L_4E03: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E04;
         gb_tick(ctx, 4);
@@ -2334,7 +2334,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E04: L_4E04: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E05;
         gb_tick(ctx, 4);
@@ -2343,7 +2343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E05: L_4E05: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E06;
         gb_tick(ctx, 4);
@@ -2352,7 +2352,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E06: L_4E06: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E08;
         gb_tick(ctx, 8);
@@ -2361,7 +2361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E08: L_4E08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2369,7 +2369,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E09: L_4E09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2379,7 +2379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0A: L_4E0A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E0B;
         gb_tick(ctx, 4);
@@ -2388,7 +2388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0B: L_4E0B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E0D;
         gb_tick(ctx, 8);
@@ -2397,7 +2397,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0D: L_4E0D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E0E;
         gb_tick(ctx, 4);
@@ -2406,7 +2406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0E: L_4E0E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E0F;
         gb_tick(ctx, 4);
@@ -2415,7 +2415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0F: L_4E0F: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E10;
         gb_tick(ctx, 4);
@@ -2424,7 +2424,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E10: L_4E10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E11;
         gb_tick(ctx, 4);
@@ -2433,7 +2433,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E11: L_4E11: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2441,7 +2441,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E12: L_4E12: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2451,7 +2451,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E13: L_4E13: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E14;
         gb_tick(ctx, 4);
@@ -2460,7 +2460,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E14: L_4E14: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E16;
         gb_tick(ctx, 8);
@@ -2469,7 +2469,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E16: L_4E16: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E17;
         gb_tick(ctx, 4);
@@ -2478,7 +2478,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E17: L_4E17: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E18;
         gb_tick(ctx, 4);
@@ -2487,7 +2487,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E18: L_4E18: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E19;
         gb_tick(ctx, 4);
@@ -2496,7 +2496,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E19: L_4E19: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E1A;
         gb_tick(ctx, 4);
@@ -2505,7 +2505,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1A: L_4E1A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E1C;
         gb_tick(ctx, 8);
@@ -2514,7 +2514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1C: L_4E1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2522,7 +2522,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1D: L_4E1D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2532,7 +2532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1E: L_4E1E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E1F;
         gb_tick(ctx, 4);
@@ -2541,7 +2541,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1F: L_4E1F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E21;
         gb_tick(ctx, 8);
@@ -2550,7 +2550,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E21: L_4E21: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E22;
         gb_tick(ctx, 4);
@@ -2559,7 +2559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E22: L_4E22: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E23;
         gb_tick(ctx, 4);
@@ -2568,7 +2568,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E23: L_4E23: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E24;
         gb_tick(ctx, 4);
@@ -2577,7 +2577,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E24: L_4E24: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E25;
         gb_tick(ctx, 4);
@@ -2586,7 +2586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E25: L_4E25: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2594,7 +2594,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E26: L_4E26: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2604,7 +2604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E27: L_4E27: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E28;
         gb_tick(ctx, 4);
@@ -2613,7 +2613,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E28: L_4E28: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E2A;
         gb_tick(ctx, 8);
@@ -2622,7 +2622,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2A: L_4E2A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E2B;
         gb_tick(ctx, 4);
@@ -2631,7 +2631,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2B: L_4E2B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E2C;
         gb_tick(ctx, 4);
@@ -2640,7 +2640,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2C: L_4E2C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E2D;
         gb_tick(ctx, 4);
@@ -2649,7 +2649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2D: L_4E2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E2E;
         gb_tick(ctx, 4);
@@ -2658,7 +2658,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2E: L_4E2E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E30;
         gb_tick(ctx, 8);
@@ -2667,7 +2667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E30: L_4E30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2675,7 +2675,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E31: L_4E31: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2685,7 +2685,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E32: L_4E32: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E33;
         gb_tick(ctx, 4);
@@ -2694,7 +2694,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E33: L_4E33: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E35;
         gb_tick(ctx, 8);
@@ -2703,7 +2703,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E35: L_4E35: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E36;
         gb_tick(ctx, 4);
@@ -2712,7 +2712,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E36: L_4E36: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E37;
         gb_tick(ctx, 4);
@@ -2721,7 +2721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E37: L_4E37: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E38;
         gb_tick(ctx, 4);
@@ -2730,7 +2730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E38: L_4E38: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E39;
         gb_tick(ctx, 4);
@@ -2739,7 +2739,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E39: L_4E39: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2747,7 +2747,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3A: L_4E3A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2757,7 +2757,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3B: L_4E3B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E3C;
         gb_tick(ctx, 4);
@@ -2766,7 +2766,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3C: L_4E3C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E3E;
         gb_tick(ctx, 8);
@@ -2775,7 +2775,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3E: L_4E3E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E3F;
         gb_tick(ctx, 4);
@@ -2784,7 +2784,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3F: L_4E3F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E40;
         gb_tick(ctx, 4);
@@ -2793,7 +2793,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E40: L_4E40: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E41;
         gb_tick(ctx, 4);
@@ -2802,7 +2802,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E41: L_4E41: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E42;
         gb_tick(ctx, 4);
@@ -2811,7 +2811,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E42: L_4E42: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E44;
         gb_tick(ctx, 8);
@@ -2820,7 +2820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E44: L_4E44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2828,7 +2828,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E45: L_4E45: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2838,7 +2838,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E46: L_4E46: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E47;
         gb_tick(ctx, 4);
@@ -2847,7 +2847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E47: L_4E47: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E49;
         gb_tick(ctx, 8);
@@ -2856,7 +2856,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E49: L_4E49: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E4A;
         gb_tick(ctx, 4);
@@ -2865,7 +2865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4A: L_4E4A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E4B;
         gb_tick(ctx, 4);
@@ -2874,7 +2874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4B: L_4E4B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E4C;
         gb_tick(ctx, 4);
@@ -2883,7 +2883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4C: L_4E4C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E4D;
         gb_tick(ctx, 4);
@@ -2892,7 +2892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4D: L_4E4D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2900,7 +2900,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4E: L_4E4E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2910,7 +2910,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4F: L_4E4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E50;
         gb_tick(ctx, 4);
@@ -2919,7 +2919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E50: L_4E50: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E52;
         gb_tick(ctx, 8);
@@ -2928,7 +2928,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E52: L_4E52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E53;
         gb_tick(ctx, 4);
@@ -2937,7 +2937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E53: L_4E53: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E54;
         gb_tick(ctx, 4);
@@ -2946,7 +2946,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E54: L_4E54: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E55;
         gb_tick(ctx, 4);
@@ -2955,7 +2955,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E55: L_4E55: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E56;
         gb_tick(ctx, 4);
@@ -2964,7 +2964,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E56: L_4E56: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E58;
         gb_tick(ctx, 8);
@@ -2973,7 +2973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E58: L_4E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2981,7 +2981,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E59: L_4E59: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2991,7 +2991,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5A: L_4E5A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E5B;
         gb_tick(ctx, 4);
@@ -3000,7 +3000,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5B: L_4E5B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E5D;
         gb_tick(ctx, 8);
@@ -3009,7 +3009,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5D: L_4E5D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E5E;
         gb_tick(ctx, 4);
@@ -3018,7 +3018,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5E: L_4E5E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E5F;
         gb_tick(ctx, 4);
@@ -3027,7 +3027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5F: L_4E5F: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E60;
         gb_tick(ctx, 4);
@@ -3036,7 +3036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E60: L_4E60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E61;
         gb_tick(ctx, 4);
@@ -3045,7 +3045,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E61: L_4E61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3053,7 +3053,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E62: L_4E62: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3063,7 +3063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E63: L_4E63: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E64;
         gb_tick(ctx, 4);
@@ -3072,7 +3072,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E64: L_4E64: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E66;
         gb_tick(ctx, 8);
@@ -3081,7 +3081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E66: L_4E66: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E67;
         gb_tick(ctx, 4);
@@ -3090,7 +3090,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E67: L_4E67: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E68;
         gb_tick(ctx, 4);
@@ -3099,7 +3099,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E68: L_4E68: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E69;
         gb_tick(ctx, 4);
@@ -3108,7 +3108,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E69: L_4E69: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E6A;
         gb_tick(ctx, 4);
@@ -3117,7 +3117,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6A: L_4E6A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E6C;
         gb_tick(ctx, 8);
@@ -3126,7 +3126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6C: L_4E6C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3134,7 +3134,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6D: L_4E6D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3144,7 +3144,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6E: L_4E6E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E6F;
         gb_tick(ctx, 4);
@@ -3153,7 +3153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6F: L_4E6F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E71;
         gb_tick(ctx, 8);
@@ -3162,7 +3162,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E71: L_4E71: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E72;
         gb_tick(ctx, 4);
@@ -3171,7 +3171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E72: L_4E72: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E73;
         gb_tick(ctx, 4);
@@ -3180,7 +3180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E73: L_4E73: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E74;
         gb_tick(ctx, 4);
@@ -3189,7 +3189,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E74: L_4E74: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E75;
         gb_tick(ctx, 4);
@@ -3198,7 +3198,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E75: L_4E75: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3206,7 +3206,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E76: L_4E76: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3216,7 +3216,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E77: L_4E77: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E78;
         gb_tick(ctx, 4);
@@ -3225,7 +3225,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E78: L_4E78: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E7A;
         gb_tick(ctx, 8);
@@ -3234,7 +3234,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7A: L_4E7A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E7B;
         gb_tick(ctx, 4);
@@ -3243,7 +3243,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7B: L_4E7B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E7C;
         gb_tick(ctx, 4);
@@ -3252,7 +3252,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7C: L_4E7C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E7D;
         gb_tick(ctx, 4);
@@ -3261,7 +3261,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7D: L_4E7D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E7E;
         gb_tick(ctx, 4);
@@ -3270,7 +3270,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7E: L_4E7E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E80;
         gb_tick(ctx, 8);
@@ -3279,7 +3279,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E80: L_4E80: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3287,7 +3287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E81: L_4E81: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3297,7 +3297,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E82: L_4E82: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E83;
         gb_tick(ctx, 4);
@@ -3306,7 +3306,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E83: L_4E83: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E85;
         gb_tick(ctx, 8);
@@ -3315,7 +3315,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E85: L_4E85: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E86;
         gb_tick(ctx, 4);
@@ -3324,7 +3324,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E86: L_4E86: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E87;
         gb_tick(ctx, 4);
@@ -3333,7 +3333,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E87: L_4E87: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E88;
         gb_tick(ctx, 4);
@@ -3342,7 +3342,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E88: L_4E88: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E89;
         gb_tick(ctx, 4);
@@ -3351,7 +3351,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E89: L_4E89: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3359,7 +3359,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8A: L_4E8A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3369,7 +3369,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8B: L_4E8B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E8C;
         gb_tick(ctx, 4);
@@ -3378,7 +3378,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8C: L_4E8C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E8E;
         gb_tick(ctx, 8);
@@ -3387,7 +3387,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8E: L_4E8E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E8F;
         gb_tick(ctx, 4);
@@ -3396,7 +3396,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8F: L_4E8F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E90;
         gb_tick(ctx, 4);
@@ -3405,7 +3405,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E90: L_4E90: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E91;
         gb_tick(ctx, 4);
@@ -3414,7 +3414,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E91: L_4E91: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E92;
         gb_tick(ctx, 4);
@@ -3423,7 +3423,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E92: L_4E92: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E94;
         gb_tick(ctx, 8);
@@ -3432,7 +3432,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E94: L_4E94: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3440,7 +3440,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E95: L_4E95: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3450,7 +3450,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E96: L_4E96: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4E97;
         gb_tick(ctx, 4);
@@ -3459,7 +3459,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E97: L_4E97: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E99;
         gb_tick(ctx, 8);
@@ -3468,7 +3468,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E99: L_4E99: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4E9A;
         gb_tick(ctx, 4);
@@ -3477,7 +3477,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9A: L_4E9A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E9B;
         gb_tick(ctx, 4);
@@ -3486,7 +3486,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9B: L_4E9B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E9C;
         gb_tick(ctx, 4);
@@ -3495,7 +3495,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9C: L_4E9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4E9D;
         gb_tick(ctx, 4);
@@ -3504,7 +3504,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9D: L_4E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3512,7 +3512,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9E: L_4E9E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3522,7 +3522,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9F: L_4E9F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4EA0;
         gb_tick(ctx, 4);
@@ -3531,7 +3531,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA0: L_4EA0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EA2;
         gb_tick(ctx, 8);
@@ -3540,7 +3540,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA2: L_4EA2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4EA3;
         gb_tick(ctx, 4);
@@ -3549,7 +3549,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA3: L_4EA3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EA4;
         gb_tick(ctx, 4);
@@ -3558,7 +3558,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA4: L_4EA4: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EA5;
         gb_tick(ctx, 4);
@@ -3567,7 +3567,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA5: L_4EA5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4EA6;
         gb_tick(ctx, 4);
@@ -3576,7 +3576,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA6: L_4EA6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4EA8;
         gb_tick(ctx, 8);
@@ -3585,7 +3585,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA8: L_4EA8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3593,7 +3593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA9: L_4EA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3603,7 +3603,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAA: L_4EAA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4EAB;
         gb_tick(ctx, 4);
@@ -3612,7 +3612,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAB: L_4EAB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EAD;
         gb_tick(ctx, 8);
@@ -3621,7 +3621,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAD: L_4EAD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4EAE;
         gb_tick(ctx, 4);
@@ -3630,7 +3630,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAE: L_4EAE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EAF;
         gb_tick(ctx, 4);
@@ -3639,7 +3639,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAF: L_4EAF: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EB0;
         gb_tick(ctx, 4);
@@ -3648,7 +3648,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB0: L_4EB0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4EB1;
         gb_tick(ctx, 4);
@@ -3657,7 +3657,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB1: L_4EB1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3665,7 +3665,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB2: L_4EB2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3675,7 +3675,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB3: L_4EB3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4EB4;
         gb_tick(ctx, 4);
@@ -3684,7 +3684,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB4: L_4EB4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EB6;
         gb_tick(ctx, 8);
@@ -3693,7 +3693,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB6: L_4EB6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4EB7;
         gb_tick(ctx, 4);
@@ -3702,7 +3702,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB7: L_4EB7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EB8;
         gb_tick(ctx, 4);
@@ -3711,7 +3711,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB8: L_4EB8: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EB9;
         gb_tick(ctx, 4);
@@ -3720,7 +3720,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB9: L_4EB9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4EBA;
         gb_tick(ctx, 4);
@@ -3729,7 +3729,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBA: L_4EBA: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4EBC;
         gb_tick(ctx, 8);
@@ -3738,7 +3738,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBC: L_4EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3746,7 +3746,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBD: L_4EBD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3756,7 +3756,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBE: L_4EBE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4EBF;
         gb_tick(ctx, 4);
@@ -3765,7 +3765,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBF: L_4EBF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EC1;
         gb_tick(ctx, 8);
@@ -3774,7 +3774,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC1: L_4EC1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4EC2;
         gb_tick(ctx, 4);
@@ -3783,7 +3783,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC2: L_4EC2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EC3;
         gb_tick(ctx, 4);
@@ -3792,7 +3792,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC3: L_4EC3: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EC4;
         gb_tick(ctx, 4);
@@ -3801,7 +3801,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC4: L_4EC4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4EC5;
         gb_tick(ctx, 4);
@@ -3810,7 +3810,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC5: L_4EC5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3818,7 +3818,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC6: L_4EC6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3828,7 +3828,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC7: L_4EC7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4EC8;
         gb_tick(ctx, 4);
@@ -3837,7 +3837,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC8: L_4EC8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4ECA;
         gb_tick(ctx, 8);
@@ -3846,7 +3846,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECA: L_4ECA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4ECB;
         gb_tick(ctx, 4);
@@ -3855,7 +3855,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECB: L_4ECB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4ECC;
         gb_tick(ctx, 4);
@@ -3864,7 +3864,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECC: L_4ECC: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4ECD;
         gb_tick(ctx, 4);
@@ -3873,7 +3873,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECD: L_4ECD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4ECE;
         gb_tick(ctx, 4);
@@ -3882,7 +3882,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECE: L_4ECE: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4ED0;
         gb_tick(ctx, 8);
@@ -3891,7 +3891,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED0: L_4ED0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3899,7 +3899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED1: L_4ED1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3909,7 +3909,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED2: L_4ED2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4ED3;
         gb_tick(ctx, 4);
@@ -3918,7 +3918,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED3: L_4ED3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4ED5;
         gb_tick(ctx, 8);
@@ -3927,7 +3927,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED5: L_4ED5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4ED6;
         gb_tick(ctx, 4);
@@ -3936,7 +3936,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED6: L_4ED6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4ED7;
         gb_tick(ctx, 4);
@@ -3945,7 +3945,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED7: L_4ED7: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4ED8;
         gb_tick(ctx, 4);
@@ -3954,7 +3954,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED8: L_4ED8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4ED9;
         gb_tick(ctx, 4);
@@ -3963,7 +3963,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED9: L_4ED9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3971,7 +3971,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDA: L_4EDA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3981,7 +3981,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDB: L_4EDB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4EDC;
         gb_tick(ctx, 4);
@@ -3990,7 +3990,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDC: L_4EDC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EDE;
         gb_tick(ctx, 8);
@@ -3999,7 +3999,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDE: L_4EDE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4EDF;
         gb_tick(ctx, 4);
@@ -4008,7 +4008,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDF: L_4EDF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EE0;
         gb_tick(ctx, 4);
@@ -4017,7 +4017,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE0: L_4EE0: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EE1;
         gb_tick(ctx, 4);
@@ -4026,7 +4026,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE1: L_4EE1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4EE2;
         gb_tick(ctx, 4);
@@ -4035,7 +4035,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE2: L_4EE2: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4EE4;
         gb_tick(ctx, 8);
@@ -4044,7 +4044,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE4: L_4EE4: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4057,7 +4057,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE5: L_4EE5: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4065,7 +4065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE7: L_4EE7: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4076,7 +4076,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE9: L_4EE9: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4089,7 +4089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EEA: L_4EEA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4EEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4097,7 +4097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EEC: L_4EEC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4108,7 +4108,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EEE: L_4EEE: {
         // LDH A,(0xFF9C)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9C, 12);
         ctx->pc = 0x4EF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4116,7 +4116,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF0: L_4EF0: {
         // DEC A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4EF1;
         gb_tick(ctx, 4);
@@ -4125,7 +4125,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF1: L_4EF1: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9C, ctx->a, 12);
         ctx->pc = 0x4EF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4133,15 +4133,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF3: L_4EF3: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x4EF6: L_4EF6: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x4EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4149,7 +4149,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF8: L_4EF8: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x4EFA;
         gb_tick(ctx, 8);
@@ -4158,11 +4158,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EFA: L_4EFA: {
         // JP Z,0x5117
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5117, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5117) == 0x02) goto L_5117;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5117) == 0x02) goto L_5117;
             return;
         }
         gbrt_timed_jump(ctx, 0x4EFD, 12);
@@ -4171,7 +4171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EFD: L_4EFD: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x4EFF;
         gb_tick(ctx, 8);
@@ -4180,7 +4180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EFF: L_4EFF: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x4F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4188,7 +4188,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F01: L_4F01: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x4F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4196,7 +4196,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F03: L_4F03: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F04;
         gb_tick(ctx, 4);
@@ -4205,7 +4205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F04: L_4F04: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x4F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4213,7 +4213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F06: L_4F06: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F07;
         gb_tick(ctx, 4);
@@ -4222,7 +4222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F07: L_4F07: {
         // LD HL,0xC290
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC290;
         ctx->pc = 0x4F0A;
         gb_tick(ctx, 12);
@@ -4231,7 +4231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0A: L_4F0A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4239,7 +4239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0B: L_4F0B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4249,7 +4249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0C: L_4F0C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F0D;
         gb_tick(ctx, 4);
@@ -4258,7 +4258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0D: L_4F0D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F0F;
         gb_tick(ctx, 8);
@@ -4267,7 +4267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0F: L_4F0F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F10;
         gb_tick(ctx, 4);
@@ -4276,7 +4276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F10: L_4F10: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F11;
         gb_tick(ctx, 4);
@@ -4285,7 +4285,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F11: L_4F11: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F12;
         gb_tick(ctx, 4);
@@ -4294,7 +4294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F12: L_4F12: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F13;
         gb_tick(ctx, 4);
@@ -4303,7 +4303,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F13: L_4F13: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4311,7 +4311,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F14: L_4F14: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4321,7 +4321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F15: L_4F15: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F16;
         gb_tick(ctx, 4);
@@ -4330,7 +4330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F16: L_4F16: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F18;
         gb_tick(ctx, 8);
@@ -4339,7 +4339,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F18: L_4F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F19;
         gb_tick(ctx, 4);
@@ -4348,7 +4348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F19: L_4F19: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F1A;
         gb_tick(ctx, 4);
@@ -4357,7 +4357,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1A: L_4F1A: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F1B;
         gb_tick(ctx, 4);
@@ -4366,7 +4366,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1B: L_4F1B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F1C;
         gb_tick(ctx, 4);
@@ -4375,7 +4375,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1C: L_4F1C: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F1E;
         gb_tick(ctx, 8);
@@ -4384,7 +4384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1E: L_4F1E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4392,7 +4392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1F: L_4F1F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4402,7 +4402,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F20: L_4F20: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F21;
         gb_tick(ctx, 4);
@@ -4411,7 +4411,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F21: L_4F21: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F23;
         gb_tick(ctx, 8);
@@ -4420,7 +4420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F23: L_4F23: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F24;
         gb_tick(ctx, 4);
@@ -4429,7 +4429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F24: L_4F24: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F25;
         gb_tick(ctx, 4);
@@ -4438,7 +4438,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F25: L_4F25: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F26;
         gb_tick(ctx, 4);
@@ -4447,7 +4447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F26: L_4F26: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F27;
         gb_tick(ctx, 4);
@@ -4456,7 +4456,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F27: L_4F27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4464,7 +4464,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F28: L_4F28: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4474,7 +4474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F29: L_4F29: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F2A;
         gb_tick(ctx, 4);
@@ -4483,7 +4483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2A: L_4F2A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F2C;
         gb_tick(ctx, 8);
@@ -4492,7 +4492,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2C: L_4F2C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F2D;
         gb_tick(ctx, 4);
@@ -4501,7 +4501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2D: L_4F2D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F2E;
         gb_tick(ctx, 4);
@@ -4510,7 +4510,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2E: L_4F2E: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F2F;
         gb_tick(ctx, 4);
@@ -4519,7 +4519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2F: L_4F2F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F30;
         gb_tick(ctx, 4);
@@ -4528,7 +4528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F30: L_4F30: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F32;
         gb_tick(ctx, 8);
@@ -4537,7 +4537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F32: L_4F32: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4545,7 +4545,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F33: L_4F33: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4555,7 +4555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F34: L_4F34: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F35;
         gb_tick(ctx, 4);
@@ -4564,7 +4564,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F35: L_4F35: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F37;
         gb_tick(ctx, 8);
@@ -4573,7 +4573,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F37: L_4F37: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F38;
         gb_tick(ctx, 4);
@@ -4582,7 +4582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F38: L_4F38: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F39;
         gb_tick(ctx, 4);
@@ -4591,7 +4591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F39: L_4F39: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F3A;
         gb_tick(ctx, 4);
@@ -4600,7 +4600,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3A: L_4F3A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F3B;
         gb_tick(ctx, 4);
@@ -4609,7 +4609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3B: L_4F3B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4617,7 +4617,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3C: L_4F3C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4627,7 +4627,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3D: L_4F3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F3E;
         gb_tick(ctx, 4);
@@ -4636,7 +4636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3E: L_4F3E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F40;
         gb_tick(ctx, 8);
@@ -4645,7 +4645,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F40: L_4F40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F41;
         gb_tick(ctx, 4);
@@ -4654,7 +4654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F41: L_4F41: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F42;
         gb_tick(ctx, 4);
@@ -4663,7 +4663,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F42: L_4F42: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F43;
         gb_tick(ctx, 4);
@@ -4672,7 +4672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F43: L_4F43: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F44;
         gb_tick(ctx, 4);
@@ -4681,7 +4681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F44: L_4F44: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F46;
         gb_tick(ctx, 8);
@@ -4690,7 +4690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F46: L_4F46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4698,7 +4698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F47: L_4F47: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4708,7 +4708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F48: L_4F48: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F49;
         gb_tick(ctx, 4);
@@ -4717,7 +4717,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F49: L_4F49: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F4B;
         gb_tick(ctx, 8);
@@ -4726,7 +4726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4B: L_4F4B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F4C;
         gb_tick(ctx, 4);
@@ -4735,7 +4735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4C: L_4F4C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F4D;
         gb_tick(ctx, 4);
@@ -4744,7 +4744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4D: L_4F4D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F4E;
         gb_tick(ctx, 4);
@@ -4753,7 +4753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4E: L_4F4E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F4F;
         gb_tick(ctx, 4);
@@ -4762,7 +4762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4F: L_4F4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4770,7 +4770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F50: L_4F50: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4780,7 +4780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F51: L_4F51: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F52;
         gb_tick(ctx, 4);
@@ -4789,7 +4789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F52: L_4F52: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F54;
         gb_tick(ctx, 8);
@@ -4798,7 +4798,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F54: L_4F54: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F55;
         gb_tick(ctx, 4);
@@ -4807,7 +4807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F55: L_4F55: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F56;
         gb_tick(ctx, 4);
@@ -4816,7 +4816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F56: L_4F56: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F57;
         gb_tick(ctx, 4);
@@ -4825,7 +4825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F57: L_4F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F58;
         gb_tick(ctx, 4);
@@ -4834,7 +4834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F58: L_4F58: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F5A;
         gb_tick(ctx, 8);
@@ -4843,7 +4843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5A: L_4F5A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4851,7 +4851,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5B: L_4F5B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4861,7 +4861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5C: L_4F5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F5D;
         gb_tick(ctx, 4);
@@ -4870,7 +4870,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5D: L_4F5D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F5F;
         gb_tick(ctx, 8);
@@ -4879,7 +4879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5F: L_4F5F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F60;
         gb_tick(ctx, 4);
@@ -4888,7 +4888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F60: L_4F60: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F61;
         gb_tick(ctx, 4);
@@ -4897,7 +4897,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F61: L_4F61: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F62;
         gb_tick(ctx, 4);
@@ -4906,7 +4906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F62: L_4F62: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F63;
         gb_tick(ctx, 4);
@@ -4915,7 +4915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F63: L_4F63: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4923,7 +4923,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F64: L_4F64: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4933,7 +4933,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F65: L_4F65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F66;
         gb_tick(ctx, 4);
@@ -4942,7 +4942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F66: L_4F66: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F68;
         gb_tick(ctx, 8);
@@ -4951,7 +4951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F68: L_4F68: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F69;
         gb_tick(ctx, 4);
@@ -4960,7 +4960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F69: L_4F69: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F6A;
         gb_tick(ctx, 4);
@@ -4969,7 +4969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6A: L_4F6A: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F6B;
         gb_tick(ctx, 4);
@@ -4978,7 +4978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6B: L_4F6B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F6C;
         gb_tick(ctx, 4);
@@ -4987,7 +4987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6C: L_4F6C: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F6E;
         gb_tick(ctx, 8);
@@ -4996,7 +4996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6E: L_4F6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5004,7 +5004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6F: L_4F6F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5014,7 +5014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F70: L_4F70: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F71;
         gb_tick(ctx, 4);
@@ -5023,7 +5023,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F71: L_4F71: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F73;
         gb_tick(ctx, 8);
@@ -5032,7 +5032,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F73: L_4F73: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F74;
         gb_tick(ctx, 4);
@@ -5041,7 +5041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F74: L_4F74: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F75;
         gb_tick(ctx, 4);
@@ -5050,7 +5050,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F75: L_4F75: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F76;
         gb_tick(ctx, 4);
@@ -5059,7 +5059,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F76: L_4F76: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F77;
         gb_tick(ctx, 4);
@@ -5068,7 +5068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F77: L_4F77: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5076,7 +5076,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F78: L_4F78: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5086,7 +5086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F79: L_4F79: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F7A;
         gb_tick(ctx, 4);
@@ -5095,7 +5095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7A: L_4F7A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F7C;
         gb_tick(ctx, 8);
@@ -5104,7 +5104,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7C: L_4F7C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F7D;
         gb_tick(ctx, 4);
@@ -5113,7 +5113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7D: L_4F7D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F7E;
         gb_tick(ctx, 4);
@@ -5122,7 +5122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7E: L_4F7E: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F7F;
         gb_tick(ctx, 4);
@@ -5131,7 +5131,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7F: L_4F7F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F80;
         gb_tick(ctx, 4);
@@ -5140,7 +5140,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F80: L_4F80: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F82;
         gb_tick(ctx, 8);
@@ -5149,7 +5149,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F82: L_4F82: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5157,7 +5157,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F83: L_4F83: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5167,7 +5167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F84: L_4F84: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F85;
         gb_tick(ctx, 4);
@@ -5176,7 +5176,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F85: L_4F85: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F87;
         gb_tick(ctx, 8);
@@ -5185,7 +5185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F87: L_4F87: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F88;
         gb_tick(ctx, 4);
@@ -5194,7 +5194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F88: L_4F88: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F89;
         gb_tick(ctx, 4);
@@ -5203,7 +5203,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F89: L_4F89: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F8A;
         gb_tick(ctx, 4);
@@ -5212,7 +5212,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8A: L_4F8A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F8B;
         gb_tick(ctx, 4);
@@ -5221,7 +5221,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8B: L_4F8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5229,7 +5229,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8C: L_4F8C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5239,7 +5239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8D: L_4F8D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F8E;
         gb_tick(ctx, 4);
@@ -5248,7 +5248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8E: L_4F8E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F90;
         gb_tick(ctx, 8);
@@ -5257,7 +5257,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F90: L_4F90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F91;
         gb_tick(ctx, 4);
@@ -5266,7 +5266,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F91: L_4F91: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F92;
         gb_tick(ctx, 4);
@@ -5275,7 +5275,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F92: L_4F92: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F93;
         gb_tick(ctx, 4);
@@ -5284,7 +5284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F93: L_4F93: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F94;
         gb_tick(ctx, 4);
@@ -5293,7 +5293,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F94: L_4F94: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F96;
         gb_tick(ctx, 8);
@@ -5302,7 +5302,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F96: L_4F96: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5310,7 +5310,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F97: L_4F97: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5320,7 +5320,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F98: L_4F98: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4F99;
         gb_tick(ctx, 4);
@@ -5329,7 +5329,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F99: L_4F99: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F9B;
         gb_tick(ctx, 8);
@@ -5338,7 +5338,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9B: L_4F9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4F9C;
         gb_tick(ctx, 4);
@@ -5347,7 +5347,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9C: L_4F9C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F9D;
         gb_tick(ctx, 4);
@@ -5356,7 +5356,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9D: L_4F9D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F9E;
         gb_tick(ctx, 4);
@@ -5365,7 +5365,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9E: L_4F9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4F9F;
         gb_tick(ctx, 4);
@@ -5374,7 +5374,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9F: L_4F9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5382,7 +5382,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA0: L_4FA0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5392,7 +5392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA1: L_4FA1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FA2;
         gb_tick(ctx, 4);
@@ -5401,7 +5401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA2: L_4FA2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FA4;
         gb_tick(ctx, 8);
@@ -5410,7 +5410,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA4: L_4FA4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FA5;
         gb_tick(ctx, 4);
@@ -5419,7 +5419,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA5: L_4FA5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FA6;
         gb_tick(ctx, 4);
@@ -5428,7 +5428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA6: L_4FA6: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FA7;
         gb_tick(ctx, 4);
@@ -5437,7 +5437,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA7: L_4FA7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FA8;
         gb_tick(ctx, 4);
@@ -5446,7 +5446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA8: L_4FA8: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FAA;
         gb_tick(ctx, 8);
@@ -5455,7 +5455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAA: L_4FAA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5463,7 +5463,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAB: L_4FAB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5473,7 +5473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAC: L_4FAC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FAD;
         gb_tick(ctx, 4);
@@ -5482,7 +5482,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAD: L_4FAD: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FAF;
         gb_tick(ctx, 8);
@@ -5491,7 +5491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAF: L_4FAF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FB0;
         gb_tick(ctx, 4);
@@ -5500,7 +5500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB0: L_4FB0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FB1;
         gb_tick(ctx, 4);
@@ -5509,7 +5509,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB1: L_4FB1: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FB2;
         gb_tick(ctx, 4);
@@ -5518,7 +5518,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB2: L_4FB2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FB3;
         gb_tick(ctx, 4);
@@ -5527,7 +5527,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB3: L_4FB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5535,7 +5535,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB4: L_4FB4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5545,7 +5545,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB5: L_4FB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FB6;
         gb_tick(ctx, 4);
@@ -5554,7 +5554,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB6: L_4FB6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FB8;
         gb_tick(ctx, 8);
@@ -5563,7 +5563,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB8: L_4FB8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FB9;
         gb_tick(ctx, 4);
@@ -5572,7 +5572,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB9: L_4FB9: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FBA;
         gb_tick(ctx, 4);
@@ -5581,7 +5581,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBA: L_4FBA: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FBB;
         gb_tick(ctx, 4);
@@ -5590,7 +5590,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBB: L_4FBB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FBC;
         gb_tick(ctx, 4);
@@ -5599,7 +5599,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBC: L_4FBC: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FBE;
         gb_tick(ctx, 8);
@@ -5608,7 +5608,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBE: L_4FBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5616,7 +5616,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBF: L_4FBF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5626,7 +5626,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC0: L_4FC0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FC1;
         gb_tick(ctx, 4);
@@ -5635,7 +5635,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC1: L_4FC1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FC3;
         gb_tick(ctx, 8);
@@ -5644,7 +5644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC3: L_4FC3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FC4;
         gb_tick(ctx, 4);
@@ -5653,7 +5653,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC4: L_4FC4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FC5;
         gb_tick(ctx, 4);
@@ -5662,7 +5662,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC5: L_4FC5: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FC6;
         gb_tick(ctx, 4);
@@ -5671,7 +5671,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC6: L_4FC6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FC7;
         gb_tick(ctx, 4);
@@ -5680,7 +5680,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC7: L_4FC7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5688,7 +5688,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC8: L_4FC8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5698,7 +5698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC9: L_4FC9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FCA;
         gb_tick(ctx, 4);
@@ -5707,7 +5707,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCA: L_4FCA: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FCC;
         gb_tick(ctx, 8);
@@ -5716,7 +5716,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCC: L_4FCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FCD;
         gb_tick(ctx, 4);
@@ -5725,7 +5725,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCD: L_4FCD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FCE;
         gb_tick(ctx, 4);
@@ -5734,7 +5734,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCE: L_4FCE: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FCF;
         gb_tick(ctx, 4);
@@ -5743,7 +5743,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCF: L_4FCF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FD0;
         gb_tick(ctx, 4);
@@ -5752,7 +5752,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD0: L_4FD0: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FD2;
         gb_tick(ctx, 8);
@@ -5761,7 +5761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD2: L_4FD2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5769,7 +5769,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD3: L_4FD3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5779,7 +5779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD4: L_4FD4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FD5;
         gb_tick(ctx, 4);
@@ -5788,7 +5788,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD5: L_4FD5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FD7;
         gb_tick(ctx, 8);
@@ -5797,7 +5797,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD7: L_4FD7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FD8;
         gb_tick(ctx, 4);
@@ -5806,7 +5806,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD8: L_4FD8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FD9;
         gb_tick(ctx, 4);
@@ -5815,7 +5815,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD9: L_4FD9: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FDA;
         gb_tick(ctx, 4);
@@ -5824,7 +5824,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDA: L_4FDA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FDB;
         gb_tick(ctx, 4);
@@ -5833,7 +5833,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDB: L_4FDB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5841,7 +5841,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDC: L_4FDC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5851,7 +5851,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDD: L_4FDD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FDE;
         gb_tick(ctx, 4);
@@ -5860,7 +5860,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDE: L_4FDE: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FE0;
         gb_tick(ctx, 8);
@@ -5869,7 +5869,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE0: L_4FE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FE1;
         gb_tick(ctx, 4);
@@ -5878,7 +5878,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE1: L_4FE1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FE2;
         gb_tick(ctx, 4);
@@ -5887,7 +5887,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE2: L_4FE2: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FE3;
         gb_tick(ctx, 4);
@@ -5896,7 +5896,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE3: L_4FE3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FE4;
         gb_tick(ctx, 4);
@@ -5905,7 +5905,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE4: L_4FE4: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FE6;
         gb_tick(ctx, 8);
@@ -5914,7 +5914,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE6: L_4FE6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5922,7 +5922,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE7: L_4FE7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5932,7 +5932,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE8: L_4FE8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FE9;
         gb_tick(ctx, 4);
@@ -5941,7 +5941,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE9: L_4FE9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FEB;
         gb_tick(ctx, 8);
@@ -5950,7 +5950,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEB: L_4FEB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FEC;
         gb_tick(ctx, 4);
@@ -5959,7 +5959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEC: L_4FEC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FED;
         gb_tick(ctx, 4);
@@ -5968,7 +5968,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FED: L_4FED: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FEE;
         gb_tick(ctx, 4);
@@ -5977,7 +5977,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEE: L_4FEE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FEF;
         gb_tick(ctx, 4);
@@ -5986,7 +5986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEF: L_4FEF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5994,7 +5994,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF0: L_4FF0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6004,7 +6004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF1: L_4FF1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x4FF2;
         gb_tick(ctx, 4);
@@ -6013,7 +6013,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF2: L_4FF2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FF4;
         gb_tick(ctx, 8);
@@ -6022,7 +6022,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF4: L_4FF4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x4FF5;
         gb_tick(ctx, 4);
@@ -6031,7 +6031,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF5: L_4FF5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FF6;
         gb_tick(ctx, 4);
@@ -6040,7 +6040,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF6: L_4FF6: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FF7;
         gb_tick(ctx, 4);
@@ -6049,7 +6049,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF7: L_4FF7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x4FF8;
         gb_tick(ctx, 4);
@@ -6058,7 +6058,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF8: L_4FF8: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FFA;
         gb_tick(ctx, 8);
@@ -6067,7 +6067,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFA: L_4FFA: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4FFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6075,7 +6075,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFC: L_4FFC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4FFD;
@@ -6084,7 +6084,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFD: L_4FFD: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4FFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6092,7 +6092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFF: L_4FFF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5000;
@@ -6101,7 +6101,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5000: L_5000: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x5002;
         gb_tick(ctx, 8);
@@ -6110,7 +6110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5002: L_5002: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5004;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6118,7 +6118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5004: L_5004: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6129,7 +6129,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5006: L_5006: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x5008;
         gb_tick(ctx, 8);
@@ -6138,7 +6138,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5008: L_5008: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x500A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6146,7 +6146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500A: L_500A: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6157,7 +6157,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500C: L_500C: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x500E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6165,7 +6165,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500E: L_500E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x500F;
         gb_tick(ctx, 4);
@@ -6174,7 +6174,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500F: L_500F: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x5011;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6182,7 +6182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5011: L_5011: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5012;
         gb_tick(ctx, 4);
@@ -6191,7 +6191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5012: L_5012: {
         // LD HL,0xD230
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD230;
         ctx->pc = 0x5015;
         gb_tick(ctx, 12);
@@ -6200,7 +6200,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5015: L_5015: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5016;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6208,7 +6208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5016: L_5016: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6218,7 +6218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5017: L_5017: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5018;
         gb_tick(ctx, 4);
@@ -6227,7 +6227,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5018: L_5018: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x501A;
         gb_tick(ctx, 8);
@@ -6236,7 +6236,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501A: L_501A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x501B;
         gb_tick(ctx, 4);
@@ -6245,7 +6245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501B: L_501B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x501C;
         gb_tick(ctx, 4);
@@ -6254,7 +6254,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501C: L_501C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x501D;
         gb_tick(ctx, 4);
@@ -6263,7 +6263,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501D: L_501D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x501E;
         gb_tick(ctx, 4);
@@ -6272,7 +6272,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501E: L_501E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x501F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6280,7 +6280,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501F: L_501F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6290,7 +6290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5020: L_5020: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5021;
         gb_tick(ctx, 4);
@@ -6299,7 +6299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5021: L_5021: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5023;
         gb_tick(ctx, 8);
@@ -6308,7 +6308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5023: L_5023: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5024;
         gb_tick(ctx, 4);
@@ -6317,7 +6317,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5024: L_5024: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5025;
         gb_tick(ctx, 4);
@@ -6326,7 +6326,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5025: L_5025: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5026;
         gb_tick(ctx, 4);
@@ -6335,7 +6335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5026: L_5026: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5027;
         gb_tick(ctx, 4);
@@ -6344,7 +6344,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5027: L_5027: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5029;
         gb_tick(ctx, 8);
@@ -6353,7 +6353,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5029: L_5029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x502A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6361,7 +6361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502A: L_502A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6371,7 +6371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502B: L_502B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x502C;
         gb_tick(ctx, 4);
@@ -6380,7 +6380,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502C: L_502C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x502E;
         gb_tick(ctx, 8);
@@ -6389,7 +6389,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502E: L_502E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x502F;
         gb_tick(ctx, 4);
@@ -6398,7 +6398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502F: L_502F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5030;
         gb_tick(ctx, 4);
@@ -6407,7 +6407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5030: L_5030: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5031;
         gb_tick(ctx, 4);
@@ -6416,7 +6416,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5031: L_5031: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5032;
         gb_tick(ctx, 4);
@@ -6425,7 +6425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5032: L_5032: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6433,7 +6433,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5033: L_5033: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6443,7 +6443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5034: L_5034: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5035;
         gb_tick(ctx, 4);
@@ -6452,7 +6452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5035: L_5035: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5037;
         gb_tick(ctx, 8);
@@ -6461,7 +6461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5037: L_5037: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5038;
         gb_tick(ctx, 4);
@@ -6470,7 +6470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5038: L_5038: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5039;
         gb_tick(ctx, 4);
@@ -6479,7 +6479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5039: L_5039: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x503A;
         gb_tick(ctx, 4);
@@ -6488,7 +6488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503A: L_503A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x503B;
         gb_tick(ctx, 4);
@@ -6497,7 +6497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503B: L_503B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x503D;
         gb_tick(ctx, 8);
@@ -6506,7 +6506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503D: L_503D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x503E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6514,7 +6514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503E: L_503E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6524,7 +6524,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503F: L_503F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5040;
         gb_tick(ctx, 4);
@@ -6533,7 +6533,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5040: L_5040: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5042;
         gb_tick(ctx, 8);
@@ -6542,7 +6542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5042: L_5042: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5043;
         gb_tick(ctx, 4);
@@ -6551,7 +6551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5043: L_5043: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5044;
         gb_tick(ctx, 4);
@@ -6560,7 +6560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5044: L_5044: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5045;
         gb_tick(ctx, 4);
@@ -6569,7 +6569,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5045: L_5045: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5046;
         gb_tick(ctx, 4);
@@ -6578,7 +6578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5046: L_5046: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5047;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6586,7 +6586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5047: L_5047: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6596,7 +6596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5048: L_5048: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5049;
         gb_tick(ctx, 4);
@@ -6605,7 +6605,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5049: L_5049: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x504B;
         gb_tick(ctx, 8);
@@ -6614,7 +6614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504B: L_504B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x504C;
         gb_tick(ctx, 4);
@@ -6623,7 +6623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504C: L_504C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x504D;
         gb_tick(ctx, 4);
@@ -6632,7 +6632,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504D: L_504D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x504E;
         gb_tick(ctx, 4);
@@ -6641,7 +6641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504E: L_504E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x504F;
         gb_tick(ctx, 4);
@@ -6650,7 +6650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504F: L_504F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5051;
         gb_tick(ctx, 8);
@@ -6659,7 +6659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5051: L_5051: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5052;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6667,7 +6667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5052: L_5052: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6677,7 +6677,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5053: L_5053: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5054;
         gb_tick(ctx, 4);
@@ -6686,7 +6686,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5054: L_5054: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5056;
         gb_tick(ctx, 8);
@@ -6695,7 +6695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5056: L_5056: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5057;
         gb_tick(ctx, 4);
@@ -6704,7 +6704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5057: L_5057: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5058;
         gb_tick(ctx, 4);
@@ -6713,7 +6713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5058: L_5058: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5059;
         gb_tick(ctx, 4);
@@ -6722,7 +6722,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5059: L_5059: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x505A;
         gb_tick(ctx, 4);
@@ -6731,7 +6731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505A: L_505A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x505B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6739,7 +6739,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505B: L_505B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6749,7 +6749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505C: L_505C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x505D;
         gb_tick(ctx, 4);
@@ -6758,7 +6758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505D: L_505D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x505F;
         gb_tick(ctx, 8);
@@ -6767,7 +6767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505F: L_505F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5060;
         gb_tick(ctx, 4);
@@ -6776,7 +6776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5060: L_5060: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5061;
         gb_tick(ctx, 4);
@@ -6785,7 +6785,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5061: L_5061: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5062;
         gb_tick(ctx, 4);
@@ -6794,7 +6794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5062: L_5062: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5063;
         gb_tick(ctx, 4);
@@ -6803,7 +6803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5063: L_5063: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5065;
         gb_tick(ctx, 8);
@@ -6812,7 +6812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5065: L_5065: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5066;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6820,7 +6820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5066: L_5066: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6830,7 +6830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5067: L_5067: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5068;
         gb_tick(ctx, 4);
@@ -6839,7 +6839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5068: L_5068: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x506A;
         gb_tick(ctx, 8);
@@ -6848,7 +6848,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506A: L_506A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x506B;
         gb_tick(ctx, 4);
@@ -6857,7 +6857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506B: L_506B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x506C;
         gb_tick(ctx, 4);
@@ -6866,7 +6866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506C: L_506C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x506D;
         gb_tick(ctx, 4);
@@ -6875,7 +6875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506D: L_506D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x506E;
         gb_tick(ctx, 4);
@@ -6884,7 +6884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506E: L_506E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x506F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6892,7 +6892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506F: L_506F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6902,7 +6902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5070: L_5070: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5071;
         gb_tick(ctx, 4);
@@ -6911,7 +6911,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5071: L_5071: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5073;
         gb_tick(ctx, 8);
@@ -6920,7 +6920,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5073: L_5073: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5074;
         gb_tick(ctx, 4);
@@ -6929,7 +6929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5074: L_5074: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5075;
         gb_tick(ctx, 4);
@@ -6938,7 +6938,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5075: L_5075: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5076;
         gb_tick(ctx, 4);
@@ -6947,7 +6947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5076: L_5076: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5077;
         gb_tick(ctx, 4);
@@ -6956,7 +6956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5077: L_5077: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5079;
         gb_tick(ctx, 8);
@@ -6965,7 +6965,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5079: L_5079: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x507A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6973,7 +6973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507A: L_507A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6983,7 +6983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507B: L_507B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x507C;
         gb_tick(ctx, 4);
@@ -6992,7 +6992,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507C: L_507C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x507E;
         gb_tick(ctx, 8);
@@ -7001,7 +7001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507E: L_507E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x507F;
         gb_tick(ctx, 4);
@@ -7010,7 +7010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507F: L_507F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5080;
         gb_tick(ctx, 4);
@@ -7019,7 +7019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5080: L_5080: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5081;
         gb_tick(ctx, 4);
@@ -7028,7 +7028,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5081: L_5081: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5082;
         gb_tick(ctx, 4);
@@ -7037,7 +7037,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5082: L_5082: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5083;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7045,7 +7045,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5083: L_5083: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7055,7 +7055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5084: L_5084: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5085;
         gb_tick(ctx, 4);
@@ -7064,7 +7064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5085: L_5085: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5087;
         gb_tick(ctx, 8);
@@ -7073,7 +7073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5087: L_5087: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5088;
         gb_tick(ctx, 4);
@@ -7082,7 +7082,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5088: L_5088: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5089;
         gb_tick(ctx, 4);
@@ -7091,7 +7091,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5089: L_5089: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x508A;
         gb_tick(ctx, 4);
@@ -7100,7 +7100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508A: L_508A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x508B;
         gb_tick(ctx, 4);
@@ -7109,7 +7109,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508B: L_508B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x508D;
         gb_tick(ctx, 8);
@@ -7118,7 +7118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508D: L_508D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x508E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7126,7 +7126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508E: L_508E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7136,7 +7136,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508F: L_508F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5090;
         gb_tick(ctx, 4);
@@ -7145,7 +7145,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5090: L_5090: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5092;
         gb_tick(ctx, 8);
@@ -7154,7 +7154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5092: L_5092: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5093;
         gb_tick(ctx, 4);
@@ -7163,7 +7163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5093: L_5093: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5094;
         gb_tick(ctx, 4);
@@ -7172,7 +7172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5094: L_5094: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5095;
         gb_tick(ctx, 4);
@@ -7181,7 +7181,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5095: L_5095: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5096;
         gb_tick(ctx, 4);
@@ -7190,7 +7190,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5096: L_5096: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5097;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7198,7 +7198,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5097: L_5097: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7208,7 +7208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5098: L_5098: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5099;
         gb_tick(ctx, 4);
@@ -7217,7 +7217,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5099: L_5099: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x509B;
         gb_tick(ctx, 8);
@@ -7226,7 +7226,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509B: L_509B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x509C;
         gb_tick(ctx, 4);
@@ -7235,7 +7235,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509C: L_509C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x509D;
         gb_tick(ctx, 4);
@@ -7244,7 +7244,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509D: L_509D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x509E;
         gb_tick(ctx, 4);
@@ -7253,7 +7253,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509E: L_509E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x509F;
         gb_tick(ctx, 4);
@@ -7262,7 +7262,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509F: L_509F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50A1;
         gb_tick(ctx, 8);
@@ -7271,7 +7271,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A1: L_50A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7279,7 +7279,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A2: L_50A2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7289,7 +7289,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A3: L_50A3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50A4;
         gb_tick(ctx, 4);
@@ -7298,7 +7298,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A4: L_50A4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50A6;
         gb_tick(ctx, 8);
@@ -7307,7 +7307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A6: L_50A6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50A7;
         gb_tick(ctx, 4);
@@ -7316,7 +7316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A7: L_50A7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50A8;
         gb_tick(ctx, 4);
@@ -7325,7 +7325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A8: L_50A8: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50A9;
         gb_tick(ctx, 4);
@@ -7334,7 +7334,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A9: L_50A9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50AA;
         gb_tick(ctx, 4);
@@ -7343,7 +7343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AA: L_50AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7351,7 +7351,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AB: L_50AB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7361,7 +7361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AC: L_50AC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50AD;
         gb_tick(ctx, 4);
@@ -7370,7 +7370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AD: L_50AD: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50AF;
         gb_tick(ctx, 8);
@@ -7379,7 +7379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AF: L_50AF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50B0;
         gb_tick(ctx, 4);
@@ -7388,7 +7388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B0: L_50B0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50B1;
         gb_tick(ctx, 4);
@@ -7397,7 +7397,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B1: L_50B1: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50B2;
         gb_tick(ctx, 4);
@@ -7406,7 +7406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B2: L_50B2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50B3;
         gb_tick(ctx, 4);
@@ -7415,7 +7415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B3: L_50B3: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50B5;
         gb_tick(ctx, 8);
@@ -7424,7 +7424,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B5: L_50B5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7432,7 +7432,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B6: L_50B6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7442,7 +7442,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B7: L_50B7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50B8;
         gb_tick(ctx, 4);
@@ -7451,7 +7451,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B8: L_50B8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50BA;
         gb_tick(ctx, 8);
@@ -7460,7 +7460,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BA: L_50BA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50BB;
         gb_tick(ctx, 4);
@@ -7469,7 +7469,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BB: L_50BB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50BC;
         gb_tick(ctx, 4);
@@ -7478,7 +7478,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BC: L_50BC: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50BD;
         gb_tick(ctx, 4);
@@ -7487,7 +7487,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BD: L_50BD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50BE;
         gb_tick(ctx, 4);
@@ -7496,7 +7496,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BE: L_50BE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7504,7 +7504,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BF: L_50BF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7514,7 +7514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C0: L_50C0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50C1;
         gb_tick(ctx, 4);
@@ -7523,7 +7523,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C1: L_50C1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50C3;
         gb_tick(ctx, 8);
@@ -7532,7 +7532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C3: L_50C3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50C4;
         gb_tick(ctx, 4);
@@ -7541,7 +7541,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C4: L_50C4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50C5;
         gb_tick(ctx, 4);
@@ -7550,7 +7550,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C5: L_50C5: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50C6;
         gb_tick(ctx, 4);
@@ -7559,7 +7559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C6: L_50C6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50C7;
         gb_tick(ctx, 4);
@@ -7568,7 +7568,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C7: L_50C7: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50C9;
         gb_tick(ctx, 8);
@@ -7577,7 +7577,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C9: L_50C9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7585,7 +7585,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CA: L_50CA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7595,7 +7595,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CB: L_50CB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50CC;
         gb_tick(ctx, 4);
@@ -7604,7 +7604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CC: L_50CC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50CE;
         gb_tick(ctx, 8);
@@ -7613,7 +7613,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CE: L_50CE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50CF;
         gb_tick(ctx, 4);
@@ -7622,7 +7622,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CF: L_50CF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50D0;
         gb_tick(ctx, 4);
@@ -7631,7 +7631,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D0: L_50D0: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50D1;
         gb_tick(ctx, 4);
@@ -7640,7 +7640,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D1: L_50D1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50D2;
         gb_tick(ctx, 4);
@@ -7649,7 +7649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D2: L_50D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7657,7 +7657,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D3: L_50D3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7667,7 +7667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D4: L_50D4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50D5;
         gb_tick(ctx, 4);
@@ -7676,7 +7676,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D5: L_50D5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50D7;
         gb_tick(ctx, 8);
@@ -7685,7 +7685,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D7: L_50D7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50D8;
         gb_tick(ctx, 4);
@@ -7694,7 +7694,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D8: L_50D8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50D9;
         gb_tick(ctx, 4);
@@ -7703,7 +7703,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D9: L_50D9: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50DA;
         gb_tick(ctx, 4);
@@ -7712,7 +7712,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DA: L_50DA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50DB;
         gb_tick(ctx, 4);
@@ -7721,7 +7721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DB: L_50DB: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50DD;
         gb_tick(ctx, 8);
@@ -7730,7 +7730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DD: L_50DD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7738,7 +7738,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DE: L_50DE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7748,7 +7748,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DF: L_50DF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50E0;
         gb_tick(ctx, 4);
@@ -7757,7 +7757,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E0: L_50E0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50E2;
         gb_tick(ctx, 8);
@@ -7766,7 +7766,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E2: L_50E2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50E3;
         gb_tick(ctx, 4);
@@ -7775,7 +7775,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E3: L_50E3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50E4;
         gb_tick(ctx, 4);
@@ -7784,7 +7784,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E4: L_50E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50E5;
         gb_tick(ctx, 4);
@@ -7793,7 +7793,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E5: L_50E5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50E6;
         gb_tick(ctx, 4);
@@ -7802,7 +7802,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E6: L_50E6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7810,7 +7810,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E7: L_50E7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7820,7 +7820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E8: L_50E8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50E9;
         gb_tick(ctx, 4);
@@ -7829,7 +7829,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E9: L_50E9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50EB;
         gb_tick(ctx, 8);
@@ -7838,7 +7838,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EB: L_50EB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50EC;
         gb_tick(ctx, 4);
@@ -7847,7 +7847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EC: L_50EC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50ED;
         gb_tick(ctx, 4);
@@ -7856,7 +7856,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50ED: L_50ED: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50EE;
         gb_tick(ctx, 4);
@@ -7865,7 +7865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EE: L_50EE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50EF;
         gb_tick(ctx, 4);
@@ -7874,7 +7874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EF: L_50EF: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50F1;
         gb_tick(ctx, 8);
@@ -7883,7 +7883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F1: L_50F1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7891,7 +7891,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F2: L_50F2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7901,7 +7901,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F3: L_50F3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50F4;
         gb_tick(ctx, 4);
@@ -7910,7 +7910,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F4: L_50F4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50F6;
         gb_tick(ctx, 8);
@@ -7919,7 +7919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F6: L_50F6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x50F7;
         gb_tick(ctx, 4);
@@ -7928,7 +7928,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F7: L_50F7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50F8;
         gb_tick(ctx, 4);
@@ -7937,7 +7937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F8: L_50F8: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50F9;
         gb_tick(ctx, 4);
@@ -7946,7 +7946,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F9: L_50F9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x50FA;
         gb_tick(ctx, 4);
@@ -7955,7 +7955,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FA: L_50FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7963,7 +7963,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FB: L_50FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7973,7 +7973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FC: L_50FC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x50FD;
         gb_tick(ctx, 4);
@@ -7982,7 +7982,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FD: L_50FD: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50FF;
         gb_tick(ctx, 8);
@@ -7991,7 +7991,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FF: L_50FF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5100;
         gb_tick(ctx, 4);
@@ -8000,7 +8000,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5100: L_5100: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5101;
         gb_tick(ctx, 4);
@@ -8009,7 +8009,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5101: L_5101: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5102;
         gb_tick(ctx, 4);
@@ -8018,7 +8018,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5102: L_5102: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5103;
         gb_tick(ctx, 4);
@@ -8027,7 +8027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5103: L_5103: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5105;
         gb_tick(ctx, 8);
@@ -8036,7 +8036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5105: L_5105: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8049,7 +8049,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5106: L_5106: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5108;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8057,7 +8057,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5108: L_5108: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8068,7 +8068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510A: L_510A: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8081,7 +8081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510B: L_510B: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x510D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8089,7 +8089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510D: L_510D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8100,7 +8100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510F: L_510F: {
         // LDH A,(0xFF9D)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9D, 12);
         ctx->pc = 0x5111;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8108,7 +8108,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5111: L_5111: {
         // DEC A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5112;
         gb_tick(ctx, 4);
@@ -8117,7 +8117,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5112: L_5112: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9D, ctx->a, 12);
         ctx->pc = 0x5114;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8125,15 +8125,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5114: L_5114: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x5117: L_5117: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x5119;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8141,7 +8141,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5119: L_5119: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x511B;
         gb_tick(ctx, 8);
@@ -8150,11 +8150,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x511B: L_511B: {
         // JP Z,0x52DC
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52DC, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x52DC) == 0x02) goto L_52DC;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x52DC) == 0x02) goto L_52DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x511E, 12);
@@ -8163,7 +8163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x511E: L_511E: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x5120;
         gb_tick(ctx, 8);
@@ -8172,7 +8172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5120: L_5120: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x5122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8180,7 +8180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5122: L_5122: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8188,7 +8188,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5124: L_5124: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5125;
         gb_tick(ctx, 4);
@@ -8197,7 +8197,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5125: L_5125: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5127;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8205,7 +8205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5127: L_5127: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5128;
         gb_tick(ctx, 4);
@@ -8214,7 +8214,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5128: L_5128: {
         // LD HL,0xC200
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC200;
         ctx->pc = 0x512B;
         gb_tick(ctx, 12);
@@ -8223,7 +8223,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512B: L_512B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x512C;
         gb_tick(ctx, 4);
@@ -8232,7 +8232,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512C: L_512C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x512E;
         gb_tick(ctx, 8);
@@ -8241,7 +8241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512E: L_512E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x512F;
         gb_tick(ctx, 4);
@@ -8250,7 +8250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512F: L_512F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5130;
         gb_tick(ctx, 4);
@@ -8259,7 +8259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5130: L_5130: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5131;
         gb_tick(ctx, 4);
@@ -8268,7 +8268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5131: L_5131: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5132;
         gb_tick(ctx, 4);
@@ -8277,7 +8277,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5132: L_5132: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x5133;
         gb_tick(ctx, 4);
@@ -8286,7 +8286,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5133: L_5133: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x5135;
         gb_tick(ctx, 8);
@@ -8295,7 +8295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5135: L_5135: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x5136;
         gb_tick(ctx, 4);
@@ -8304,7 +8304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5136: L_5136: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5137;
         gb_tick(ctx, 4);
@@ -8313,7 +8313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5137: L_5137: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5138;
         gb_tick(ctx, 4);
@@ -8322,7 +8322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5138: L_5138: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x5139;
         gb_tick(ctx, 4);
@@ -8331,7 +8331,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5139: L_5139: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x513A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8339,7 +8339,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513A: L_513A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8349,7 +8349,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513B: L_513B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x513C;
         gb_tick(ctx, 4);
@@ -8358,7 +8358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513C: L_513C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x513D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8366,7 +8366,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513D: L_513D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8376,7 +8376,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513E: L_513E: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x513F;
         gb_tick(ctx, 4);
@@ -8385,7 +8385,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513F: L_513F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5140;
         gb_tick(ctx, 4);
@@ -8394,7 +8394,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5140: L_5140: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5142;
         gb_tick(ctx, 8);
@@ -8403,11 +8403,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5142: L_5142: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5148, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5148) == 0x02) goto L_5148;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5148) == 0x02) goto L_5148;
             return;
         }
         gbrt_timed_jump(ctx, 0x5144, 8);
@@ -8416,7 +8416,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5144: L_5144: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5145;
         gb_tick(ctx, 4);
@@ -8425,7 +8425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5145: L_5145: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5147;
         gb_tick(ctx, 8);
@@ -8434,7 +8434,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5147: L_5147: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5148;
         gb_tick(ctx, 4);
@@ -8443,7 +8443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5148: L_5148: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5149;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8451,7 +8451,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5149: L_5149: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8461,7 +8461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514A: L_514A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x514B;
         gb_tick(ctx, 4);
@@ -8470,7 +8470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514B: L_514B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x514C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8478,7 +8478,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514C: L_514C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8488,7 +8488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514D: L_514D: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x514E;
         gb_tick(ctx, 4);
@@ -8497,7 +8497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514E: L_514E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x514F;
         gb_tick(ctx, 4);
@@ -8506,7 +8506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514F: L_514F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5151;
         gb_tick(ctx, 8);
@@ -8515,11 +8515,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5151: L_5151: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5157, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5157) == 0x02) goto L_5157;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5157) == 0x02) goto L_5157;
             return;
         }
         gbrt_timed_jump(ctx, 0x5153, 8);
@@ -8528,7 +8528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5153: L_5153: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5154;
         gb_tick(ctx, 4);
@@ -8537,7 +8537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5154: L_5154: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5156;
         gb_tick(ctx, 8);
@@ -8546,7 +8546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5156: L_5156: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5157;
         gb_tick(ctx, 4);
@@ -8555,7 +8555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5157: L_5157: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5158;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8563,7 +8563,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5158: L_5158: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8573,7 +8573,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5159: L_5159: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x515A;
         gb_tick(ctx, 4);
@@ -8582,7 +8582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515A: L_515A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x515B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8590,7 +8590,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515B: L_515B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8600,7 +8600,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515C: L_515C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x515D;
         gb_tick(ctx, 4);
@@ -8609,7 +8609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515D: L_515D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x515E;
         gb_tick(ctx, 4);
@@ -8618,7 +8618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515E: L_515E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5160;
         gb_tick(ctx, 8);
@@ -8627,11 +8627,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5160: L_5160: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5166, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5166) == 0x02) goto L_5166;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5166) == 0x02) goto L_5166;
             return;
         }
         gbrt_timed_jump(ctx, 0x5162, 8);
@@ -8640,7 +8640,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5162: L_5162: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5163;
         gb_tick(ctx, 4);
@@ -8649,7 +8649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5163: L_5163: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5165;
         gb_tick(ctx, 8);
@@ -8658,7 +8658,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5165: L_5165: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5166;
         gb_tick(ctx, 4);
@@ -8667,7 +8667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5166: L_5166: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5167;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8675,7 +8675,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5167: L_5167: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8685,7 +8685,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5168: L_5168: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5169;
         gb_tick(ctx, 4);
@@ -8694,7 +8694,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5169: L_5169: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x516A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8702,7 +8702,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516A: L_516A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8712,7 +8712,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516B: L_516B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x516C;
         gb_tick(ctx, 4);
@@ -8721,7 +8721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516C: L_516C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x516D;
         gb_tick(ctx, 4);
@@ -8730,7 +8730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516D: L_516D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x516F;
         gb_tick(ctx, 8);
@@ -8739,11 +8739,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516F: L_516F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5175, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5175) == 0x02) goto L_5175;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5175) == 0x02) goto L_5175;
             return;
         }
         gbrt_timed_jump(ctx, 0x5171, 8);
@@ -8752,7 +8752,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5171: L_5171: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5172;
         gb_tick(ctx, 4);
@@ -8761,7 +8761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5172: L_5172: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5174;
         gb_tick(ctx, 8);
@@ -8770,7 +8770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5174: L_5174: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5175;
         gb_tick(ctx, 4);
@@ -8779,7 +8779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5175: L_5175: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5176;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8787,7 +8787,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5176: L_5176: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8797,7 +8797,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5177: L_5177: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5178;
         gb_tick(ctx, 4);
@@ -8806,7 +8806,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5178: L_5178: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5179;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8814,7 +8814,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5179: L_5179: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8824,7 +8824,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517A: L_517A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x517B;
         gb_tick(ctx, 4);
@@ -8833,7 +8833,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517B: L_517B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x517C;
         gb_tick(ctx, 4);
@@ -8842,7 +8842,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517C: L_517C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x517E;
         gb_tick(ctx, 8);
@@ -8851,11 +8851,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517E: L_517E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5184, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5184) == 0x02) goto L_5184;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5184) == 0x02) goto L_5184;
             return;
         }
         gbrt_timed_jump(ctx, 0x5180, 8);
@@ -8864,7 +8864,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5180: L_5180: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5181;
         gb_tick(ctx, 4);
@@ -8873,7 +8873,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5181: L_5181: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5183;
         gb_tick(ctx, 8);
@@ -8882,7 +8882,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5183: L_5183: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5184;
         gb_tick(ctx, 4);
@@ -8891,7 +8891,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5184: L_5184: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5185;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8899,7 +8899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5185: L_5185: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8909,7 +8909,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5186: L_5186: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5187;
         gb_tick(ctx, 4);
@@ -8918,7 +8918,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5187: L_5187: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5188;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8926,7 +8926,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5188: L_5188: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8936,7 +8936,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5189: L_5189: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x518A;
         gb_tick(ctx, 4);
@@ -8945,7 +8945,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518A: L_518A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x518B;
         gb_tick(ctx, 4);
@@ -8954,7 +8954,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518B: L_518B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x518D;
         gb_tick(ctx, 8);
@@ -8963,11 +8963,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518D: L_518D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5193, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5193) == 0x02) goto L_5193;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5193) == 0x02) goto L_5193;
             return;
         }
         gbrt_timed_jump(ctx, 0x518F, 8);
@@ -8976,7 +8976,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518F: L_518F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5190;
         gb_tick(ctx, 4);
@@ -8985,7 +8985,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5190: L_5190: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5192;
         gb_tick(ctx, 8);
@@ -8994,7 +8994,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5192: L_5192: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5193;
         gb_tick(ctx, 4);
@@ -9003,7 +9003,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5193: L_5193: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5194;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9011,7 +9011,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5194: L_5194: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9021,7 +9021,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5195: L_5195: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5196;
         gb_tick(ctx, 4);
@@ -9030,7 +9030,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5196: L_5196: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5197;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9038,7 +9038,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5197: L_5197: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9048,7 +9048,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5198: L_5198: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5199;
         gb_tick(ctx, 4);
@@ -9057,7 +9057,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5199: L_5199: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x519A;
         gb_tick(ctx, 4);
@@ -9066,7 +9066,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519A: L_519A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x519C;
         gb_tick(ctx, 8);
@@ -9075,11 +9075,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519C: L_519C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x51A2) == 0x02) goto L_51A2;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x51A2) == 0x02) goto L_51A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x519E, 8);
@@ -9088,7 +9088,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519E: L_519E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x519F;
         gb_tick(ctx, 4);
@@ -9097,7 +9097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519F: L_519F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51A1;
         gb_tick(ctx, 8);
@@ -9106,7 +9106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A1: L_51A1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x51A2;
         gb_tick(ctx, 4);
@@ -9115,7 +9115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A2: L_51A2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9123,7 +9123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A3: L_51A3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9133,7 +9133,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A4: L_51A4: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51A5;
         gb_tick(ctx, 4);
@@ -9142,7 +9142,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A5: L_51A5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9150,7 +9150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A6: L_51A6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9160,7 +9160,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A7: L_51A7: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51A8;
         gb_tick(ctx, 4);
@@ -9169,7 +9169,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A8: L_51A8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51A9;
         gb_tick(ctx, 4);
@@ -9178,7 +9178,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A9: L_51A9: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51AB;
         gb_tick(ctx, 8);
@@ -9187,11 +9187,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51AB: L_51AB: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51B1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x51B1) == 0x02) goto L_51B1;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x51B1) == 0x02) goto L_51B1;
             return;
         }
         gbrt_timed_jump(ctx, 0x51AD, 8);
@@ -9200,7 +9200,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51AD: L_51AD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51AE;
         gb_tick(ctx, 4);
@@ -9209,7 +9209,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51AE: L_51AE: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51B0;
         gb_tick(ctx, 8);
@@ -9218,7 +9218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B0: L_51B0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x51B1;
         gb_tick(ctx, 4);
@@ -9227,7 +9227,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B1: L_51B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9235,7 +9235,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B2: L_51B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9245,7 +9245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B3: L_51B3: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51B4;
         gb_tick(ctx, 4);
@@ -9254,7 +9254,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B4: L_51B4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9262,7 +9262,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B5: L_51B5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9272,7 +9272,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B6: L_51B6: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51B7;
         gb_tick(ctx, 4);
@@ -9281,7 +9281,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B7: L_51B7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51B8;
         gb_tick(ctx, 4);
@@ -9290,7 +9290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B8: L_51B8: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51BA;
         gb_tick(ctx, 8);
@@ -9299,11 +9299,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BA: L_51BA: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x51C0) == 0x02) goto L_51C0;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x51C0) == 0x02) goto L_51C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51BC, 8);
@@ -9312,7 +9312,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BC: L_51BC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51BD;
         gb_tick(ctx, 4);
@@ -9321,7 +9321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BD: L_51BD: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51BF;
         gb_tick(ctx, 8);
@@ -9330,7 +9330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BF: L_51BF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x51C0;
         gb_tick(ctx, 4);
@@ -9339,7 +9339,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C0: L_51C0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9347,7 +9347,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C1: L_51C1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9357,7 +9357,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C2: L_51C2: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51C3;
         gb_tick(ctx, 4);
@@ -9366,7 +9366,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C3: L_51C3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9374,7 +9374,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C4: L_51C4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9384,7 +9384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C5: L_51C5: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51C6;
         gb_tick(ctx, 4);
@@ -9393,7 +9393,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C6: L_51C6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51C7;
         gb_tick(ctx, 4);
@@ -9402,7 +9402,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C7: L_51C7: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51C9;
         gb_tick(ctx, 8);
@@ -9411,11 +9411,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C9: L_51C9: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51CF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x51CF) == 0x02) goto L_51CF;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x51CF) == 0x02) goto L_51CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x51CB, 8);
@@ -9424,7 +9424,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CB: L_51CB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51CC;
         gb_tick(ctx, 4);
@@ -9433,7 +9433,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CC: L_51CC: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51CE;
         gb_tick(ctx, 8);
@@ -9442,7 +9442,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CE: L_51CE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x51CF;
         gb_tick(ctx, 4);
@@ -9451,7 +9451,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CF: L_51CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9459,7 +9459,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D0: L_51D0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9469,7 +9469,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D1: L_51D1: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51D2;
         gb_tick(ctx, 4);
@@ -9478,7 +9478,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D2: L_51D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9486,7 +9486,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D3: L_51D3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9496,7 +9496,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D4: L_51D4: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51D5;
         gb_tick(ctx, 4);
@@ -9505,7 +9505,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D5: L_51D5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51D6;
         gb_tick(ctx, 4);
@@ -9514,7 +9514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D6: L_51D6: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51D8;
         gb_tick(ctx, 8);
@@ -9523,11 +9523,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D8: L_51D8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51DE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x51DE) == 0x02) goto L_51DE;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x51DE) == 0x02) goto L_51DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x51DA, 8);
@@ -9536,7 +9536,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DA: L_51DA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51DB;
         gb_tick(ctx, 4);
@@ -9545,7 +9545,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DB: L_51DB: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51DD;
         gb_tick(ctx, 8);
@@ -9554,7 +9554,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DD: L_51DD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x51DE;
         gb_tick(ctx, 4);
@@ -9563,7 +9563,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DE: L_51DE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9571,7 +9571,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DF: L_51DF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9581,7 +9581,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E0: L_51E0: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51E1;
         gb_tick(ctx, 4);
@@ -9590,7 +9590,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E1: L_51E1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9598,7 +9598,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E2: L_51E2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9608,7 +9608,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E3: L_51E3: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51E4;
         gb_tick(ctx, 4);
@@ -9617,7 +9617,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E4: L_51E4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51E5;
         gb_tick(ctx, 4);
@@ -9626,7 +9626,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E5: L_51E5: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51E7;
         gb_tick(ctx, 8);
@@ -9635,11 +9635,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E7: L_51E7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x51ED) == 0x02) goto L_51ED;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x51ED) == 0x02) goto L_51ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x51E9, 8);
@@ -9648,7 +9648,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E9: L_51E9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x51EA;
         gb_tick(ctx, 4);
@@ -9657,7 +9657,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51EA: L_51EA: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51EC;
         gb_tick(ctx, 8);
@@ -9666,7 +9666,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51EC: L_51EC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x51ED;
         gb_tick(ctx, 4);
@@ -9675,7 +9675,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51ED: L_51ED: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x51EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9683,7 +9683,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51EF: L_51EF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x51F0;
@@ -9692,7 +9692,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F0: L_51F0: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x51F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9700,7 +9700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F2: L_51F2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x51F3;
@@ -9709,7 +9709,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F3: L_51F3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x51F5;
         gb_tick(ctx, 8);
@@ -9718,7 +9718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F5: L_51F5: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x51F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9726,7 +9726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F7: L_51F7: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9737,7 +9737,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F9: L_51F9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x51FB;
         gb_tick(ctx, 8);
@@ -9746,7 +9746,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51FB: L_51FB: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x51FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9754,7 +9754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51FD: L_51FD: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -9765,7 +9765,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51FF: L_51FF: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5201;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9773,7 +9773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5201: L_5201: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5202;
         gb_tick(ctx, 4);
@@ -9782,7 +9782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5202: L_5202: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5204;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9790,7 +9790,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5204: L_5204: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5205;
         gb_tick(ctx, 4);
@@ -9799,7 +9799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5205: L_5205: {
         // LD HL,0xD1A0
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD1A0;
         ctx->pc = 0x5208;
         gb_tick(ctx, 12);
@@ -9808,7 +9808,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5208: L_5208: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5209;
         gb_tick(ctx, 4);
@@ -9817,7 +9817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5209: L_5209: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x520B;
         gb_tick(ctx, 8);
@@ -9826,7 +9826,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520B: L_520B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x520C;
         gb_tick(ctx, 4);
@@ -9835,7 +9835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520C: L_520C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x520D;
         gb_tick(ctx, 4);
@@ -9844,7 +9844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520D: L_520D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x520E;
         gb_tick(ctx, 4);
@@ -9853,7 +9853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520E: L_520E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x520F;
         gb_tick(ctx, 4);
@@ -9862,7 +9862,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520F: L_520F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x5210;
         gb_tick(ctx, 4);
@@ -9871,7 +9871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5210: L_5210: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x5212;
         gb_tick(ctx, 8);
@@ -9880,7 +9880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5212: L_5212: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x5213;
         gb_tick(ctx, 4);
@@ -9889,7 +9889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5213: L_5213: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5214;
         gb_tick(ctx, 4);
@@ -9898,7 +9898,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5214: L_5214: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5215;
         gb_tick(ctx, 4);
@@ -9907,7 +9907,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5215: L_5215: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x5216;
         gb_tick(ctx, 4);
@@ -9916,7 +9916,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5216: L_5216: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5217;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9924,7 +9924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5217: L_5217: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9934,7 +9934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5218: L_5218: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5219;
         gb_tick(ctx, 4);
@@ -9943,7 +9943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5219: L_5219: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x521A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9951,7 +9951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521A: L_521A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9961,7 +9961,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521B: L_521B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x521C;
         gb_tick(ctx, 4);
@@ -9970,7 +9970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521C: L_521C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x521D;
         gb_tick(ctx, 4);
@@ -9979,7 +9979,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521D: L_521D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x521F;
         gb_tick(ctx, 8);
@@ -9988,11 +9988,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521F: L_521F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5225, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5225) == 0x02) goto L_5225;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5225) == 0x02) goto L_5225;
             return;
         }
         gbrt_timed_jump(ctx, 0x5221, 8);
@@ -10001,7 +10001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5221: L_5221: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5222;
         gb_tick(ctx, 4);
@@ -10010,7 +10010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5222: L_5222: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5224;
         gb_tick(ctx, 8);
@@ -10019,7 +10019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5224: L_5224: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5225;
         gb_tick(ctx, 4);
@@ -10028,7 +10028,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5225: L_5225: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10036,7 +10036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5226: L_5226: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10046,7 +10046,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5227: L_5227: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5228;
         gb_tick(ctx, 4);
@@ -10055,7 +10055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5228: L_5228: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5229;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10063,7 +10063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5229: L_5229: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10073,7 +10073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522A: L_522A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x522B;
         gb_tick(ctx, 4);
@@ -10082,7 +10082,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522B: L_522B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x522C;
         gb_tick(ctx, 4);
@@ -10091,7 +10091,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522C: L_522C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x522E;
         gb_tick(ctx, 8);
@@ -10100,11 +10100,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522E: L_522E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5234) == 0x02) goto L_5234;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5234) == 0x02) goto L_5234;
             return;
         }
         gbrt_timed_jump(ctx, 0x5230, 8);
@@ -10113,7 +10113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5230: L_5230: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5231;
         gb_tick(ctx, 4);
@@ -10122,7 +10122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5231: L_5231: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5233;
         gb_tick(ctx, 8);
@@ -10131,7 +10131,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5233: L_5233: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5234;
         gb_tick(ctx, 4);
@@ -10140,7 +10140,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5234: L_5234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10148,7 +10148,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5235: L_5235: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10158,7 +10158,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5236: L_5236: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5237;
         gb_tick(ctx, 4);
@@ -10167,7 +10167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5237: L_5237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10175,7 +10175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5238: L_5238: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10185,7 +10185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5239: L_5239: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x523A;
         gb_tick(ctx, 4);
@@ -10194,7 +10194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523A: L_523A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x523B;
         gb_tick(ctx, 4);
@@ -10203,7 +10203,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523B: L_523B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x523D;
         gb_tick(ctx, 8);
@@ -10212,11 +10212,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523D: L_523D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5243, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5243) == 0x02) goto L_5243;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5243) == 0x02) goto L_5243;
             return;
         }
         gbrt_timed_jump(ctx, 0x523F, 8);
@@ -10225,7 +10225,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523F: L_523F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5240;
         gb_tick(ctx, 4);
@@ -10234,7 +10234,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5240: L_5240: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5242;
         gb_tick(ctx, 8);
@@ -10243,7 +10243,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5242: L_5242: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5243;
         gb_tick(ctx, 4);
@@ -10252,7 +10252,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5243: L_5243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10260,7 +10260,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5244: L_5244: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10270,7 +10270,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5245: L_5245: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5246;
         gb_tick(ctx, 4);
@@ -10279,7 +10279,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5246: L_5246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10287,7 +10287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5247: L_5247: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10297,7 +10297,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5248: L_5248: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5249;
         gb_tick(ctx, 4);
@@ -10306,7 +10306,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5249: L_5249: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x524A;
         gb_tick(ctx, 4);
@@ -10315,7 +10315,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524A: L_524A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x524C;
         gb_tick(ctx, 8);
@@ -10324,11 +10324,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524C: L_524C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5252, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5252) == 0x02) goto L_5252;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5252) == 0x02) goto L_5252;
             return;
         }
         gbrt_timed_jump(ctx, 0x524E, 8);
@@ -10337,7 +10337,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524E: L_524E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x524F;
         gb_tick(ctx, 4);
@@ -10346,7 +10346,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524F: L_524F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5251;
         gb_tick(ctx, 8);
@@ -10355,7 +10355,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5251: L_5251: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5252;
         gb_tick(ctx, 4);
@@ -10364,7 +10364,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5252: L_5252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10372,7 +10372,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5253: L_5253: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10382,7 +10382,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5254: L_5254: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5255;
         gb_tick(ctx, 4);
@@ -10391,7 +10391,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5255: L_5255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10399,7 +10399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5256: L_5256: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10409,7 +10409,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5257: L_5257: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5258;
         gb_tick(ctx, 4);
@@ -10418,7 +10418,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5258: L_5258: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5259;
         gb_tick(ctx, 4);
@@ -10427,7 +10427,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5259: L_5259: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x525B;
         gb_tick(ctx, 8);
@@ -10436,11 +10436,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x525B: L_525B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5261, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5261) == 0x02) goto L_5261;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5261) == 0x02) goto L_5261;
             return;
         }
         gbrt_timed_jump(ctx, 0x525D, 8);
@@ -10449,7 +10449,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x525D: L_525D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x525E;
         gb_tick(ctx, 4);
@@ -10458,7 +10458,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x525E: L_525E: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5260;
         gb_tick(ctx, 8);
@@ -10467,7 +10467,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5260: L_5260: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5261;
         gb_tick(ctx, 4);
@@ -10476,7 +10476,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5261: L_5261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10484,7 +10484,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5262: L_5262: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10494,7 +10494,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5263: L_5263: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5264;
         gb_tick(ctx, 4);
@@ -10503,7 +10503,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5264: L_5264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10511,7 +10511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5265: L_5265: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10521,7 +10521,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5266: L_5266: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5267;
         gb_tick(ctx, 4);
@@ -10530,7 +10530,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5267: L_5267: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5268;
         gb_tick(ctx, 4);
@@ -10539,7 +10539,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5268: L_5268: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x526A;
         gb_tick(ctx, 8);
@@ -10548,11 +10548,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526A: L_526A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5270, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5270) == 0x02) goto L_5270;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5270) == 0x02) goto L_5270;
             return;
         }
         gbrt_timed_jump(ctx, 0x526C, 8);
@@ -10561,7 +10561,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526C: L_526C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x526D;
         gb_tick(ctx, 4);
@@ -10570,7 +10570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526D: L_526D: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x526F;
         gb_tick(ctx, 8);
@@ -10579,7 +10579,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526F: L_526F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5270;
         gb_tick(ctx, 4);
@@ -10588,7 +10588,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5270: L_5270: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10596,7 +10596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5271: L_5271: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10606,7 +10606,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5272: L_5272: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5273;
         gb_tick(ctx, 4);
@@ -10615,7 +10615,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5273: L_5273: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5274;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10623,7 +10623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5274: L_5274: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10633,7 +10633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5275: L_5275: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5276;
         gb_tick(ctx, 4);
@@ -10642,7 +10642,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5276: L_5276: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5277;
         gb_tick(ctx, 4);
@@ -10651,7 +10651,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5277: L_5277: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5279;
         gb_tick(ctx, 8);
@@ -10660,11 +10660,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5279: L_5279: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x527F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x527F) == 0x02) goto L_527F;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x527F) == 0x02) goto L_527F;
             return;
         }
         gbrt_timed_jump(ctx, 0x527B, 8);
@@ -10673,7 +10673,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527B: L_527B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x527C;
         gb_tick(ctx, 4);
@@ -10682,7 +10682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527C: L_527C: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x527E;
         gb_tick(ctx, 8);
@@ -10691,7 +10691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527E: L_527E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x527F;
         gb_tick(ctx, 4);
@@ -10700,7 +10700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527F: L_527F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5280;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10708,7 +10708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5280: L_5280: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10718,7 +10718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5281: L_5281: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5282;
         gb_tick(ctx, 4);
@@ -10727,7 +10727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5282: L_5282: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5283;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10735,7 +10735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5283: L_5283: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10745,7 +10745,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5284: L_5284: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5285;
         gb_tick(ctx, 4);
@@ -10754,7 +10754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5285: L_5285: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5286;
         gb_tick(ctx, 4);
@@ -10763,7 +10763,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5286: L_5286: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5288;
         gb_tick(ctx, 8);
@@ -10772,11 +10772,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5288: L_5288: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x528E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x528E) == 0x02) goto L_528E;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x528E) == 0x02) goto L_528E;
             return;
         }
         gbrt_timed_jump(ctx, 0x528A, 8);
@@ -10785,7 +10785,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528A: L_528A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x528B;
         gb_tick(ctx, 4);
@@ -10794,7 +10794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528B: L_528B: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x528D;
         gb_tick(ctx, 8);
@@ -10803,7 +10803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528D: L_528D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x528E;
         gb_tick(ctx, 4);
@@ -10812,7 +10812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528E: L_528E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x528F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10820,7 +10820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528F: L_528F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10830,7 +10830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5290: L_5290: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5291;
         gb_tick(ctx, 4);
@@ -10839,7 +10839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5291: L_5291: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10847,7 +10847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5292: L_5292: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10857,7 +10857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5293: L_5293: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5294;
         gb_tick(ctx, 4);
@@ -10866,7 +10866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5294: L_5294: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5295;
         gb_tick(ctx, 4);
@@ -10875,7 +10875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5295: L_5295: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5297;
         gb_tick(ctx, 8);
@@ -10884,11 +10884,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5297: L_5297: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x529D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x529D) == 0x02) goto L_529D;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x529D) == 0x02) goto L_529D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5299, 8);
@@ -10897,7 +10897,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5299: L_5299: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x529A;
         gb_tick(ctx, 4);
@@ -10906,7 +10906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529A: L_529A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x529C;
         gb_tick(ctx, 8);
@@ -10915,7 +10915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529C: L_529C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x529D;
         gb_tick(ctx, 4);
@@ -10924,7 +10924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529D: L_529D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x529E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10932,7 +10932,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529E: L_529E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10942,7 +10942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529F: L_529F: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52A0;
         gb_tick(ctx, 4);
@@ -10951,7 +10951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A0: L_52A0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10959,7 +10959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A1: L_52A1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10969,7 +10969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A2: L_52A2: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52A3;
         gb_tick(ctx, 4);
@@ -10978,7 +10978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A3: L_52A3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52A4;
         gb_tick(ctx, 4);
@@ -10987,7 +10987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A4: L_52A4: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52A6;
         gb_tick(ctx, 8);
@@ -10996,11 +10996,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A6: L_52A6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52AC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x52AC) == 0x02) goto L_52AC;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x52AC) == 0x02) goto L_52AC;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A8, 8);
@@ -11009,7 +11009,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A8: L_52A8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52A9;
         gb_tick(ctx, 4);
@@ -11018,7 +11018,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A9: L_52A9: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52AB;
         gb_tick(ctx, 8);
@@ -11027,7 +11027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AB: L_52AB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x52AC;
         gb_tick(ctx, 4);
@@ -11036,7 +11036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AC: L_52AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11044,7 +11044,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AD: L_52AD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11054,7 +11054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AE: L_52AE: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52AF;
         gb_tick(ctx, 4);
@@ -11063,7 +11063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AF: L_52AF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11071,7 +11071,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B0: L_52B0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11081,7 +11081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B1: L_52B1: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52B2;
         gb_tick(ctx, 4);
@@ -11090,7 +11090,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B2: L_52B2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52B3;
         gb_tick(ctx, 4);
@@ -11099,7 +11099,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B3: L_52B3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52B5;
         gb_tick(ctx, 8);
@@ -11108,11 +11108,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B5: L_52B5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x52BB) == 0x02) goto L_52BB;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x52BB) == 0x02) goto L_52BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x52B7, 8);
@@ -11121,7 +11121,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B7: L_52B7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52B8;
         gb_tick(ctx, 4);
@@ -11130,7 +11130,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B8: L_52B8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52BA;
         gb_tick(ctx, 8);
@@ -11139,7 +11139,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BA: L_52BA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x52BB;
         gb_tick(ctx, 4);
@@ -11148,7 +11148,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BB: L_52BB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11156,7 +11156,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BC: L_52BC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11166,7 +11166,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BD: L_52BD: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52BE;
         gb_tick(ctx, 4);
@@ -11175,7 +11175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BE: L_52BE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11183,7 +11183,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BF: L_52BF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11193,7 +11193,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C0: L_52C0: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52C1;
         gb_tick(ctx, 4);
@@ -11202,7 +11202,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C1: L_52C1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52C2;
         gb_tick(ctx, 4);
@@ -11211,7 +11211,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C2: L_52C2: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52C4;
         gb_tick(ctx, 8);
@@ -11220,11 +11220,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C4: L_52C4: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x52CA) == 0x02) goto L_52CA;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x52CA) == 0x02) goto L_52CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x52C6, 8);
@@ -11233,7 +11233,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C6: L_52C6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52C7;
         gb_tick(ctx, 4);
@@ -11242,7 +11242,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C7: L_52C7: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52C9;
         gb_tick(ctx, 8);
@@ -11251,7 +11251,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C9: L_52C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x52CA;
         gb_tick(ctx, 4);
@@ -11260,7 +11260,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CA: L_52CA: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11273,7 +11273,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CB: L_52CB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x52CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11281,7 +11281,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CD: L_52CD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11292,7 +11292,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CF: L_52CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11305,7 +11305,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D0: L_52D0: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x52D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11313,7 +11313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D2: L_52D2: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11324,7 +11324,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D4: L_52D4: {
         // LDH A,(0xFF9E)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9E, 12);
         ctx->pc = 0x52D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11332,7 +11332,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D6: L_52D6: {
         // DEC A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x52D7;
         gb_tick(ctx, 4);
@@ -11341,7 +11341,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D7: L_52D7: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9E, ctx->a, 12);
         ctx->pc = 0x52D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11349,15 +11349,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D9: L_52D9: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x52DC: L_52DC: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x52DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11365,7 +11365,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52DE: L_52DE: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x52E0;
         gb_tick(ctx, 8);
@@ -11374,11 +11374,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E0: L_52E0: {
         // JP Z,0x5485
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5485, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5485) == 0x02) goto L_5485;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5485) == 0x02) goto L_5485;
             return;
         }
         gbrt_timed_jump(ctx, 0x52E3, 12);
@@ -11387,7 +11387,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E3: L_52E3: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x52E5;
         gb_tick(ctx, 8);
@@ -11396,7 +11396,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E5: L_52E5: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x52E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11404,7 +11404,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E7: L_52E7: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x52E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11412,7 +11412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E9: L_52E9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x52EA;
         gb_tick(ctx, 4);
@@ -11421,7 +11421,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52EA: L_52EA: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x52EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11429,7 +11429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52EC: L_52EC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x52ED;
         gb_tick(ctx, 4);
@@ -11438,7 +11438,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52ED: L_52ED: {
         // LD HL,0xC230
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC230;
         ctx->pc = 0x52F0;
         gb_tick(ctx, 12);
@@ -11447,7 +11447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F0: L_52F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11455,7 +11455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F1: L_52F1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11465,7 +11465,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F2: L_52F2: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52F3;
         gb_tick(ctx, 4);
@@ -11474,7 +11474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F3: L_52F3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11482,7 +11482,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F4: L_52F4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11492,7 +11492,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F5: L_52F5: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52F6;
         gb_tick(ctx, 4);
@@ -11501,7 +11501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F6: L_52F6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52F7;
         gb_tick(ctx, 4);
@@ -11510,7 +11510,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F7: L_52F7: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52F9;
         gb_tick(ctx, 8);
@@ -11519,11 +11519,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F9: L_52F9: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x52FF) == 0x02) goto L_52FF;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x52FF) == 0x02) goto L_52FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x52FB, 8);
@@ -11532,7 +11532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FB: L_52FB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x52FC;
         gb_tick(ctx, 4);
@@ -11541,7 +11541,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FC: L_52FC: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52FE;
         gb_tick(ctx, 8);
@@ -11550,7 +11550,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FE: L_52FE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x52FF;
         gb_tick(ctx, 4);
@@ -11559,7 +11559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FF: L_52FF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11567,7 +11567,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5300: L_5300: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11577,7 +11577,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5301: L_5301: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5302;
         gb_tick(ctx, 4);
@@ -11586,7 +11586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5302: L_5302: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11594,7 +11594,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5303: L_5303: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11604,7 +11604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5304: L_5304: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5305;
         gb_tick(ctx, 4);
@@ -11613,7 +11613,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5305: L_5305: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5306;
         gb_tick(ctx, 4);
@@ -11622,7 +11622,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5306: L_5306: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5308;
         gb_tick(ctx, 8);
@@ -11631,11 +11631,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5308: L_5308: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x530E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x530E) == 0x02) goto L_530E;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x530E) == 0x02) goto L_530E;
             return;
         }
         gbrt_timed_jump(ctx, 0x530A, 8);
@@ -11644,7 +11644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530A: L_530A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x530B;
         gb_tick(ctx, 4);
@@ -11653,7 +11653,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530B: L_530B: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x530D;
         gb_tick(ctx, 8);
@@ -11662,7 +11662,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530D: L_530D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x530E;
         gb_tick(ctx, 4);
@@ -11671,7 +11671,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530E: L_530E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x530F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11679,7 +11679,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530F: L_530F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11689,7 +11689,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5310: L_5310: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5311;
         gb_tick(ctx, 4);
@@ -11698,7 +11698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5311: L_5311: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11706,7 +11706,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5312: L_5312: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11716,7 +11716,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5313: L_5313: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5314;
         gb_tick(ctx, 4);
@@ -11725,7 +11725,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5314: L_5314: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5315;
         gb_tick(ctx, 4);
@@ -11734,7 +11734,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5315: L_5315: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5317;
         gb_tick(ctx, 8);
@@ -11743,11 +11743,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5317: L_5317: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x531D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x531D) == 0x02) goto L_531D;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x531D) == 0x02) goto L_531D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5319, 8);
@@ -11756,7 +11756,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5319: L_5319: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x531A;
         gb_tick(ctx, 4);
@@ -11765,7 +11765,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531A: L_531A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x531C;
         gb_tick(ctx, 8);
@@ -11774,7 +11774,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531C: L_531C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x531D;
         gb_tick(ctx, 4);
@@ -11783,7 +11783,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531D: L_531D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x531E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11791,7 +11791,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531E: L_531E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11801,7 +11801,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531F: L_531F: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5320;
         gb_tick(ctx, 4);
@@ -11810,7 +11810,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5320: L_5320: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5321;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11818,7 +11818,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5321: L_5321: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11828,7 +11828,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5322: L_5322: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5323;
         gb_tick(ctx, 4);
@@ -11837,7 +11837,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5323: L_5323: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5324;
         gb_tick(ctx, 4);
@@ -11846,7 +11846,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5324: L_5324: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5326;
         gb_tick(ctx, 8);
@@ -11855,11 +11855,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5326: L_5326: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x532C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x532C) == 0x02) goto L_532C;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x532C) == 0x02) goto L_532C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5328, 8);
@@ -11868,7 +11868,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5328: L_5328: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5329;
         gb_tick(ctx, 4);
@@ -11877,7 +11877,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5329: L_5329: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x532B;
         gb_tick(ctx, 8);
@@ -11886,7 +11886,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532B: L_532B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x532C;
         gb_tick(ctx, 4);
@@ -11895,7 +11895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532C: L_532C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x532D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11903,7 +11903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532D: L_532D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11913,7 +11913,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532E: L_532E: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x532F;
         gb_tick(ctx, 4);
@@ -11922,7 +11922,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532F: L_532F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11930,7 +11930,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5330: L_5330: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11940,7 +11940,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5331: L_5331: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5332;
         gb_tick(ctx, 4);
@@ -11949,7 +11949,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5332: L_5332: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5333;
         gb_tick(ctx, 4);
@@ -11958,7 +11958,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5333: L_5333: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5335;
         gb_tick(ctx, 8);
@@ -11967,11 +11967,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5335: L_5335: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x533B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x533B) == 0x02) goto L_533B;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x533B) == 0x02) goto L_533B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5337, 8);
@@ -11980,7 +11980,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5337: L_5337: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5338;
         gb_tick(ctx, 4);
@@ -11989,7 +11989,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5338: L_5338: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x533A;
         gb_tick(ctx, 8);
@@ -11998,7 +11998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533A: L_533A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x533B;
         gb_tick(ctx, 4);
@@ -12007,7 +12007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533B: L_533B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x533C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12015,7 +12015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533C: L_533C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12025,7 +12025,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533D: L_533D: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x533E;
         gb_tick(ctx, 4);
@@ -12034,7 +12034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533E: L_533E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x533F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12042,7 +12042,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533F: L_533F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12052,7 +12052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5340: L_5340: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5341;
         gb_tick(ctx, 4);
@@ -12061,7 +12061,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5341: L_5341: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5342;
         gb_tick(ctx, 4);
@@ -12070,7 +12070,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5342: L_5342: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5344;
         gb_tick(ctx, 8);
@@ -12079,11 +12079,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5344: L_5344: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x534A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x534A) == 0x02) goto L_534A;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x534A) == 0x02) goto L_534A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5346, 8);
@@ -12092,7 +12092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5346: L_5346: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5347;
         gb_tick(ctx, 4);
@@ -12101,7 +12101,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5347: L_5347: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5349;
         gb_tick(ctx, 8);
@@ -12110,7 +12110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5349: L_5349: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x534A;
         gb_tick(ctx, 4);
@@ -12119,7 +12119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534A: L_534A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x534B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12127,7 +12127,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534B: L_534B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12137,7 +12137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534C: L_534C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x534D;
         gb_tick(ctx, 4);
@@ -12146,7 +12146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534D: L_534D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x534E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12154,7 +12154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534E: L_534E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12164,7 +12164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534F: L_534F: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5350;
         gb_tick(ctx, 4);
@@ -12173,7 +12173,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5350: L_5350: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5351;
         gb_tick(ctx, 4);
@@ -12182,7 +12182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5351: L_5351: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5353;
         gb_tick(ctx, 8);
@@ -12191,11 +12191,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5353: L_5353: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5359, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5359) == 0x02) goto L_5359;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5359) == 0x02) goto L_5359;
             return;
         }
         gbrt_timed_jump(ctx, 0x5355, 8);
@@ -12204,7 +12204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5355: L_5355: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5356;
         gb_tick(ctx, 4);
@@ -12213,7 +12213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5356: L_5356: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5358;
         gb_tick(ctx, 8);
@@ -12222,7 +12222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5358: L_5358: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5359;
         gb_tick(ctx, 4);
@@ -12231,7 +12231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5359: L_5359: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x535A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12239,7 +12239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535A: L_535A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12249,7 +12249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535B: L_535B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x535C;
         gb_tick(ctx, 4);
@@ -12258,7 +12258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535C: L_535C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x535D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12266,7 +12266,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535D: L_535D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12276,7 +12276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535E: L_535E: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x535F;
         gb_tick(ctx, 4);
@@ -12285,7 +12285,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535F: L_535F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5360;
         gb_tick(ctx, 4);
@@ -12294,7 +12294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5360: L_5360: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5362;
         gb_tick(ctx, 8);
@@ -12303,11 +12303,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5362: L_5362: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5368, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5368) == 0x02) goto L_5368;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5368) == 0x02) goto L_5368;
             return;
         }
         gbrt_timed_jump(ctx, 0x5364, 8);
@@ -12316,7 +12316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5364: L_5364: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5365;
         gb_tick(ctx, 4);
@@ -12325,7 +12325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5365: L_5365: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5367;
         gb_tick(ctx, 8);
@@ -12334,7 +12334,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5367: L_5367: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5368;
         gb_tick(ctx, 4);
@@ -12343,7 +12343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5368: L_5368: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12351,7 +12351,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5369: L_5369: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12361,7 +12361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536A: L_536A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x536B;
         gb_tick(ctx, 4);
@@ -12370,7 +12370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536B: L_536B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x536C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12378,7 +12378,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536C: L_536C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12388,7 +12388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536D: L_536D: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x536E;
         gb_tick(ctx, 4);
@@ -12397,7 +12397,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536E: L_536E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x536F;
         gb_tick(ctx, 4);
@@ -12406,7 +12406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536F: L_536F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5371;
         gb_tick(ctx, 8);
@@ -12415,11 +12415,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5371: L_5371: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5377, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5377) == 0x02) goto L_5377;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5377) == 0x02) goto L_5377;
             return;
         }
         gbrt_timed_jump(ctx, 0x5373, 8);
@@ -12428,7 +12428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5373: L_5373: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5374;
         gb_tick(ctx, 4);
@@ -12437,7 +12437,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5374: L_5374: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5376;
         gb_tick(ctx, 8);
@@ -12446,7 +12446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5376: L_5376: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5377;
         gb_tick(ctx, 4);
@@ -12455,7 +12455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5377: L_5377: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5378;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12463,7 +12463,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5378: L_5378: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12473,7 +12473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5379: L_5379: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x537A;
         gb_tick(ctx, 4);
@@ -12482,7 +12482,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537A: L_537A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x537B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12490,7 +12490,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537B: L_537B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12500,7 +12500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537C: L_537C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x537D;
         gb_tick(ctx, 4);
@@ -12509,7 +12509,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537D: L_537D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x537E;
         gb_tick(ctx, 4);
@@ -12518,7 +12518,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537E: L_537E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5380;
         gb_tick(ctx, 8);
@@ -12527,11 +12527,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5380: L_5380: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5386, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5386) == 0x02) goto L_5386;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5386) == 0x02) goto L_5386;
             return;
         }
         gbrt_timed_jump(ctx, 0x5382, 8);
@@ -12540,7 +12540,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5382: L_5382: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5383;
         gb_tick(ctx, 4);
@@ -12549,7 +12549,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5383: L_5383: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5385;
         gb_tick(ctx, 8);
@@ -12558,7 +12558,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5385: L_5385: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5386;
         gb_tick(ctx, 4);
@@ -12567,7 +12567,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5386: L_5386: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5387;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12575,7 +12575,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5387: L_5387: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12585,7 +12585,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5388: L_5388: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5389;
         gb_tick(ctx, 4);
@@ -12594,7 +12594,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5389: L_5389: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x538A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12602,7 +12602,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538A: L_538A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12612,7 +12612,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538B: L_538B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x538C;
         gb_tick(ctx, 4);
@@ -12621,7 +12621,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538C: L_538C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x538D;
         gb_tick(ctx, 4);
@@ -12630,7 +12630,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538D: L_538D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x538F;
         gb_tick(ctx, 8);
@@ -12639,11 +12639,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538F: L_538F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5395) == 0x02) goto L_5395;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5395) == 0x02) goto L_5395;
             return;
         }
         gbrt_timed_jump(ctx, 0x5391, 8);
@@ -12652,7 +12652,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5391: L_5391: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5392;
         gb_tick(ctx, 4);
@@ -12661,7 +12661,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5392: L_5392: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5394;
         gb_tick(ctx, 8);
@@ -12670,7 +12670,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5394: L_5394: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5395;
         gb_tick(ctx, 4);
@@ -12679,7 +12679,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5395: L_5395: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5396;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12687,7 +12687,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5396: L_5396: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12697,7 +12697,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5397: L_5397: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5398;
         gb_tick(ctx, 4);
@@ -12706,7 +12706,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5398: L_5398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12714,7 +12714,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5399: L_5399: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12724,7 +12724,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539A: L_539A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x539B;
         gb_tick(ctx, 4);
@@ -12733,7 +12733,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539B: L_539B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x539C;
         gb_tick(ctx, 4);
@@ -12742,7 +12742,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539C: L_539C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x539E;
         gb_tick(ctx, 8);
@@ -12751,11 +12751,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539E: L_539E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x53A4) == 0x02) goto L_53A4;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x53A4) == 0x02) goto L_53A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x53A0, 8);
@@ -12764,7 +12764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A0: L_53A0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53A1;
         gb_tick(ctx, 4);
@@ -12773,7 +12773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A1: L_53A1: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53A3;
         gb_tick(ctx, 8);
@@ -12782,7 +12782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A3: L_53A3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x53A4;
         gb_tick(ctx, 4);
@@ -12791,7 +12791,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A4: L_53A4: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x53A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12799,7 +12799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A6: L_53A6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x53A7;
@@ -12808,7 +12808,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A7: L_53A7: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x53A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12816,7 +12816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A9: L_53A9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x53AA;
@@ -12825,7 +12825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53AA: L_53AA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x53AC;
         gb_tick(ctx, 8);
@@ -12834,7 +12834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53AC: L_53AC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x53AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12842,7 +12842,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53AE: L_53AE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12853,7 +12853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B0: L_53B0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x53B2;
         gb_tick(ctx, 8);
@@ -12862,7 +12862,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B2: L_53B2: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x53B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12870,7 +12870,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B4: L_53B4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -12881,7 +12881,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B6: L_53B6: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x53B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12889,7 +12889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B8: L_53B8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x53B9;
         gb_tick(ctx, 4);
@@ -12898,7 +12898,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B9: L_53B9: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x53BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12906,7 +12906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53BB: L_53BB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x53BC;
         gb_tick(ctx, 4);
@@ -12915,7 +12915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53BC: L_53BC: {
         // LD HL,0xD1D0
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD1D0;
         ctx->pc = 0x53BF;
         gb_tick(ctx, 12);
@@ -12924,7 +12924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53BF: L_53BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12932,7 +12932,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C0: L_53C0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12942,7 +12942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C1: L_53C1: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53C2;
         gb_tick(ctx, 4);
@@ -12951,7 +12951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C2: L_53C2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12959,7 +12959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C3: L_53C3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12969,7 +12969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C4: L_53C4: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53C5;
         gb_tick(ctx, 4);
@@ -12978,7 +12978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C5: L_53C5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53C6;
         gb_tick(ctx, 4);
@@ -12987,7 +12987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C6: L_53C6: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53C8;
         gb_tick(ctx, 8);
@@ -12996,11 +12996,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C8: L_53C8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x53CE) == 0x02) goto L_53CE;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x53CE) == 0x02) goto L_53CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x53CA, 8);
@@ -13009,7 +13009,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CA: L_53CA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53CB;
         gb_tick(ctx, 4);
@@ -13018,7 +13018,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CB: L_53CB: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53CD;
         gb_tick(ctx, 8);
@@ -13027,7 +13027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CD: L_53CD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x53CE;
         gb_tick(ctx, 4);
@@ -13036,7 +13036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CE: L_53CE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13044,7 +13044,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CF: L_53CF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13054,7 +13054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D0: L_53D0: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53D1;
         gb_tick(ctx, 4);
@@ -13063,7 +13063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D1: L_53D1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13071,7 +13071,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D2: L_53D2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13081,7 +13081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D3: L_53D3: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53D4;
         gb_tick(ctx, 4);
@@ -13090,7 +13090,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D4: L_53D4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53D5;
         gb_tick(ctx, 4);
@@ -13099,7 +13099,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D5: L_53D5: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53D7;
         gb_tick(ctx, 8);
@@ -13108,11 +13108,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D7: L_53D7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53DD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x53DD) == 0x02) goto L_53DD;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x53DD) == 0x02) goto L_53DD;
             return;
         }
         gbrt_timed_jump(ctx, 0x53D9, 8);
@@ -13121,7 +13121,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D9: L_53D9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53DA;
         gb_tick(ctx, 4);
@@ -13130,7 +13130,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DA: L_53DA: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53DC;
         gb_tick(ctx, 8);
@@ -13139,7 +13139,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DC: L_53DC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x53DD;
         gb_tick(ctx, 4);
@@ -13148,7 +13148,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DD: L_53DD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13156,7 +13156,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DE: L_53DE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13166,7 +13166,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DF: L_53DF: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53E0;
         gb_tick(ctx, 4);
@@ -13175,7 +13175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E0: L_53E0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13183,7 +13183,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E1: L_53E1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13193,7 +13193,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E2: L_53E2: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53E3;
         gb_tick(ctx, 4);
@@ -13202,7 +13202,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E3: L_53E3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53E4;
         gb_tick(ctx, 4);
@@ -13211,7 +13211,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E4: L_53E4: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53E6;
         gb_tick(ctx, 8);
@@ -13220,11 +13220,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E6: L_53E6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x53EC) == 0x02) goto L_53EC;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x53EC) == 0x02) goto L_53EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x53E8, 8);
@@ -13233,7 +13233,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E8: L_53E8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53E9;
         gb_tick(ctx, 4);
@@ -13242,7 +13242,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E9: L_53E9: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53EB;
         gb_tick(ctx, 8);
@@ -13251,7 +13251,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EB: L_53EB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x53EC;
         gb_tick(ctx, 4);
@@ -13260,7 +13260,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EC: L_53EC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13268,7 +13268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53ED: L_53ED: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13278,7 +13278,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EE: L_53EE: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53EF;
         gb_tick(ctx, 4);
@@ -13287,7 +13287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EF: L_53EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13295,7 +13295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F0: L_53F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13305,7 +13305,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F1: L_53F1: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53F2;
         gb_tick(ctx, 4);
@@ -13314,7 +13314,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F2: L_53F2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53F3;
         gb_tick(ctx, 4);
@@ -13323,7 +13323,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F3: L_53F3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53F5;
         gb_tick(ctx, 8);
@@ -13332,11 +13332,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F5: L_53F5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53FB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x53FB) == 0x02) goto L_53FB;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x53FB) == 0x02) goto L_53FB;
             return;
         }
         gbrt_timed_jump(ctx, 0x53F7, 8);
@@ -13345,7 +13345,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F7: L_53F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x53F8;
         gb_tick(ctx, 4);
@@ -13354,7 +13354,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F8: L_53F8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53FA;
         gb_tick(ctx, 8);
@@ -13363,7 +13363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FA: L_53FA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x53FB;
         gb_tick(ctx, 4);
@@ -13372,7 +13372,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FB: L_53FB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13380,7 +13380,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FC: L_53FC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13390,7 +13390,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FD: L_53FD: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53FE;
         gb_tick(ctx, 4);
@@ -13399,7 +13399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FE: L_53FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13407,7 +13407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FF: L_53FF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13417,7 +13417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5400: L_5400: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5401;
         gb_tick(ctx, 4);
@@ -13426,7 +13426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5401: L_5401: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5402;
         gb_tick(ctx, 4);
@@ -13435,7 +13435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5402: L_5402: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5404;
         gb_tick(ctx, 8);
@@ -13444,11 +13444,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5404: L_5404: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x540A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x540A) == 0x02) goto L_540A;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x540A) == 0x02) goto L_540A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5406, 8);
@@ -13457,7 +13457,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5406: L_5406: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5407;
         gb_tick(ctx, 4);
@@ -13466,7 +13466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5407: L_5407: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5409;
         gb_tick(ctx, 8);
@@ -13475,7 +13475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5409: L_5409: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x540A;
         gb_tick(ctx, 4);
@@ -13484,7 +13484,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540A: L_540A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x540B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13492,7 +13492,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540B: L_540B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13502,7 +13502,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540C: L_540C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x540D;
         gb_tick(ctx, 4);
@@ -13511,7 +13511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540D: L_540D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x540E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13519,7 +13519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540E: L_540E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13529,7 +13529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540F: L_540F: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5410;
         gb_tick(ctx, 4);
@@ -13538,7 +13538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5410: L_5410: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5411;
         gb_tick(ctx, 4);
@@ -13547,7 +13547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5411: L_5411: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5413;
         gb_tick(ctx, 8);
@@ -13556,11 +13556,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5413: L_5413: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5419, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5419) == 0x02) goto L_5419;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5419) == 0x02) goto L_5419;
             return;
         }
         gbrt_timed_jump(ctx, 0x5415, 8);
@@ -13569,7 +13569,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5415: L_5415: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5416;
         gb_tick(ctx, 4);
@@ -13578,7 +13578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5416: L_5416: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5418;
         gb_tick(ctx, 8);
@@ -13587,7 +13587,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5418: L_5418: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5419;
         gb_tick(ctx, 4);
@@ -13596,7 +13596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5419: L_5419: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x541A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13604,7 +13604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541A: L_541A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13614,7 +13614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541B: L_541B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x541C;
         gb_tick(ctx, 4);
@@ -13623,7 +13623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541C: L_541C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x541D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13631,7 +13631,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541D: L_541D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13641,7 +13641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541E: L_541E: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x541F;
         gb_tick(ctx, 4);
@@ -13650,7 +13650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541F: L_541F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5420;
         gb_tick(ctx, 4);
@@ -13659,7 +13659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5420: L_5420: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5422;
         gb_tick(ctx, 8);
@@ -13668,11 +13668,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5422: L_5422: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5428, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5428) == 0x02) goto L_5428;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5428) == 0x02) goto L_5428;
             return;
         }
         gbrt_timed_jump(ctx, 0x5424, 8);
@@ -13681,7 +13681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5424: L_5424: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5425;
         gb_tick(ctx, 4);
@@ -13690,7 +13690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5425: L_5425: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5427;
         gb_tick(ctx, 8);
@@ -13699,7 +13699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5427: L_5427: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5428;
         gb_tick(ctx, 4);
@@ -13708,7 +13708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5428: L_5428: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5429;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13716,7 +13716,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5429: L_5429: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13726,7 +13726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542A: L_542A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x542B;
         gb_tick(ctx, 4);
@@ -13735,7 +13735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542B: L_542B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x542C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13743,7 +13743,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542C: L_542C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13753,7 +13753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542D: L_542D: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x542E;
         gb_tick(ctx, 4);
@@ -13762,7 +13762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542E: L_542E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x542F;
         gb_tick(ctx, 4);
@@ -13771,7 +13771,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542F: L_542F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5431;
         gb_tick(ctx, 8);
@@ -13780,11 +13780,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5431: L_5431: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5437, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5437) == 0x02) goto L_5437;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5437) == 0x02) goto L_5437;
             return;
         }
         gbrt_timed_jump(ctx, 0x5433, 8);
@@ -13793,7 +13793,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5433: L_5433: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5434;
         gb_tick(ctx, 4);
@@ -13802,7 +13802,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5434: L_5434: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5436;
         gb_tick(ctx, 8);
@@ -13811,7 +13811,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5436: L_5436: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5437;
         gb_tick(ctx, 4);
@@ -13820,7 +13820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5437: L_5437: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5438;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13828,7 +13828,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5438: L_5438: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13838,7 +13838,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5439: L_5439: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x543A;
         gb_tick(ctx, 4);
@@ -13847,7 +13847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543A: L_543A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x543B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13855,7 +13855,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543B: L_543B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13865,7 +13865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543C: L_543C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x543D;
         gb_tick(ctx, 4);
@@ -13874,7 +13874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543D: L_543D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x543E;
         gb_tick(ctx, 4);
@@ -13883,7 +13883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543E: L_543E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5440;
         gb_tick(ctx, 8);
@@ -13892,11 +13892,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5440: L_5440: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5446, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5446) == 0x02) goto L_5446;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5446) == 0x02) goto L_5446;
             return;
         }
         gbrt_timed_jump(ctx, 0x5442, 8);
@@ -13905,7 +13905,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5442: L_5442: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5443;
         gb_tick(ctx, 4);
@@ -13914,7 +13914,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5443: L_5443: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5445;
         gb_tick(ctx, 8);
@@ -13923,7 +13923,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5445: L_5445: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5446;
         gb_tick(ctx, 4);
@@ -13932,7 +13932,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5446: L_5446: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5447;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13940,7 +13940,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5447: L_5447: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13950,7 +13950,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5448: L_5448: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5449;
         gb_tick(ctx, 4);
@@ -13959,7 +13959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5449: L_5449: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x544A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13967,7 +13967,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544A: L_544A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13977,7 +13977,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544B: L_544B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x544C;
         gb_tick(ctx, 4);
@@ -13986,7 +13986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544C: L_544C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x544D;
         gb_tick(ctx, 4);
@@ -13995,7 +13995,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544D: L_544D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x544F;
         gb_tick(ctx, 8);
@@ -14004,11 +14004,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544F: L_544F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5455, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5455) == 0x02) goto L_5455;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5455) == 0x02) goto L_5455;
             return;
         }
         gbrt_timed_jump(ctx, 0x5451, 8);
@@ -14017,7 +14017,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5451: L_5451: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5452;
         gb_tick(ctx, 4);
@@ -14026,7 +14026,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5452: L_5452: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5454;
         gb_tick(ctx, 8);
@@ -14035,7 +14035,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5454: L_5454: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5455;
         gb_tick(ctx, 4);
@@ -14044,7 +14044,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5455: L_5455: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5456;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14052,7 +14052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5456: L_5456: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14062,7 +14062,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5457: L_5457: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5458;
         gb_tick(ctx, 4);
@@ -14071,7 +14071,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5458: L_5458: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5459;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14079,7 +14079,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5459: L_5459: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14089,7 +14089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545A: L_545A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x545B;
         gb_tick(ctx, 4);
@@ -14098,7 +14098,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545B: L_545B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x545C;
         gb_tick(ctx, 4);
@@ -14107,7 +14107,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545C: L_545C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x545E;
         gb_tick(ctx, 8);
@@ -14116,11 +14116,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545E: L_545E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5464, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5464) == 0x02) goto L_5464;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5464) == 0x02) goto L_5464;
             return;
         }
         gbrt_timed_jump(ctx, 0x5460, 8);
@@ -14129,7 +14129,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5460: L_5460: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5461;
         gb_tick(ctx, 4);
@@ -14138,7 +14138,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5461: L_5461: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5463;
         gb_tick(ctx, 8);
@@ -14147,7 +14147,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5463: L_5463: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5464;
         gb_tick(ctx, 4);
@@ -14156,7 +14156,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5464: L_5464: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5465;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14164,7 +14164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5465: L_5465: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14174,7 +14174,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5466: L_5466: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5467;
         gb_tick(ctx, 4);
@@ -14183,7 +14183,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5467: L_5467: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5468;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14191,7 +14191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5468: L_5468: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14201,7 +14201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5469: L_5469: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x546A;
         gb_tick(ctx, 4);
@@ -14210,7 +14210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546A: L_546A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x546B;
         gb_tick(ctx, 4);
@@ -14219,7 +14219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546B: L_546B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x546D;
         gb_tick(ctx, 8);
@@ -14228,11 +14228,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546D: L_546D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5473, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5473) == 0x02) goto L_5473;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5473) == 0x02) goto L_5473;
             return;
         }
         gbrt_timed_jump(ctx, 0x546F, 8);
@@ -14241,7 +14241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546F: L_546F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5470;
         gb_tick(ctx, 4);
@@ -14250,7 +14250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5470: L_5470: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5472;
         gb_tick(ctx, 8);
@@ -14259,7 +14259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5472: L_5472: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5473;
         gb_tick(ctx, 4);
@@ -14268,7 +14268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5473: L_5473: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14281,7 +14281,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5474: L_5474: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14289,7 +14289,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5476: L_5476: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14300,7 +14300,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5478: L_5478: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14313,7 +14313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5479: L_5479: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x547B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14321,7 +14321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x547B: L_547B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14332,7 +14332,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x547D: L_547D: {
         // LDH A,(0xFF9F)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9F, 12);
         ctx->pc = 0x547F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14340,7 +14340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x547F: L_547F: {
         // DEC A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5480;
         gb_tick(ctx, 4);
@@ -14349,7 +14349,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5480: L_5480: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9F, ctx->a, 12);
         ctx->pc = 0x5482;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14357,15 +14357,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5482: L_5482: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x5485: L_5485: {
         // LDH A,(0xFF9C)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9C, 12);
         ctx->pc = 0x5487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14373,7 +14373,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5487: L_5487: {
         // OR A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5488;
         gb_tick(ctx, 4);
@@ -14382,11 +14382,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5488: L_5488: {
         // JP Z,0x56A2
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56A2, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x56A2) == 0x02) goto L_56A2;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x56A2) == 0x02) goto L_56A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x548B, 12);
@@ -14395,7 +14395,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x548B: L_548B: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x548D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14403,7 +14403,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x548D: L_548D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x548E;
         gb_tick(ctx, 4);
@@ -14412,7 +14412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x548E: L_548E: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x5490;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14420,7 +14420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5490: L_5490: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5491;
         gb_tick(ctx, 4);
@@ -14429,7 +14429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5491: L_5491: {
         // LD HL,0xC260
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC260;
         ctx->pc = 0x5494;
         gb_tick(ctx, 12);
@@ -14438,7 +14438,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5494: L_5494: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5495;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14446,7 +14446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5495: L_5495: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14456,7 +14456,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5496: L_5496: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5497;
         gb_tick(ctx, 4);
@@ -14465,7 +14465,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5497: L_5497: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5499;
         gb_tick(ctx, 8);
@@ -14474,7 +14474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5499: L_5499: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x549A;
         gb_tick(ctx, 4);
@@ -14483,7 +14483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549A: L_549A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x549B;
         gb_tick(ctx, 4);
@@ -14492,7 +14492,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549B: L_549B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x549C;
         gb_tick(ctx, 4);
@@ -14501,7 +14501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549C: L_549C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x549D;
         gb_tick(ctx, 4);
@@ -14510,7 +14510,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549D: L_549D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x549E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14518,7 +14518,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549E: L_549E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14528,7 +14528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549F: L_549F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54A0;
         gb_tick(ctx, 4);
@@ -14537,7 +14537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A0: L_54A0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54A2;
         gb_tick(ctx, 8);
@@ -14546,7 +14546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A2: L_54A2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54A3;
         gb_tick(ctx, 4);
@@ -14555,7 +14555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A3: L_54A3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54A4;
         gb_tick(ctx, 4);
@@ -14564,7 +14564,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A4: L_54A4: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54A5;
         gb_tick(ctx, 4);
@@ -14573,7 +14573,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A5: L_54A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54A6;
         gb_tick(ctx, 4);
@@ -14582,7 +14582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A6: L_54A6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54A8;
         gb_tick(ctx, 8);
@@ -14591,7 +14591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A8: L_54A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14599,7 +14599,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A9: L_54A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14609,7 +14609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AA: L_54AA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54AB;
         gb_tick(ctx, 4);
@@ -14618,7 +14618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AB: L_54AB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54AD;
         gb_tick(ctx, 8);
@@ -14627,7 +14627,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AD: L_54AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54AE;
         gb_tick(ctx, 4);
@@ -14636,7 +14636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AE: L_54AE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54AF;
         gb_tick(ctx, 4);
@@ -14645,7 +14645,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AF: L_54AF: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54B0;
         gb_tick(ctx, 4);
@@ -14654,7 +14654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B0: L_54B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54B1;
         gb_tick(ctx, 4);
@@ -14663,7 +14663,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B1: L_54B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14671,7 +14671,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B2: L_54B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14681,7 +14681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B3: L_54B3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54B4;
         gb_tick(ctx, 4);
@@ -14690,7 +14690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B4: L_54B4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54B6;
         gb_tick(ctx, 8);
@@ -14699,7 +14699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B6: L_54B6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54B7;
         gb_tick(ctx, 4);
@@ -14708,7 +14708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B7: L_54B7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54B8;
         gb_tick(ctx, 4);
@@ -14717,7 +14717,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B8: L_54B8: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54B9;
         gb_tick(ctx, 4);
@@ -14726,7 +14726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B9: L_54B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54BA;
         gb_tick(ctx, 4);
@@ -14735,7 +14735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BA: L_54BA: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54BC;
         gb_tick(ctx, 8);
@@ -14744,7 +14744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BC: L_54BC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14752,7 +14752,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BD: L_54BD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14762,7 +14762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BE: L_54BE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54BF;
         gb_tick(ctx, 4);
@@ -14771,7 +14771,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BF: L_54BF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54C1;
         gb_tick(ctx, 8);
@@ -14780,7 +14780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C1: L_54C1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54C2;
         gb_tick(ctx, 4);
@@ -14789,7 +14789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C2: L_54C2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54C3;
         gb_tick(ctx, 4);
@@ -14798,7 +14798,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C3: L_54C3: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54C4;
         gb_tick(ctx, 4);
@@ -14807,7 +14807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C4: L_54C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54C5;
         gb_tick(ctx, 4);
@@ -14816,7 +14816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C5: L_54C5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14824,7 +14824,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C6: L_54C6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14834,7 +14834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C7: L_54C7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54C8;
         gb_tick(ctx, 4);
@@ -14843,7 +14843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C8: L_54C8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54CA;
         gb_tick(ctx, 8);
@@ -14852,7 +14852,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CA: L_54CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54CB;
         gb_tick(ctx, 4);
@@ -14861,7 +14861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CB: L_54CB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54CC;
         gb_tick(ctx, 4);
@@ -14870,7 +14870,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CC: L_54CC: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54CD;
         gb_tick(ctx, 4);
@@ -14879,7 +14879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CD: L_54CD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54CE;
         gb_tick(ctx, 4);
@@ -14888,7 +14888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CE: L_54CE: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54D0;
         gb_tick(ctx, 8);
@@ -14897,7 +14897,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D0: L_54D0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14905,7 +14905,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D1: L_54D1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14915,7 +14915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D2: L_54D2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54D3;
         gb_tick(ctx, 4);
@@ -14924,7 +14924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D3: L_54D3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54D5;
         gb_tick(ctx, 8);
@@ -14933,7 +14933,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D5: L_54D5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54D6;
         gb_tick(ctx, 4);
@@ -14942,7 +14942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D6: L_54D6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54D7;
         gb_tick(ctx, 4);
@@ -14951,7 +14951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D7: L_54D7: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54D8;
         gb_tick(ctx, 4);
@@ -14960,7 +14960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D8: L_54D8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54D9;
         gb_tick(ctx, 4);
@@ -14969,7 +14969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D9: L_54D9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14977,7 +14977,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DA: L_54DA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14987,7 +14987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DB: L_54DB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54DC;
         gb_tick(ctx, 4);
@@ -14996,7 +14996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DC: L_54DC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54DE;
         gb_tick(ctx, 8);
@@ -15005,7 +15005,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DE: L_54DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54DF;
         gb_tick(ctx, 4);
@@ -15014,7 +15014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DF: L_54DF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54E0;
         gb_tick(ctx, 4);
@@ -15023,7 +15023,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E0: L_54E0: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54E1;
         gb_tick(ctx, 4);
@@ -15032,7 +15032,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E1: L_54E1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54E2;
         gb_tick(ctx, 4);
@@ -15041,7 +15041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E2: L_54E2: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54E4;
         gb_tick(ctx, 8);
@@ -15050,7 +15050,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E4: L_54E4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15058,7 +15058,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E5: L_54E5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15068,7 +15068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E6: L_54E6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54E7;
         gb_tick(ctx, 4);
@@ -15077,7 +15077,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E7: L_54E7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54E9;
         gb_tick(ctx, 8);
@@ -15086,7 +15086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E9: L_54E9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54EA;
         gb_tick(ctx, 4);
@@ -15095,7 +15095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EA: L_54EA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54EB;
         gb_tick(ctx, 4);
@@ -15104,7 +15104,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EB: L_54EB: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54EC;
         gb_tick(ctx, 4);
@@ -15113,7 +15113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EC: L_54EC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54ED;
         gb_tick(ctx, 4);
@@ -15122,7 +15122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54ED: L_54ED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15130,7 +15130,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EE: L_54EE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15140,7 +15140,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EF: L_54EF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54F0;
         gb_tick(ctx, 4);
@@ -15149,7 +15149,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F0: L_54F0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54F2;
         gb_tick(ctx, 8);
@@ -15158,7 +15158,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F2: L_54F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54F3;
         gb_tick(ctx, 4);
@@ -15167,7 +15167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F3: L_54F3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54F4;
         gb_tick(ctx, 4);
@@ -15176,7 +15176,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F4: L_54F4: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54F5;
         gb_tick(ctx, 4);
@@ -15185,7 +15185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F5: L_54F5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x54F6;
         gb_tick(ctx, 4);
@@ -15194,7 +15194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F6: L_54F6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54F8;
         gb_tick(ctx, 8);
@@ -15203,7 +15203,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F8: L_54F8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15211,7 +15211,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F9: L_54F9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15221,7 +15221,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FA: L_54FA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x54FB;
         gb_tick(ctx, 4);
@@ -15230,7 +15230,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FB: L_54FB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54FD;
         gb_tick(ctx, 8);
@@ -15239,7 +15239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FD: L_54FD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x54FE;
         gb_tick(ctx, 4);
@@ -15248,7 +15248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FE: L_54FE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54FF;
         gb_tick(ctx, 4);
@@ -15257,7 +15257,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FF: L_54FF: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5500;
         gb_tick(ctx, 4);
@@ -15266,7 +15266,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5500: L_5500: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5501;
         gb_tick(ctx, 4);
@@ -15275,7 +15275,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5501: L_5501: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15283,7 +15283,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5502: L_5502: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15293,7 +15293,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5503: L_5503: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5504;
         gb_tick(ctx, 4);
@@ -15302,7 +15302,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5504: L_5504: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5506;
         gb_tick(ctx, 8);
@@ -15311,7 +15311,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5506: L_5506: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5507;
         gb_tick(ctx, 4);
@@ -15320,7 +15320,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5507: L_5507: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5508;
         gb_tick(ctx, 4);
@@ -15329,7 +15329,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5508: L_5508: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5509;
         gb_tick(ctx, 4);
@@ -15338,7 +15338,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5509: L_5509: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x550A;
         gb_tick(ctx, 4);
@@ -15347,7 +15347,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550A: L_550A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x550C;
         gb_tick(ctx, 8);
@@ -15356,7 +15356,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550C: L_550C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x550D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15364,7 +15364,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550D: L_550D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15374,7 +15374,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550E: L_550E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x550F;
         gb_tick(ctx, 4);
@@ -15383,7 +15383,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550F: L_550F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5511;
         gb_tick(ctx, 8);
@@ -15392,7 +15392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5511: L_5511: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5512;
         gb_tick(ctx, 4);
@@ -15401,7 +15401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5512: L_5512: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5513;
         gb_tick(ctx, 4);
@@ -15410,7 +15410,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5513: L_5513: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5514;
         gb_tick(ctx, 4);
@@ -15419,7 +15419,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5514: L_5514: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5515;
         gb_tick(ctx, 4);
@@ -15428,7 +15428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5515: L_5515: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5516;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15436,7 +15436,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5516: L_5516: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15446,7 +15446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5517: L_5517: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5518;
         gb_tick(ctx, 4);
@@ -15455,7 +15455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5518: L_5518: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x551A;
         gb_tick(ctx, 8);
@@ -15464,7 +15464,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551A: L_551A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x551B;
         gb_tick(ctx, 4);
@@ -15473,7 +15473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551B: L_551B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x551C;
         gb_tick(ctx, 4);
@@ -15482,7 +15482,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551C: L_551C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x551D;
         gb_tick(ctx, 4);
@@ -15491,7 +15491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551D: L_551D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x551E;
         gb_tick(ctx, 4);
@@ -15500,7 +15500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551E: L_551E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5520;
         gb_tick(ctx, 8);
@@ -15509,7 +15509,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5520: L_5520: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5521;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15517,7 +15517,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5521: L_5521: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15527,7 +15527,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5522: L_5522: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5523;
         gb_tick(ctx, 4);
@@ -15536,7 +15536,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5523: L_5523: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5525;
         gb_tick(ctx, 8);
@@ -15545,7 +15545,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5525: L_5525: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5526;
         gb_tick(ctx, 4);
@@ -15554,7 +15554,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5526: L_5526: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5527;
         gb_tick(ctx, 4);
@@ -15563,7 +15563,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5527: L_5527: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5528;
         gb_tick(ctx, 4);
@@ -15572,7 +15572,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5528: L_5528: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5529;
         gb_tick(ctx, 4);
@@ -15581,7 +15581,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5529: L_5529: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x552A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15589,7 +15589,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552A: L_552A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15599,7 +15599,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552B: L_552B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x552C;
         gb_tick(ctx, 4);
@@ -15608,7 +15608,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552C: L_552C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x552E;
         gb_tick(ctx, 8);
@@ -15617,7 +15617,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552E: L_552E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x552F;
         gb_tick(ctx, 4);
@@ -15626,7 +15626,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552F: L_552F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5530;
         gb_tick(ctx, 4);
@@ -15635,7 +15635,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5530: L_5530: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5531;
         gb_tick(ctx, 4);
@@ -15644,7 +15644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5531: L_5531: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5532;
         gb_tick(ctx, 4);
@@ -15653,7 +15653,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5532: L_5532: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5534;
         gb_tick(ctx, 8);
@@ -15662,7 +15662,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5534: L_5534: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15670,7 +15670,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5535: L_5535: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15680,7 +15680,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5536: L_5536: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5537;
         gb_tick(ctx, 4);
@@ -15689,7 +15689,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5537: L_5537: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5539;
         gb_tick(ctx, 8);
@@ -15698,7 +15698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5539: L_5539: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x553A;
         gb_tick(ctx, 4);
@@ -15707,7 +15707,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553A: L_553A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x553B;
         gb_tick(ctx, 4);
@@ -15716,7 +15716,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553B: L_553B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x553C;
         gb_tick(ctx, 4);
@@ -15725,7 +15725,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553C: L_553C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x553D;
         gb_tick(ctx, 4);
@@ -15734,7 +15734,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553D: L_553D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x553E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15742,7 +15742,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553E: L_553E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15752,7 +15752,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553F: L_553F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5540;
         gb_tick(ctx, 4);
@@ -15761,7 +15761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5540: L_5540: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5542;
         gb_tick(ctx, 8);
@@ -15770,7 +15770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5542: L_5542: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5543;
         gb_tick(ctx, 4);
@@ -15779,7 +15779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5543: L_5543: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5544;
         gb_tick(ctx, 4);
@@ -15788,7 +15788,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5544: L_5544: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5545;
         gb_tick(ctx, 4);
@@ -15797,7 +15797,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5545: L_5545: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5546;
         gb_tick(ctx, 4);
@@ -15806,7 +15806,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5546: L_5546: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5548;
         gb_tick(ctx, 8);
@@ -15815,7 +15815,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5548: L_5548: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5549;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15823,7 +15823,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5549: L_5549: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15833,7 +15833,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554A: L_554A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x554B;
         gb_tick(ctx, 4);
@@ -15842,7 +15842,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554B: L_554B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x554D;
         gb_tick(ctx, 8);
@@ -15851,7 +15851,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554D: L_554D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x554E;
         gb_tick(ctx, 4);
@@ -15860,7 +15860,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554E: L_554E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x554F;
         gb_tick(ctx, 4);
@@ -15869,7 +15869,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554F: L_554F: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5550;
         gb_tick(ctx, 4);
@@ -15878,7 +15878,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5550: L_5550: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5551;
         gb_tick(ctx, 4);
@@ -15887,7 +15887,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5551: L_5551: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5552;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15895,7 +15895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5552: L_5552: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15905,7 +15905,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5553: L_5553: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5554;
         gb_tick(ctx, 4);
@@ -15914,7 +15914,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5554: L_5554: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5556;
         gb_tick(ctx, 8);
@@ -15923,7 +15923,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5556: L_5556: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5557;
         gb_tick(ctx, 4);
@@ -15932,7 +15932,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5557: L_5557: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5558;
         gb_tick(ctx, 4);
@@ -15941,7 +15941,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5558: L_5558: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5559;
         gb_tick(ctx, 4);
@@ -15950,7 +15950,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5559: L_5559: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x555A;
         gb_tick(ctx, 4);
@@ -15959,7 +15959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555A: L_555A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x555C;
         gb_tick(ctx, 8);
@@ -15968,7 +15968,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555C: L_555C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x555D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15976,7 +15976,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555D: L_555D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15986,7 +15986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555E: L_555E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x555F;
         gb_tick(ctx, 4);
@@ -15995,7 +15995,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555F: L_555F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5561;
         gb_tick(ctx, 8);
@@ -16004,7 +16004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5561: L_5561: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5562;
         gb_tick(ctx, 4);
@@ -16013,7 +16013,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5562: L_5562: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5563;
         gb_tick(ctx, 4);
@@ -16022,7 +16022,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5563: L_5563: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5564;
         gb_tick(ctx, 4);
@@ -16031,7 +16031,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5564: L_5564: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5565;
         gb_tick(ctx, 4);
@@ -16040,7 +16040,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5565: L_5565: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16048,7 +16048,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5566: L_5566: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16058,7 +16058,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5567: L_5567: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5568;
         gb_tick(ctx, 4);
@@ -16067,7 +16067,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5568: L_5568: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x556A;
         gb_tick(ctx, 8);
@@ -16076,7 +16076,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556A: L_556A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x556B;
         gb_tick(ctx, 4);
@@ -16085,7 +16085,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556B: L_556B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x556C;
         gb_tick(ctx, 4);
@@ -16094,7 +16094,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556C: L_556C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x556D;
         gb_tick(ctx, 4);
@@ -16103,7 +16103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556D: L_556D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x556E;
         gb_tick(ctx, 4);
@@ -16112,7 +16112,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556E: L_556E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5570;
         gb_tick(ctx, 8);
@@ -16121,7 +16121,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5570: L_5570: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5571;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16129,7 +16129,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5571: L_5571: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16139,7 +16139,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5572: L_5572: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5573;
         gb_tick(ctx, 4);
@@ -16148,7 +16148,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5573: L_5573: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5575;
         gb_tick(ctx, 8);
@@ -16157,7 +16157,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5575: L_5575: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5576;
         gb_tick(ctx, 4);
@@ -16166,7 +16166,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5576: L_5576: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5577;
         gb_tick(ctx, 4);
@@ -16175,7 +16175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5577: L_5577: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5578;
         gb_tick(ctx, 4);
@@ -16184,7 +16184,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5578: L_5578: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5579;
         gb_tick(ctx, 4);
@@ -16193,7 +16193,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5579: L_5579: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x557A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16201,7 +16201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557A: L_557A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16211,7 +16211,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557B: L_557B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x557C;
         gb_tick(ctx, 4);
@@ -16220,7 +16220,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557C: L_557C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x557E;
         gb_tick(ctx, 8);
@@ -16229,7 +16229,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557E: L_557E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x557F;
         gb_tick(ctx, 4);
@@ -16238,7 +16238,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557F: L_557F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5580;
         gb_tick(ctx, 4);
@@ -16247,7 +16247,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5580: L_5580: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5581;
         gb_tick(ctx, 4);
@@ -16256,7 +16256,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5581: L_5581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5582;
         gb_tick(ctx, 4);
@@ -16265,7 +16265,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5582: L_5582: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5584;
         gb_tick(ctx, 8);
@@ -16274,7 +16274,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5584: L_5584: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x5586;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16282,7 +16282,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5586: L_5586: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5587;
@@ -16291,7 +16291,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5587: L_5587: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x5589;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16299,7 +16299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5589: L_5589: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x558A;
@@ -16308,7 +16308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x558A: L_558A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x558C;
         gb_tick(ctx, 8);
@@ -16317,7 +16317,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x558C: L_558C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x558E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16325,7 +16325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x558E: L_558E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -16336,7 +16336,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5590: L_5590: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x5592;
         gb_tick(ctx, 8);
@@ -16345,7 +16345,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5592: L_5592: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5594;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16353,7 +16353,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5594: L_5594: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -16364,7 +16364,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5596: L_5596: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x5598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16372,7 +16372,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5598: L_5598: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5599;
         gb_tick(ctx, 4);
@@ -16381,7 +16381,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5599: L_5599: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x559B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16389,7 +16389,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x559B: L_559B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x559C;
         gb_tick(ctx, 4);
@@ -16398,7 +16398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x559C: L_559C: {
         // LD HL,0xD200
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD200;
         ctx->pc = 0x559F;
         gb_tick(ctx, 12);
@@ -16407,7 +16407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x559F: L_559F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16415,7 +16415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A0: L_55A0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16425,7 +16425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A1: L_55A1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55A2;
         gb_tick(ctx, 4);
@@ -16434,7 +16434,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A2: L_55A2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55A4;
         gb_tick(ctx, 8);
@@ -16443,7 +16443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A4: L_55A4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55A5;
         gb_tick(ctx, 4);
@@ -16452,7 +16452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A5: L_55A5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55A6;
         gb_tick(ctx, 4);
@@ -16461,7 +16461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A6: L_55A6: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55A7;
         gb_tick(ctx, 4);
@@ -16470,7 +16470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A7: L_55A7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55A8;
         gb_tick(ctx, 4);
@@ -16479,7 +16479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A8: L_55A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16487,7 +16487,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A9: L_55A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16497,7 +16497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AA: L_55AA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55AB;
         gb_tick(ctx, 4);
@@ -16506,7 +16506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AB: L_55AB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55AD;
         gb_tick(ctx, 8);
@@ -16515,7 +16515,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AD: L_55AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55AE;
         gb_tick(ctx, 4);
@@ -16524,7 +16524,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AE: L_55AE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55AF;
         gb_tick(ctx, 4);
@@ -16533,7 +16533,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AF: L_55AF: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55B0;
         gb_tick(ctx, 4);
@@ -16542,7 +16542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B0: L_55B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55B1;
         gb_tick(ctx, 4);
@@ -16551,7 +16551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B1: L_55B1: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55B3;
         gb_tick(ctx, 8);
@@ -16560,7 +16560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B3: L_55B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16568,7 +16568,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B4: L_55B4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16578,7 +16578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B5: L_55B5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55B6;
         gb_tick(ctx, 4);
@@ -16587,7 +16587,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B6: L_55B6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55B8;
         gb_tick(ctx, 8);
@@ -16596,7 +16596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B8: L_55B8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55B9;
         gb_tick(ctx, 4);
@@ -16605,7 +16605,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B9: L_55B9: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55BA;
         gb_tick(ctx, 4);
@@ -16614,7 +16614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BA: L_55BA: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55BB;
         gb_tick(ctx, 4);
@@ -16623,7 +16623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BB: L_55BB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55BC;
         gb_tick(ctx, 4);
@@ -16632,7 +16632,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BC: L_55BC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16640,7 +16640,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BD: L_55BD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16650,7 +16650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BE: L_55BE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55BF;
         gb_tick(ctx, 4);
@@ -16659,7 +16659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BF: L_55BF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55C1;
         gb_tick(ctx, 8);
@@ -16668,7 +16668,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C1: L_55C1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55C2;
         gb_tick(ctx, 4);
@@ -16677,7 +16677,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C2: L_55C2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55C3;
         gb_tick(ctx, 4);
@@ -16686,7 +16686,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C3: L_55C3: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55C4;
         gb_tick(ctx, 4);
@@ -16695,7 +16695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C4: L_55C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55C5;
         gb_tick(ctx, 4);
@@ -16704,7 +16704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C5: L_55C5: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55C7;
         gb_tick(ctx, 8);
@@ -16713,7 +16713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C7: L_55C7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16721,7 +16721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C8: L_55C8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16731,7 +16731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C9: L_55C9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55CA;
         gb_tick(ctx, 4);
@@ -16740,7 +16740,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CA: L_55CA: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55CC;
         gb_tick(ctx, 8);
@@ -16749,7 +16749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CC: L_55CC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55CD;
         gb_tick(ctx, 4);
@@ -16758,7 +16758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CD: L_55CD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55CE;
         gb_tick(ctx, 4);
@@ -16767,7 +16767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CE: L_55CE: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55CF;
         gb_tick(ctx, 4);
@@ -16776,7 +16776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CF: L_55CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55D0;
         gb_tick(ctx, 4);
@@ -16785,7 +16785,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D0: L_55D0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16793,7 +16793,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D1: L_55D1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16803,7 +16803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D2: L_55D2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55D3;
         gb_tick(ctx, 4);
@@ -16812,7 +16812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D3: L_55D3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55D5;
         gb_tick(ctx, 8);
@@ -16821,7 +16821,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D5: L_55D5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55D6;
         gb_tick(ctx, 4);
@@ -16830,7 +16830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D6: L_55D6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55D7;
         gb_tick(ctx, 4);
@@ -16839,7 +16839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D7: L_55D7: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55D8;
         gb_tick(ctx, 4);
@@ -16848,7 +16848,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D8: L_55D8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55D9;
         gb_tick(ctx, 4);
@@ -16857,7 +16857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D9: L_55D9: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55DB;
         gb_tick(ctx, 8);
@@ -16866,7 +16866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DB: L_55DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16874,7 +16874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DC: L_55DC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16884,7 +16884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DD: L_55DD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55DE;
         gb_tick(ctx, 4);
@@ -16893,7 +16893,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DE: L_55DE: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55E0;
         gb_tick(ctx, 8);
@@ -16902,7 +16902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E0: L_55E0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55E1;
         gb_tick(ctx, 4);
@@ -16911,7 +16911,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E1: L_55E1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55E2;
         gb_tick(ctx, 4);
@@ -16920,7 +16920,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E2: L_55E2: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55E3;
         gb_tick(ctx, 4);
@@ -16929,7 +16929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E3: L_55E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55E4;
         gb_tick(ctx, 4);
@@ -16938,7 +16938,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E4: L_55E4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16946,7 +16946,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E5: L_55E5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16956,7 +16956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E6: L_55E6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55E7;
         gb_tick(ctx, 4);
@@ -16965,7 +16965,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E7: L_55E7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55E9;
         gb_tick(ctx, 8);
@@ -16974,7 +16974,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E9: L_55E9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55EA;
         gb_tick(ctx, 4);
@@ -16983,7 +16983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EA: L_55EA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55EB;
         gb_tick(ctx, 4);
@@ -16992,7 +16992,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EB: L_55EB: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55EC;
         gb_tick(ctx, 4);
@@ -17001,7 +17001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EC: L_55EC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55ED;
         gb_tick(ctx, 4);
@@ -17010,7 +17010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55ED: L_55ED: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55EF;
         gb_tick(ctx, 8);
@@ -17019,7 +17019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EF: L_55EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17027,7 +17027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F0: L_55F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17037,7 +17037,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F1: L_55F1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55F2;
         gb_tick(ctx, 4);
@@ -17046,7 +17046,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F2: L_55F2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55F4;
         gb_tick(ctx, 8);
@@ -17055,7 +17055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F4: L_55F4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55F5;
         gb_tick(ctx, 4);
@@ -17064,7 +17064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F5: L_55F5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55F6;
         gb_tick(ctx, 4);
@@ -17073,7 +17073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F6: L_55F6: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55F7;
         gb_tick(ctx, 4);
@@ -17082,7 +17082,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F7: L_55F7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x55F8;
         gb_tick(ctx, 4);
@@ -17091,7 +17091,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F8: L_55F8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17099,7 +17099,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F9: L_55F9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17109,7 +17109,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FA: L_55FA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x55FB;
         gb_tick(ctx, 4);
@@ -17118,7 +17118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FB: L_55FB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55FD;
         gb_tick(ctx, 8);
@@ -17127,7 +17127,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FD: L_55FD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x55FE;
         gb_tick(ctx, 4);
@@ -17136,7 +17136,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FE: L_55FE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55FF;
         gb_tick(ctx, 4);
@@ -17145,7 +17145,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FF: L_55FF: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5600;
         gb_tick(ctx, 4);
@@ -17154,7 +17154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5600: L_5600: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5601;
         gb_tick(ctx, 4);
@@ -17163,7 +17163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5601: L_5601: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5603;
         gb_tick(ctx, 8);
@@ -17172,7 +17172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5603: L_5603: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5604;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17180,7 +17180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5604: L_5604: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17190,7 +17190,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5605: L_5605: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5606;
         gb_tick(ctx, 4);
@@ -17199,7 +17199,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5606: L_5606: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5608;
         gb_tick(ctx, 8);
@@ -17208,7 +17208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5608: L_5608: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5609;
         gb_tick(ctx, 4);
@@ -17217,7 +17217,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5609: L_5609: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x560A;
         gb_tick(ctx, 4);
@@ -17226,7 +17226,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560A: L_560A: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x560B;
         gb_tick(ctx, 4);
@@ -17235,7 +17235,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560B: L_560B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x560C;
         gb_tick(ctx, 4);
@@ -17244,7 +17244,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560C: L_560C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x560D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17252,7 +17252,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560D: L_560D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17262,7 +17262,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560E: L_560E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x560F;
         gb_tick(ctx, 4);
@@ -17271,7 +17271,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560F: L_560F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5611;
         gb_tick(ctx, 8);
@@ -17280,7 +17280,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5611: L_5611: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5612;
         gb_tick(ctx, 4);
@@ -17289,7 +17289,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5612: L_5612: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5613;
         gb_tick(ctx, 4);
@@ -17298,7 +17298,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5613: L_5613: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5614;
         gb_tick(ctx, 4);
@@ -17307,7 +17307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5614: L_5614: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5615;
         gb_tick(ctx, 4);
@@ -17316,7 +17316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5615: L_5615: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5617;
         gb_tick(ctx, 8);
@@ -17325,7 +17325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5617: L_5617: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5618;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17333,7 +17333,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5618: L_5618: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17343,7 +17343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5619: L_5619: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x561A;
         gb_tick(ctx, 4);
@@ -17352,7 +17352,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561A: L_561A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x561C;
         gb_tick(ctx, 8);
@@ -17361,7 +17361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561C: L_561C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x561D;
         gb_tick(ctx, 4);
@@ -17370,7 +17370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561D: L_561D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x561E;
         gb_tick(ctx, 4);
@@ -17379,7 +17379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561E: L_561E: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x561F;
         gb_tick(ctx, 4);
@@ -17388,7 +17388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561F: L_561F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5620;
         gb_tick(ctx, 4);
@@ -17397,7 +17397,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5620: L_5620: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17405,7 +17405,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5621: L_5621: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17415,7 +17415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5622: L_5622: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5623;
         gb_tick(ctx, 4);
@@ -17424,7 +17424,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5623: L_5623: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5625;
         gb_tick(ctx, 8);
@@ -17433,7 +17433,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5625: L_5625: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5626;
         gb_tick(ctx, 4);
@@ -17442,7 +17442,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5626: L_5626: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5627;
         gb_tick(ctx, 4);
@@ -17451,7 +17451,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5627: L_5627: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5628;
         gb_tick(ctx, 4);
@@ -17460,7 +17460,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5628: L_5628: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5629;
         gb_tick(ctx, 4);
@@ -17469,7 +17469,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5629: L_5629: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x562B;
         gb_tick(ctx, 8);
@@ -17478,7 +17478,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562B: L_562B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x562C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17486,7 +17486,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562C: L_562C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17496,7 +17496,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562D: L_562D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x562E;
         gb_tick(ctx, 4);
@@ -17505,7 +17505,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562E: L_562E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5630;
         gb_tick(ctx, 8);
@@ -17514,7 +17514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5630: L_5630: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5631;
         gb_tick(ctx, 4);
@@ -17523,7 +17523,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5631: L_5631: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5632;
         gb_tick(ctx, 4);
@@ -17532,7 +17532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5632: L_5632: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5633;
         gb_tick(ctx, 4);
@@ -17541,7 +17541,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5633: L_5633: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5634;
         gb_tick(ctx, 4);
@@ -17550,7 +17550,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5634: L_5634: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5635;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17558,7 +17558,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5635: L_5635: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17568,7 +17568,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5636: L_5636: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5637;
         gb_tick(ctx, 4);
@@ -17577,7 +17577,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5637: L_5637: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5639;
         gb_tick(ctx, 8);
@@ -17586,7 +17586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5639: L_5639: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x563A;
         gb_tick(ctx, 4);
@@ -17595,7 +17595,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563A: L_563A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x563B;
         gb_tick(ctx, 4);
@@ -17604,7 +17604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563B: L_563B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x563C;
         gb_tick(ctx, 4);
@@ -17613,7 +17613,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563C: L_563C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x563D;
         gb_tick(ctx, 4);
@@ -17622,7 +17622,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563D: L_563D: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x563F;
         gb_tick(ctx, 8);
@@ -17631,7 +17631,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563F: L_563F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5640;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17639,7 +17639,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5640: L_5640: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17649,7 +17649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5641: L_5641: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5642;
         gb_tick(ctx, 4);
@@ -17658,7 +17658,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5642: L_5642: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5644;
         gb_tick(ctx, 8);
@@ -17667,7 +17667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5644: L_5644: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5645;
         gb_tick(ctx, 4);
@@ -17676,7 +17676,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5645: L_5645: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5646;
         gb_tick(ctx, 4);
@@ -17685,7 +17685,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5646: L_5646: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5647;
         gb_tick(ctx, 4);
@@ -17694,7 +17694,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5647: L_5647: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5648;
         gb_tick(ctx, 4);
@@ -17703,7 +17703,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5648: L_5648: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5649;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17711,7 +17711,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5649: L_5649: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17721,7 +17721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564A: L_564A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x564B;
         gb_tick(ctx, 4);
@@ -17730,7 +17730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564B: L_564B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x564D;
         gb_tick(ctx, 8);
@@ -17739,7 +17739,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564D: L_564D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x564E;
         gb_tick(ctx, 4);
@@ -17748,7 +17748,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564E: L_564E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x564F;
         gb_tick(ctx, 4);
@@ -17757,7 +17757,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564F: L_564F: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5650;
         gb_tick(ctx, 4);
@@ -17766,7 +17766,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5650: L_5650: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5651;
         gb_tick(ctx, 4);
@@ -17775,7 +17775,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5651: L_5651: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5653;
         gb_tick(ctx, 8);
@@ -17784,7 +17784,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5653: L_5653: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5654;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17792,7 +17792,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5654: L_5654: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17802,7 +17802,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5655: L_5655: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5656;
         gb_tick(ctx, 4);
@@ -17811,7 +17811,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5656: L_5656: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5658;
         gb_tick(ctx, 8);
@@ -17820,7 +17820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5658: L_5658: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5659;
         gb_tick(ctx, 4);
@@ -17829,7 +17829,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5659: L_5659: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x565A;
         gb_tick(ctx, 4);
@@ -17838,7 +17838,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565A: L_565A: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x565B;
         gb_tick(ctx, 4);
@@ -17847,7 +17847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565B: L_565B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x565C;
         gb_tick(ctx, 4);
@@ -17856,7 +17856,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565C: L_565C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x565D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17864,7 +17864,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565D: L_565D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17874,7 +17874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565E: L_565E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x565F;
         gb_tick(ctx, 4);
@@ -17883,7 +17883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565F: L_565F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5661;
         gb_tick(ctx, 8);
@@ -17892,7 +17892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5661: L_5661: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5662;
         gb_tick(ctx, 4);
@@ -17901,7 +17901,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5662: L_5662: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5663;
         gb_tick(ctx, 4);
@@ -17910,7 +17910,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5663: L_5663: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5664;
         gb_tick(ctx, 4);
@@ -17919,7 +17919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5664: L_5664: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5665;
         gb_tick(ctx, 4);
@@ -17928,7 +17928,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5665: L_5665: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5667;
         gb_tick(ctx, 8);
@@ -17937,7 +17937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5667: L_5667: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5668;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17945,7 +17945,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5668: L_5668: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17955,7 +17955,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x566A;
         gb_tick(ctx, 4);
@@ -17964,7 +17964,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566A: L_566A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x566C;
         gb_tick(ctx, 8);
@@ -17973,7 +17973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566C: L_566C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x566D;
         gb_tick(ctx, 4);
@@ -17982,7 +17982,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x566E;
         gb_tick(ctx, 4);
@@ -17991,7 +17991,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566E: L_566E: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x566F;
         gb_tick(ctx, 4);
@@ -18000,7 +18000,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5670;
         gb_tick(ctx, 4);
@@ -18009,7 +18009,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5671;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18017,7 +18017,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5671: L_5671: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18027,7 +18027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5673;
         gb_tick(ctx, 4);
@@ -18036,7 +18036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5673: L_5673: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5675;
         gb_tick(ctx, 8);
@@ -18045,7 +18045,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5675: L_5675: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5676;
         gb_tick(ctx, 4);
@@ -18054,7 +18054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5676: L_5676: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5677;
         gb_tick(ctx, 4);
@@ -18063,7 +18063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5678;
         gb_tick(ctx, 4);
@@ -18072,7 +18072,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5678: L_5678: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5679;
         gb_tick(ctx, 4);
@@ -18081,7 +18081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5679: L_5679: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x567B;
         gb_tick(ctx, 8);
@@ -18090,7 +18090,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567B: L_567B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x567C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18098,7 +18098,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567C: L_567C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18108,7 +18108,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x567E;
         gb_tick(ctx, 4);
@@ -18117,7 +18117,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567E: L_567E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5680;
         gb_tick(ctx, 8);
@@ -18126,7 +18126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5680: L_5680: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5681;
         gb_tick(ctx, 4);
@@ -18135,7 +18135,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5681: L_5681: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5682;
         gb_tick(ctx, 4);
@@ -18144,7 +18144,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5683;
         gb_tick(ctx, 4);
@@ -18153,7 +18153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5683: L_5683: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5684;
         gb_tick(ctx, 4);
@@ -18162,7 +18162,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5685;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18170,7 +18170,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5685: L_5685: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18180,7 +18180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5686: L_5686: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5687;
         gb_tick(ctx, 4);
@@ -18189,7 +18189,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5687: L_5687: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5689;
         gb_tick(ctx, 8);
@@ -18198,7 +18198,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5689: L_5689: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x568A;
         gb_tick(ctx, 4);
@@ -18207,7 +18207,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568A: L_568A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x568B;
         gb_tick(ctx, 4);
@@ -18216,7 +18216,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568B: L_568B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x568C;
         gb_tick(ctx, 4);
@@ -18225,7 +18225,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568C: L_568C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x568D;
         gb_tick(ctx, 4);
@@ -18234,7 +18234,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568D: L_568D: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x568F;
         gb_tick(ctx, 8);
@@ -18243,7 +18243,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568F: L_568F: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18256,7 +18256,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5690: L_5690: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5692;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18264,7 +18264,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5692: L_5692: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -18275,7 +18275,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5694: L_5694: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18288,7 +18288,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5695: L_5695: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18296,7 +18296,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5697: L_5697: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -18307,7 +18307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5699: L_5699: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x569B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18315,7 +18315,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x569B: L_569B: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x569D;
         gb_tick(ctx, 8);
@@ -18324,7 +18324,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x569D: L_569D: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x569F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18332,15 +18332,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x569F: L_569F: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x56A2: L_56A2: {
         // LDH A,(0xFF9D)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9D, 12);
         ctx->pc = 0x56A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18348,7 +18348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56A4: L_56A4: {
         // OR A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x56A5;
         gb_tick(ctx, 4);
@@ -18357,11 +18357,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56A5: L_56A5: {
         // JP Z,0x58CF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58CF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x58CF) == 0x02) goto L_58CF;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x58CF) == 0x02) goto L_58CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x56A8, 12);
@@ -18370,7 +18370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56A8: L_56A8: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x56AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18378,7 +18378,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AA: L_56AA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56AB;
         gb_tick(ctx, 4);
@@ -18387,7 +18387,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AB: L_56AB: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x56AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18395,7 +18395,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AD: L_56AD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56AE;
         gb_tick(ctx, 4);
@@ -18404,7 +18404,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AE: L_56AE: {
         // LD HL,0xC290
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC290;
         ctx->pc = 0x56B1;
         gb_tick(ctx, 12);
@@ -18413,7 +18413,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B1: L_56B1: {
         // INC BC
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x56B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18421,7 +18421,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B2: L_56B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x56B3;
         gb_tick(ctx, 4);
@@ -18430,7 +18430,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B3: L_56B3: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x56B5;
         gb_tick(ctx, 8);
@@ -18439,7 +18439,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B5: L_56B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x56B6;
         gb_tick(ctx, 4);
@@ -18448,7 +18448,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B6: L_56B6: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x56B7;
         gb_tick(ctx, 4);
@@ -18457,7 +18457,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B7: L_56B7: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x56B8;
         gb_tick(ctx, 4);
@@ -18466,7 +18466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B8: L_56B8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x56B9;
         gb_tick(ctx, 4);
@@ -18475,7 +18475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B9: L_56B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18483,7 +18483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BA: L_56BA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18493,7 +18493,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BB: L_56BB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x56BC;
         gb_tick(ctx, 4);
@@ -18502,7 +18502,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BC: L_56BC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56BE;
         gb_tick(ctx, 8);
@@ -18511,7 +18511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BE: L_56BE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56BF;
         gb_tick(ctx, 4);
@@ -18520,7 +18520,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BF: L_56BF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56C0;
         gb_tick(ctx, 4);
@@ -18529,7 +18529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C0: L_56C0: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56C1;
         gb_tick(ctx, 4);
@@ -18538,7 +18538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C1: L_56C1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56C2;
         gb_tick(ctx, 4);
@@ -18547,7 +18547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C2: L_56C2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18555,7 +18555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C3: L_56C3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18565,7 +18565,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C4: L_56C4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x56C5;
         gb_tick(ctx, 4);
@@ -18574,7 +18574,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C5: L_56C5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56C7;
         gb_tick(ctx, 8);
@@ -18583,7 +18583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C7: L_56C7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56C8;
         gb_tick(ctx, 4);
@@ -18592,7 +18592,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C8: L_56C8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56C9;
         gb_tick(ctx, 4);
@@ -18601,7 +18601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C9: L_56C9: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56CA;
         gb_tick(ctx, 4);
@@ -18610,7 +18610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CA: L_56CA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56CB;
         gb_tick(ctx, 4);
@@ -18619,7 +18619,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CB: L_56CB: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x56CD;
         gb_tick(ctx, 8);
@@ -18628,7 +18628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CD: L_56CD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18636,7 +18636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CE: L_56CE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18646,7 +18646,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CF: L_56CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x56D0;
         gb_tick(ctx, 4);
@@ -18655,7 +18655,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D0: L_56D0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56D2;
         gb_tick(ctx, 8);
@@ -18664,7 +18664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D2: L_56D2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56D3;
         gb_tick(ctx, 4);
@@ -18673,7 +18673,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D3: L_56D3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56D4;
         gb_tick(ctx, 4);
@@ -18682,7 +18682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D4: L_56D4: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56D5;
         gb_tick(ctx, 4);
@@ -18691,7 +18691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D5: L_56D5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56D6;
         gb_tick(ctx, 4);
@@ -18700,7 +18700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D6: L_56D6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18708,7 +18708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D7: L_56D7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18718,7 +18718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D8: L_56D8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x56D9;
         gb_tick(ctx, 4);
@@ -18727,7 +18727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D9: L_56D9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56DB;
         gb_tick(ctx, 8);
@@ -18736,7 +18736,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DB: L_56DB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56DC;
         gb_tick(ctx, 4);
@@ -18745,7 +18745,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DC: L_56DC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56DD;
         gb_tick(ctx, 4);
@@ -18754,7 +18754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DD: L_56DD: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56DE;
         gb_tick(ctx, 4);
@@ -18763,7 +18763,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DE: L_56DE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56DF;
         gb_tick(ctx, 4);
@@ -18772,7 +18772,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DF: L_56DF: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x56E1;
         gb_tick(ctx, 8);
@@ -18781,7 +18781,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E1: L_56E1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18789,7 +18789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E2: L_56E2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18799,7 +18799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x56E4;
         gb_tick(ctx, 4);
@@ -18808,7 +18808,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E4: L_56E4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56E6;
         gb_tick(ctx, 8);
@@ -18817,7 +18817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E6: L_56E6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56E7;
         gb_tick(ctx, 4);
@@ -18826,7 +18826,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E7: L_56E7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56E8;
         gb_tick(ctx, 4);
@@ -18835,7 +18835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E8: L_56E8: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56E9;
         gb_tick(ctx, 4);
@@ -18844,7 +18844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56EA;
         gb_tick(ctx, 4);
@@ -18853,7 +18853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EA: L_56EA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18861,7 +18861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18871,7 +18871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EC: L_56EC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x56ED;
         gb_tick(ctx, 4);
@@ -18880,7 +18880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56EF;
         gb_tick(ctx, 8);
@@ -18889,7 +18889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EF: L_56EF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56F0;
         gb_tick(ctx, 4);
@@ -18898,7 +18898,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F0: L_56F0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56F1;
         gb_tick(ctx, 4);
@@ -18907,7 +18907,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F1: L_56F1: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56F2;
         gb_tick(ctx, 4);
@@ -18916,7 +18916,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F2: L_56F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56F3;
         gb_tick(ctx, 4);
@@ -18925,7 +18925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 8);
@@ -18934,7 +18934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18942,7 +18942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F6: L_56F6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18952,7 +18952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x56F8;
         gb_tick(ctx, 4);
@@ -18961,7 +18961,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F8: L_56F8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56FA;
         gb_tick(ctx, 8);
@@ -18970,7 +18970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FA: L_56FA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x56FB;
         gb_tick(ctx, 4);
@@ -18979,7 +18979,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56FC;
         gb_tick(ctx, 4);
@@ -18988,7 +18988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FC: L_56FC: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56FD;
         gb_tick(ctx, 4);
@@ -18997,7 +18997,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x56FE;
         gb_tick(ctx, 4);
@@ -19006,7 +19006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FE: L_56FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19014,7 +19014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FF: L_56FF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19024,7 +19024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5700: L_5700: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5701;
         gb_tick(ctx, 4);
@@ -19033,7 +19033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5703;
         gb_tick(ctx, 8);
@@ -19042,7 +19042,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5703: L_5703: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5704;
         gb_tick(ctx, 4);
@@ -19051,7 +19051,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5704: L_5704: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5705;
         gb_tick(ctx, 4);
@@ -19060,7 +19060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5705: L_5705: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5706;
         gb_tick(ctx, 4);
@@ -19069,7 +19069,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5706: L_5706: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5707;
         gb_tick(ctx, 4);
@@ -19078,7 +19078,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5707: L_5707: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5709;
         gb_tick(ctx, 8);
@@ -19087,7 +19087,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x570A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19095,7 +19095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570A: L_570A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19105,7 +19105,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570B: L_570B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x570C;
         gb_tick(ctx, 4);
@@ -19114,7 +19114,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570C: L_570C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x570E;
         gb_tick(ctx, 8);
@@ -19123,7 +19123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570E: L_570E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x570F;
         gb_tick(ctx, 4);
@@ -19132,7 +19132,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570F: L_570F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5710;
         gb_tick(ctx, 4);
@@ -19141,7 +19141,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5710: L_5710: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5711;
         gb_tick(ctx, 4);
@@ -19150,7 +19150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5712;
         gb_tick(ctx, 4);
@@ -19159,7 +19159,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5712: L_5712: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5713;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19167,7 +19167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5713: L_5713: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19177,7 +19177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5714: L_5714: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5715;
         gb_tick(ctx, 4);
@@ -19186,7 +19186,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5715: L_5715: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5717;
         gb_tick(ctx, 8);
@@ -19195,7 +19195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5717: L_5717: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5718;
         gb_tick(ctx, 4);
@@ -19204,7 +19204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5718: L_5718: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5719;
         gb_tick(ctx, 4);
@@ -19213,7 +19213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x571A;
         gb_tick(ctx, 4);
@@ -19222,7 +19222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571A: L_571A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x571B;
         gb_tick(ctx, 4);
@@ -19231,7 +19231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x571D;
         gb_tick(ctx, 8);
@@ -19240,7 +19240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x571E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19248,7 +19248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571E: L_571E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19258,7 +19258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5720;
         gb_tick(ctx, 4);
@@ -19267,7 +19267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5720: L_5720: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5722;
         gb_tick(ctx, 8);
@@ -19276,7 +19276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5722: L_5722: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5723;
         gb_tick(ctx, 4);
@@ -19285,7 +19285,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5724;
         gb_tick(ctx, 4);
@@ -19294,7 +19294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5724: L_5724: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5725;
         gb_tick(ctx, 4);
@@ -19303,7 +19303,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5725: L_5725: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5726;
         gb_tick(ctx, 4);
@@ -19312,7 +19312,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5726: L_5726: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19320,7 +19320,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19330,7 +19330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5728: L_5728: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5729;
         gb_tick(ctx, 4);
@@ -19339,7 +19339,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5729: L_5729: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x572B;
         gb_tick(ctx, 8);
@@ -19348,7 +19348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572B: L_572B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x572C;
         gb_tick(ctx, 4);
@@ -19357,7 +19357,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572C: L_572C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x572D;
         gb_tick(ctx, 4);
@@ -19366,7 +19366,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572D: L_572D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x572E;
         gb_tick(ctx, 4);
@@ -19375,7 +19375,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572E: L_572E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x572F;
         gb_tick(ctx, 4);
@@ -19384,7 +19384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572F: L_572F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5731;
         gb_tick(ctx, 8);
@@ -19393,7 +19393,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5731: L_5731: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5732;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19401,7 +19401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5732: L_5732: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19411,7 +19411,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5733: L_5733: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5734;
         gb_tick(ctx, 4);
@@ -19420,7 +19420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5734: L_5734: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5736;
         gb_tick(ctx, 8);
@@ -19429,7 +19429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5736: L_5736: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5737;
         gb_tick(ctx, 4);
@@ -19438,7 +19438,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5738;
         gb_tick(ctx, 4);
@@ -19447,7 +19447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5738: L_5738: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5739;
         gb_tick(ctx, 4);
@@ -19456,7 +19456,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5739: L_5739: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x573A;
         gb_tick(ctx, 4);
@@ -19465,7 +19465,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573A: L_573A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x573B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19473,7 +19473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573B: L_573B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19483,7 +19483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x573D;
         gb_tick(ctx, 4);
@@ -19492,7 +19492,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573D: L_573D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x573F;
         gb_tick(ctx, 8);
@@ -19501,7 +19501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573F: L_573F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5740;
         gb_tick(ctx, 4);
@@ -19510,7 +19510,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5740: L_5740: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5741;
         gb_tick(ctx, 4);
@@ -19519,7 +19519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5742;
         gb_tick(ctx, 4);
@@ -19528,7 +19528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5742: L_5742: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5743;
         gb_tick(ctx, 4);
@@ -19537,7 +19537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5743: L_5743: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5745;
         gb_tick(ctx, 8);
@@ -19546,7 +19546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5746;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19554,7 +19554,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5746: L_5746: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19564,7 +19564,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5747: L_5747: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5748;
         gb_tick(ctx, 4);
@@ -19573,7 +19573,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5748: L_5748: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x574A;
         gb_tick(ctx, 8);
@@ -19582,7 +19582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574A: L_574A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x574B;
         gb_tick(ctx, 4);
@@ -19591,7 +19591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x574C;
         gb_tick(ctx, 4);
@@ -19600,7 +19600,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574C: L_574C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x574D;
         gb_tick(ctx, 4);
@@ -19609,7 +19609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574D: L_574D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x574E;
         gb_tick(ctx, 4);
@@ -19618,7 +19618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x574F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19626,7 +19626,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574F: L_574F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19636,7 +19636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5751;
         gb_tick(ctx, 4);
@@ -19645,7 +19645,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5751: L_5751: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5753;
         gb_tick(ctx, 8);
@@ -19654,7 +19654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5754;
         gb_tick(ctx, 4);
@@ -19663,7 +19663,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5754: L_5754: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5755;
         gb_tick(ctx, 4);
@@ -19672,7 +19672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5755: L_5755: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5756;
         gb_tick(ctx, 4);
@@ -19681,7 +19681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5756: L_5756: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5757;
         gb_tick(ctx, 4);
@@ -19690,7 +19690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5759;
         gb_tick(ctx, 8);
@@ -19699,7 +19699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5759: L_5759: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x575A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19707,7 +19707,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575A: L_575A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19717,7 +19717,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x575C;
         gb_tick(ctx, 4);
@@ -19726,7 +19726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575C: L_575C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x575E;
         gb_tick(ctx, 8);
@@ -19735,7 +19735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x575F;
         gb_tick(ctx, 4);
@@ -19744,7 +19744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575F: L_575F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5760;
         gb_tick(ctx, 4);
@@ -19753,7 +19753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5760: L_5760: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5761;
         gb_tick(ctx, 4);
@@ -19762,7 +19762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5762;
         gb_tick(ctx, 4);
@@ -19771,7 +19771,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5762: L_5762: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19779,7 +19779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5763: L_5763: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19789,7 +19789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5764: L_5764: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5765;
         gb_tick(ctx, 4);
@@ -19798,7 +19798,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5765: L_5765: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5767;
         gb_tick(ctx, 8);
@@ -19807,7 +19807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5767: L_5767: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5768;
         gb_tick(ctx, 4);
@@ -19816,7 +19816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5768: L_5768: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5769;
         gb_tick(ctx, 4);
@@ -19825,7 +19825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5769: L_5769: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x576A;
         gb_tick(ctx, 4);
@@ -19834,7 +19834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576A: L_576A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x576B;
         gb_tick(ctx, 4);
@@ -19843,7 +19843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576B: L_576B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x576D;
         gb_tick(ctx, 8);
@@ -19852,7 +19852,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576D: L_576D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x576E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19860,7 +19860,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576E: L_576E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19870,7 +19870,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5770;
         gb_tick(ctx, 4);
@@ -19879,7 +19879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5770: L_5770: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5772;
         gb_tick(ctx, 8);
@@ -19888,7 +19888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5772: L_5772: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5773;
         gb_tick(ctx, 4);
@@ -19897,7 +19897,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5773: L_5773: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5774;
         gb_tick(ctx, 4);
@@ -19906,7 +19906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5774: L_5774: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5775;
         gb_tick(ctx, 4);
@@ -19915,7 +19915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5775: L_5775: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5776;
         gb_tick(ctx, 4);
@@ -19924,7 +19924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5776: L_5776: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19932,7 +19932,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5777: L_5777: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19942,7 +19942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5778: L_5778: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5779;
         gb_tick(ctx, 4);
@@ -19951,7 +19951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5779: L_5779: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x577B;
         gb_tick(ctx, 8);
@@ -19960,7 +19960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x577C;
         gb_tick(ctx, 4);
@@ -19969,7 +19969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577C: L_577C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x577D;
         gb_tick(ctx, 4);
@@ -19978,7 +19978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577D: L_577D: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x577E;
         gb_tick(ctx, 4);
@@ -19987,7 +19987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x577F;
         gb_tick(ctx, 4);
@@ -19996,7 +19996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577F: L_577F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5781;
         gb_tick(ctx, 8);
@@ -20005,7 +20005,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5782;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20013,7 +20013,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5782: L_5782: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20023,7 +20023,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5783: L_5783: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5784;
         gb_tick(ctx, 4);
@@ -20032,7 +20032,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5784: L_5784: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5786;
         gb_tick(ctx, 8);
@@ -20041,7 +20041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5786: L_5786: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5787;
         gb_tick(ctx, 4);
@@ -20050,7 +20050,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5787: L_5787: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5788;
         gb_tick(ctx, 4);
@@ -20059,7 +20059,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5788: L_5788: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5789;
         gb_tick(ctx, 4);
@@ -20068,7 +20068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x578A;
         gb_tick(ctx, 4);
@@ -20077,7 +20077,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578A: L_578A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x578B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20085,7 +20085,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578B: L_578B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20095,7 +20095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578C: L_578C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x578D;
         gb_tick(ctx, 4);
@@ -20104,7 +20104,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578D: L_578D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x578F;
         gb_tick(ctx, 8);
@@ -20113,7 +20113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578F: L_578F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5790;
         gb_tick(ctx, 4);
@@ -20122,7 +20122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5790: L_5790: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5791;
         gb_tick(ctx, 4);
@@ -20131,7 +20131,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5791: L_5791: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5792;
         gb_tick(ctx, 4);
@@ -20140,7 +20140,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5792: L_5792: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5793;
         gb_tick(ctx, 4);
@@ -20149,7 +20149,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5793: L_5793: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5795;
         gb_tick(ctx, 8);
@@ -20158,7 +20158,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5795: L_5795: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5796;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20166,7 +20166,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5796: L_5796: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20176,7 +20176,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5797: L_5797: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5798;
         gb_tick(ctx, 4);
@@ -20185,7 +20185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5798: L_5798: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x579A;
         gb_tick(ctx, 8);
@@ -20194,7 +20194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579A: L_579A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x579B;
         gb_tick(ctx, 4);
@@ -20203,7 +20203,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579B: L_579B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x579C;
         gb_tick(ctx, 4);
@@ -20212,7 +20212,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579C: L_579C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x579D;
         gb_tick(ctx, 4);
@@ -20221,7 +20221,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579D: L_579D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x579E;
         gb_tick(ctx, 4);
@@ -20230,7 +20230,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579E: L_579E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x579F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20238,7 +20238,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579F: L_579F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20248,7 +20248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A0: L_57A0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x57A1;
         gb_tick(ctx, 4);
@@ -20257,7 +20257,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A1: L_57A1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57A3;
         gb_tick(ctx, 8);
@@ -20266,7 +20266,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A3: L_57A3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x57A4;
         gb_tick(ctx, 4);
@@ -20275,7 +20275,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A4: L_57A4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57A5;
         gb_tick(ctx, 4);
@@ -20284,7 +20284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A5: L_57A5: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57A6;
         gb_tick(ctx, 4);
@@ -20293,7 +20293,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x57A7;
         gb_tick(ctx, 4);
@@ -20302,7 +20302,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A7: L_57A7: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x57A9;
         gb_tick(ctx, 8);
@@ -20311,7 +20311,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A9: L_57A9: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x57AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20319,7 +20319,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AB: L_57AB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x57AC;
@@ -20328,7 +20328,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AC: L_57AC: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x57AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20336,7 +20336,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AE: L_57AE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x57AF;
@@ -20345,7 +20345,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AF: L_57AF: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x57B1;
         gb_tick(ctx, 8);
@@ -20354,7 +20354,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B1: L_57B1: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x57B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20362,7 +20362,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B3: L_57B3: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -20373,7 +20373,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B5: L_57B5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x57B7;
         gb_tick(ctx, 8);
@@ -20382,7 +20382,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B7: L_57B7: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x57B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20390,7 +20390,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B9: L_57B9: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -20401,7 +20401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57BB: L_57BB: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x57BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20409,7 +20409,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57BD: L_57BD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x57BE;
         gb_tick(ctx, 4);
@@ -20418,7 +20418,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57BE: L_57BE: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x57C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20426,7 +20426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C0: L_57C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x57C1;
         gb_tick(ctx, 4);
@@ -20435,7 +20435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C1: L_57C1: {
         // LD HL,0xD230
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD230;
         ctx->pc = 0x57C4;
         gb_tick(ctx, 12);
@@ -20444,7 +20444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C4: L_57C4: {
         // INC BC
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x57C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20452,7 +20452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x57C6;
         gb_tick(ctx, 4);
@@ -20461,7 +20461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C6: L_57C6: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x57C8;
         gb_tick(ctx, 8);
@@ -20470,7 +20470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C8: L_57C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x57C9;
         gb_tick(ctx, 4);
@@ -20479,7 +20479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C9: L_57C9: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x57CA;
         gb_tick(ctx, 4);
@@ -20488,7 +20488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x57CB;
         gb_tick(ctx, 4);
@@ -20497,7 +20497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x57CC;
         gb_tick(ctx, 4);
@@ -20506,7 +20506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20514,7 +20514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20524,7 +20524,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CE: L_57CE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x57CF;
         gb_tick(ctx, 4);
@@ -20533,7 +20533,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57D1;
         gb_tick(ctx, 8);
@@ -20542,7 +20542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x57D2;
         gb_tick(ctx, 4);
@@ -20551,7 +20551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D2: L_57D2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57D3;
         gb_tick(ctx, 4);
@@ -20560,7 +20560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D3: L_57D3: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57D4;
         gb_tick(ctx, 4);
@@ -20569,7 +20569,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x57D5;
         gb_tick(ctx, 4);
@@ -20578,7 +20578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20586,7 +20586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D6: L_57D6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20596,7 +20596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D7: L_57D7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 4);
@@ -20605,7 +20605,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57DA;
         gb_tick(ctx, 8);
@@ -20614,7 +20614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DA: L_57DA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x57DB;
         gb_tick(ctx, 4);
@@ -20623,7 +20623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57DC;
         gb_tick(ctx, 4);
@@ -20632,7 +20632,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57DD;
         gb_tick(ctx, 4);
@@ -20641,7 +20641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DD: L_57DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x57DE;
         gb_tick(ctx, 4);
@@ -20650,7 +20650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x57E0;
         gb_tick(ctx, 8);
@@ -20659,7 +20659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E0: L_57E0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20667,7 +20667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20677,7 +20677,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E2: L_57E2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x57E3;
         gb_tick(ctx, 4);
@@ -20686,7 +20686,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57E5;
         gb_tick(ctx, 8);
@@ -20695,7 +20695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E5: L_57E5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x57E6;
         gb_tick(ctx, 4);
@@ -20704,7 +20704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E6: L_57E6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57E7;
         gb_tick(ctx, 4);
@@ -20713,7 +20713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E7: L_57E7: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57E8;
         gb_tick(ctx, 4);
@@ -20722,7 +20722,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E8: L_57E8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x57E9;
         gb_tick(ctx, 4);
@@ -20731,7 +20731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E9: L_57E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20739,7 +20739,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EA: L_57EA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20749,7 +20749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EB: L_57EB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x57EC;
         gb_tick(ctx, 4);
@@ -20758,7 +20758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EC: L_57EC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57EE;
         gb_tick(ctx, 8);
@@ -20767,7 +20767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -20776,7 +20776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57F0;
         gb_tick(ctx, 4);
@@ -20785,7 +20785,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F0: L_57F0: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57F1;
         gb_tick(ctx, 4);
@@ -20794,7 +20794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -20803,7 +20803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x57F4;
         gb_tick(ctx, 8);
@@ -20812,7 +20812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20820,7 +20820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20830,7 +20830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F6: L_57F6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x57F7;
         gb_tick(ctx, 4);
@@ -20839,7 +20839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F7: L_57F7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57F9;
         gb_tick(ctx, 8);
@@ -20848,7 +20848,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x57FA;
         gb_tick(ctx, 4);
@@ -20857,7 +20857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FA: L_57FA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57FB;
         gb_tick(ctx, 4);
@@ -20866,7 +20866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FB: L_57FB: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57FC;
         gb_tick(ctx, 4);
@@ -20875,7 +20875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x57FD;
         gb_tick(ctx, 4);
@@ -20884,7 +20884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FD: L_57FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20892,7 +20892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FE: L_57FE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20902,7 +20902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FF: L_57FF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5800;
         gb_tick(ctx, 4);
@@ -20911,7 +20911,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5802;
         gb_tick(ctx, 8);
@@ -20920,7 +20920,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5802: L_5802: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5803;
         gb_tick(ctx, 4);
@@ -20929,7 +20929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5803: L_5803: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5804;
         gb_tick(ctx, 4);
@@ -20938,7 +20938,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5805;
         gb_tick(ctx, 4);
@@ -20947,7 +20947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5805: L_5805: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5806;
         gb_tick(ctx, 4);
@@ -20956,7 +20956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5806: L_5806: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5808;
         gb_tick(ctx, 8);
@@ -20965,7 +20965,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5809;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20973,7 +20973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20983,7 +20983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580A: L_580A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x580B;
         gb_tick(ctx, 4);
@@ -20992,7 +20992,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580B: L_580B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x580D;
         gb_tick(ctx, 8);
@@ -21001,7 +21001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x580E;
         gb_tick(ctx, 4);
@@ -21010,7 +21010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580E: L_580E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x580F;
         gb_tick(ctx, 4);
@@ -21019,7 +21019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5810;
         gb_tick(ctx, 4);
@@ -21028,7 +21028,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5811;
         gb_tick(ctx, 4);
@@ -21037,7 +21037,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5812;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21045,7 +21045,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5812: L_5812: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21055,7 +21055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5814;
         gb_tick(ctx, 4);
@@ -21064,7 +21064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5814: L_5814: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5816;
         gb_tick(ctx, 8);
@@ -21073,7 +21073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5816: L_5816: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5817;
         gb_tick(ctx, 4);
@@ -21082,7 +21082,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -21091,7 +21091,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5819;
         gb_tick(ctx, 4);
@@ -21100,7 +21100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x581A;
         gb_tick(ctx, 4);
@@ -21109,7 +21109,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581A: L_581A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x581C;
         gb_tick(ctx, 8);
@@ -21118,7 +21118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581C: L_581C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x581D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21126,7 +21126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581D: L_581D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21136,7 +21136,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581E: L_581E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x581F;
         gb_tick(ctx, 4);
@@ -21145,7 +21145,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581F: L_581F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5821;
         gb_tick(ctx, 8);
@@ -21154,7 +21154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5821: L_5821: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5822;
         gb_tick(ctx, 4);
@@ -21163,7 +21163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5823;
         gb_tick(ctx, 4);
@@ -21172,7 +21172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5824;
         gb_tick(ctx, 4);
@@ -21181,7 +21181,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5824: L_5824: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5825;
         gb_tick(ctx, 4);
@@ -21190,7 +21190,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5825: L_5825: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5826;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21198,7 +21198,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21208,7 +21208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5828;
         gb_tick(ctx, 4);
@@ -21217,7 +21217,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5828: L_5828: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x582A;
         gb_tick(ctx, 8);
@@ -21226,7 +21226,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x582B;
         gb_tick(ctx, 4);
@@ -21235,7 +21235,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582B: L_582B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x582C;
         gb_tick(ctx, 4);
@@ -21244,7 +21244,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582C: L_582C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x582D;
         gb_tick(ctx, 4);
@@ -21253,7 +21253,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x582E;
         gb_tick(ctx, 4);
@@ -21262,7 +21262,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5830;
         gb_tick(ctx, 8);
@@ -21271,7 +21271,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5831;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21279,7 +21279,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5831: L_5831: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21289,7 +21289,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5833;
         gb_tick(ctx, 4);
@@ -21298,7 +21298,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5833: L_5833: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5835;
         gb_tick(ctx, 8);
@@ -21307,7 +21307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -21316,7 +21316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5837;
         gb_tick(ctx, 4);
@@ -21325,7 +21325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5838;
         gb_tick(ctx, 4);
@@ -21334,7 +21334,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5838: L_5838: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5839;
         gb_tick(ctx, 4);
@@ -21343,7 +21343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x583A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21351,7 +21351,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583A: L_583A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21361,7 +21361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583B: L_583B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x583C;
         gb_tick(ctx, 4);
@@ -21370,7 +21370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583C: L_583C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x583E;
         gb_tick(ctx, 8);
@@ -21379,7 +21379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583E: L_583E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x583F;
         gb_tick(ctx, 4);
@@ -21388,7 +21388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583F: L_583F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5840;
         gb_tick(ctx, 4);
@@ -21397,7 +21397,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5840: L_5840: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5841;
         gb_tick(ctx, 4);
@@ -21406,7 +21406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5841: L_5841: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5842;
         gb_tick(ctx, 4);
@@ -21415,7 +21415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5842: L_5842: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5844;
         gb_tick(ctx, 8);
@@ -21424,7 +21424,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5844: L_5844: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21432,7 +21432,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5845: L_5845: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21442,7 +21442,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5846: L_5846: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5847;
         gb_tick(ctx, 4);
@@ -21451,7 +21451,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5847: L_5847: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5849;
         gb_tick(ctx, 8);
@@ -21460,7 +21460,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5849: L_5849: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x584A;
         gb_tick(ctx, 4);
@@ -21469,7 +21469,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584A: L_584A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x584B;
         gb_tick(ctx, 4);
@@ -21478,7 +21478,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584B: L_584B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x584C;
         gb_tick(ctx, 4);
@@ -21487,7 +21487,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584C: L_584C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x584D;
         gb_tick(ctx, 4);
@@ -21496,7 +21496,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584D: L_584D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x584E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21504,7 +21504,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584E: L_584E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21514,7 +21514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584F: L_584F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5850;
         gb_tick(ctx, 4);
@@ -21523,7 +21523,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5850: L_5850: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5852;
         gb_tick(ctx, 8);
@@ -21532,7 +21532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5852: L_5852: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5853;
         gb_tick(ctx, 4);
@@ -21541,7 +21541,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5853: L_5853: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5854;
         gb_tick(ctx, 4);
@@ -21550,7 +21550,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5854: L_5854: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5855;
         gb_tick(ctx, 4);
@@ -21559,7 +21559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5855: L_5855: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5856;
         gb_tick(ctx, 4);
@@ -21568,7 +21568,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5856: L_5856: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5858;
         gb_tick(ctx, 8);
@@ -21577,7 +21577,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5858: L_5858: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5859;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21585,7 +21585,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5859: L_5859: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21595,7 +21595,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585A: L_585A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x585B;
         gb_tick(ctx, 4);
@@ -21604,7 +21604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585B: L_585B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x585D;
         gb_tick(ctx, 8);
@@ -21613,7 +21613,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585D: L_585D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x585E;
         gb_tick(ctx, 4);
@@ -21622,7 +21622,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585E: L_585E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x585F;
         gb_tick(ctx, 4);
@@ -21631,7 +21631,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585F: L_585F: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5860;
         gb_tick(ctx, 4);
@@ -21640,7 +21640,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5860: L_5860: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5861;
         gb_tick(ctx, 4);
@@ -21649,7 +21649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5861: L_5861: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5862;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21657,7 +21657,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5862: L_5862: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21667,7 +21667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5863: L_5863: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5864;
         gb_tick(ctx, 4);
@@ -21676,7 +21676,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5864: L_5864: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5866;
         gb_tick(ctx, 8);
@@ -21685,7 +21685,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5866: L_5866: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5867;
         gb_tick(ctx, 4);
@@ -21694,7 +21694,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5867: L_5867: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5868;
         gb_tick(ctx, 4);
@@ -21703,7 +21703,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5868: L_5868: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5869;
         gb_tick(ctx, 4);
@@ -21712,7 +21712,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5869: L_5869: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x586A;
         gb_tick(ctx, 4);
@@ -21721,7 +21721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586A: L_586A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x586C;
         gb_tick(ctx, 8);
@@ -21730,7 +21730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586C: L_586C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x586D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21738,7 +21738,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586D: L_586D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21748,7 +21748,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586E: L_586E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x586F;
         gb_tick(ctx, 4);
@@ -21757,7 +21757,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586F: L_586F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5871;
         gb_tick(ctx, 8);
@@ -21766,7 +21766,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5871: L_5871: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5872;
         gb_tick(ctx, 4);
@@ -21775,7 +21775,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5872: L_5872: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5873;
         gb_tick(ctx, 4);
@@ -21784,7 +21784,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5873: L_5873: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5874;
         gb_tick(ctx, 4);
@@ -21793,7 +21793,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5874: L_5874: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5875;
         gb_tick(ctx, 4);
@@ -21802,7 +21802,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5875: L_5875: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5876;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21810,7 +21810,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5876: L_5876: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21820,7 +21820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5877: L_5877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5878;
         gb_tick(ctx, 4);
@@ -21829,7 +21829,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5878: L_5878: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x587A;
         gb_tick(ctx, 8);
@@ -21838,7 +21838,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587A: L_587A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x587B;
         gb_tick(ctx, 4);
@@ -21847,7 +21847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587B: L_587B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x587C;
         gb_tick(ctx, 4);
@@ -21856,7 +21856,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587C: L_587C: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x587D;
         gb_tick(ctx, 4);
@@ -21865,7 +21865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587D: L_587D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x587E;
         gb_tick(ctx, 4);
@@ -21874,7 +21874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587E: L_587E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5880;
         gb_tick(ctx, 8);
@@ -21883,7 +21883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5880: L_5880: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5881;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21891,7 +21891,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5881: L_5881: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21901,7 +21901,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5882: L_5882: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5883;
         gb_tick(ctx, 4);
@@ -21910,7 +21910,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5883: L_5883: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5885;
         gb_tick(ctx, 8);
@@ -21919,7 +21919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5885: L_5885: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5886;
         gb_tick(ctx, 4);
@@ -21928,7 +21928,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5886: L_5886: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5887;
         gb_tick(ctx, 4);
@@ -21937,7 +21937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5887: L_5887: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5888;
         gb_tick(ctx, 4);
@@ -21946,7 +21946,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5888: L_5888: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5889;
         gb_tick(ctx, 4);
@@ -21955,7 +21955,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5889: L_5889: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x588A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21963,7 +21963,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588A: L_588A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21973,7 +21973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588B: L_588B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x588C;
         gb_tick(ctx, 4);
@@ -21982,7 +21982,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588C: L_588C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x588E;
         gb_tick(ctx, 8);
@@ -21991,7 +21991,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588E: L_588E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x588F;
         gb_tick(ctx, 4);
@@ -22000,7 +22000,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588F: L_588F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5890;
         gb_tick(ctx, 4);
@@ -22009,7 +22009,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5890: L_5890: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5891;
         gb_tick(ctx, 4);
@@ -22018,7 +22018,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5891: L_5891: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5892;
         gb_tick(ctx, 4);
@@ -22027,7 +22027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5892: L_5892: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5894;
         gb_tick(ctx, 8);
@@ -22036,7 +22036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5894: L_5894: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5895;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22044,7 +22044,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5895: L_5895: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22054,7 +22054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5896: L_5896: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5897;
         gb_tick(ctx, 4);
@@ -22063,7 +22063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5897: L_5897: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5899;
         gb_tick(ctx, 8);
@@ -22072,7 +22072,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5899: L_5899: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x589A;
         gb_tick(ctx, 4);
@@ -22081,7 +22081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589A: L_589A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x589B;
         gb_tick(ctx, 4);
@@ -22090,7 +22090,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589B: L_589B: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x589C;
         gb_tick(ctx, 4);
@@ -22099,7 +22099,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589C: L_589C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x589D;
         gb_tick(ctx, 4);
@@ -22108,7 +22108,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589D: L_589D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x589E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22116,7 +22116,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589E: L_589E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22126,7 +22126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589F: L_589F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x58A0;
         gb_tick(ctx, 4);
@@ -22135,7 +22135,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A0: L_58A0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58A2;
         gb_tick(ctx, 8);
@@ -22144,7 +22144,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A2: L_58A2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x58A3;
         gb_tick(ctx, 4);
@@ -22153,7 +22153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A3: L_58A3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58A4;
         gb_tick(ctx, 4);
@@ -22162,7 +22162,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A4: L_58A4: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58A5;
         gb_tick(ctx, 4);
@@ -22171,7 +22171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A5: L_58A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x58A6;
         gb_tick(ctx, 4);
@@ -22180,7 +22180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A6: L_58A6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x58A8;
         gb_tick(ctx, 8);
@@ -22189,7 +22189,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A8: L_58A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22197,7 +22197,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A9: L_58A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22207,7 +22207,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AA: L_58AA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x58AB;
         gb_tick(ctx, 4);
@@ -22216,7 +22216,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AB: L_58AB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58AD;
         gb_tick(ctx, 8);
@@ -22225,7 +22225,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AD: L_58AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x58AE;
         gb_tick(ctx, 4);
@@ -22234,7 +22234,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AE: L_58AE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58AF;
         gb_tick(ctx, 4);
@@ -22243,7 +22243,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AF: L_58AF: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58B0;
         gb_tick(ctx, 4);
@@ -22252,7 +22252,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B0: L_58B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x58B1;
         gb_tick(ctx, 4);
@@ -22261,7 +22261,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B1: L_58B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22269,7 +22269,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B2: L_58B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22279,7 +22279,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B3: L_58B3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x58B4;
         gb_tick(ctx, 4);
@@ -22288,7 +22288,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B4: L_58B4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58B6;
         gb_tick(ctx, 8);
@@ -22297,7 +22297,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B6: L_58B6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x58B7;
         gb_tick(ctx, 4);
@@ -22306,7 +22306,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B7: L_58B7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58B8;
         gb_tick(ctx, 4);
@@ -22315,7 +22315,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B8: L_58B8: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58B9;
         gb_tick(ctx, 4);
@@ -22324,7 +22324,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B9: L_58B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x58BA;
         gb_tick(ctx, 4);
@@ -22333,7 +22333,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BA: L_58BA: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x58BC;
         gb_tick(ctx, 8);
@@ -22342,7 +22342,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BC: L_58BC: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -22355,7 +22355,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BD: L_58BD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x58BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22363,7 +22363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BF: L_58BF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -22374,7 +22374,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C1: L_58C1: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -22387,7 +22387,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C2: L_58C2: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x58C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22395,7 +22395,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C4: L_58C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -22406,7 +22406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C6: L_58C6: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x58C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22414,7 +22414,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C8: L_58C8: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x58CA;
         gb_tick(ctx, 8);
@@ -22423,7 +22423,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58CA: L_58CA: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x58CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22431,15 +22431,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58CC: L_58CC: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x58CF: L_58CF: {
         // LDH A,(0xFF9F)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9F, 12);
         ctx->pc = 0x58D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22447,7 +22447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D1: L_58D1: {
         // OR A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x58D2;
         gb_tick(ctx, 4);
@@ -22456,11 +22456,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D2: L_58D2: {
         // JP Z,0x5A90
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A90, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A90) == 0x02) goto L_5A90;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A90) == 0x02) goto L_5A90;
             return;
         }
         gbrt_timed_jump(ctx, 0x58D5, 12);
@@ -22469,7 +22469,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D5: L_58D5: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x58D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22477,7 +22477,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D7: L_58D7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x58D8;
         gb_tick(ctx, 4);
@@ -22486,7 +22486,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D8: L_58D8: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x58DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22494,7 +22494,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DA: L_58DA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x58DB;
         gb_tick(ctx, 4);
@@ -22503,7 +22503,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // LD HL,0xC230
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC230;
         ctx->pc = 0x58DE;
         gb_tick(ctx, 12);
@@ -22512,7 +22512,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x58DF;
         gb_tick(ctx, 4);
@@ -22521,7 +22521,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DF: L_58DF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58E1;
         gb_tick(ctx, 8);
@@ -22530,7 +22530,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x58E2;
         gb_tick(ctx, 4);
@@ -22539,7 +22539,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58E3;
         gb_tick(ctx, 4);
@@ -22548,7 +22548,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E3: L_58E3: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58E4;
         gb_tick(ctx, 4);
@@ -22557,7 +22557,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E4: L_58E4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x58E5;
         gb_tick(ctx, 4);
@@ -22566,7 +22566,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E5: L_58E5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x58E6;
         gb_tick(ctx, 4);
@@ -22575,7 +22575,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E6: L_58E6: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x58E8;
         gb_tick(ctx, 8);
@@ -22584,7 +22584,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E8: L_58E8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x58E9;
         gb_tick(ctx, 4);
@@ -22593,7 +22593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E9: L_58E9: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x58EA;
         gb_tick(ctx, 4);
@@ -22602,7 +22602,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x58EB;
         gb_tick(ctx, 4);
@@ -22611,7 +22611,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EB: L_58EB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x58EC;
         gb_tick(ctx, 4);
@@ -22620,7 +22620,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EC: L_58EC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22628,7 +22628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22638,7 +22638,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EE: L_58EE: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x58EF;
         gb_tick(ctx, 4);
@@ -22647,7 +22647,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EF: L_58EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22655,7 +22655,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22665,7 +22665,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F1: L_58F1: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x58F2;
         gb_tick(ctx, 4);
@@ -22674,7 +22674,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F2: L_58F2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x58F3;
         gb_tick(ctx, 4);
@@ -22683,7 +22683,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F3: L_58F3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x58F5;
         gb_tick(ctx, 8);
@@ -22692,11 +22692,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F5: L_58F5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58FB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x58FB) == 0x02) goto L_58FB;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x58FB) == 0x02) goto L_58FB;
             return;
         }
         gbrt_timed_jump(ctx, 0x58F7, 8);
@@ -22705,7 +22705,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F7: L_58F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x58F8;
         gb_tick(ctx, 4);
@@ -22714,7 +22714,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F8: L_58F8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x58FA;
         gb_tick(ctx, 8);
@@ -22723,7 +22723,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FA: L_58FA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x58FB;
         gb_tick(ctx, 4);
@@ -22732,7 +22732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FB: L_58FB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22740,7 +22740,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FC: L_58FC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22750,7 +22750,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x58FE;
         gb_tick(ctx, 4);
@@ -22759,7 +22759,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FE: L_58FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22767,7 +22767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FF: L_58FF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22777,7 +22777,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5901;
         gb_tick(ctx, 4);
@@ -22786,7 +22786,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5901: L_5901: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5902;
         gb_tick(ctx, 4);
@@ -22795,7 +22795,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5902: L_5902: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5904;
         gb_tick(ctx, 8);
@@ -22804,11 +22804,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x590A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x590A) == 0x02) goto L_590A;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x590A) == 0x02) goto L_590A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5906, 8);
@@ -22817,7 +22817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5906: L_5906: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5907;
         gb_tick(ctx, 4);
@@ -22826,7 +22826,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5907: L_5907: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5909;
         gb_tick(ctx, 8);
@@ -22835,7 +22835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x590A;
         gb_tick(ctx, 4);
@@ -22844,7 +22844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590A: L_590A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x590B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22852,7 +22852,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590B: L_590B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22862,7 +22862,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590C: L_590C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x590D;
         gb_tick(ctx, 4);
@@ -22871,7 +22871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590D: L_590D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x590E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22879,7 +22879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590E: L_590E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22889,7 +22889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590F: L_590F: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5910;
         gb_tick(ctx, 4);
@@ -22898,7 +22898,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5910: L_5910: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5911;
         gb_tick(ctx, 4);
@@ -22907,7 +22907,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5911: L_5911: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5913;
         gb_tick(ctx, 8);
@@ -22916,11 +22916,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5913: L_5913: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5919, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5919) == 0x02) goto L_5919;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5919) == 0x02) goto L_5919;
             return;
         }
         gbrt_timed_jump(ctx, 0x5915, 8);
@@ -22929,7 +22929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5915: L_5915: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5916;
         gb_tick(ctx, 4);
@@ -22938,7 +22938,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5916: L_5916: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5918;
         gb_tick(ctx, 8);
@@ -22947,7 +22947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5918: L_5918: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5919;
         gb_tick(ctx, 4);
@@ -22956,7 +22956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5919: L_5919: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22964,7 +22964,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22974,7 +22974,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591B: L_591B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x591C;
         gb_tick(ctx, 4);
@@ -22983,7 +22983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591C: L_591C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x591D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22991,7 +22991,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591D: L_591D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23001,7 +23001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591E: L_591E: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x591F;
         gb_tick(ctx, 4);
@@ -23010,7 +23010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591F: L_591F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5920;
         gb_tick(ctx, 4);
@@ -23019,7 +23019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5920: L_5920: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5922;
         gb_tick(ctx, 8);
@@ -23028,11 +23028,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5922: L_5922: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5928, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5928) == 0x02) goto L_5928;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5928) == 0x02) goto L_5928;
             return;
         }
         gbrt_timed_jump(ctx, 0x5924, 8);
@@ -23041,7 +23041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5924: L_5924: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5925;
         gb_tick(ctx, 4);
@@ -23050,7 +23050,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5925: L_5925: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5927;
         gb_tick(ctx, 8);
@@ -23059,7 +23059,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5927: L_5927: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5928;
         gb_tick(ctx, 4);
@@ -23068,7 +23068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5928: L_5928: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5929;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23076,7 +23076,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5929: L_5929: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23086,7 +23086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592A: L_592A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x592B;
         gb_tick(ctx, 4);
@@ -23095,7 +23095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592B: L_592B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x592C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23103,7 +23103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592C: L_592C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23113,7 +23113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592D: L_592D: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x592E;
         gb_tick(ctx, 4);
@@ -23122,7 +23122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592E: L_592E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x592F;
         gb_tick(ctx, 4);
@@ -23131,7 +23131,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5931;
         gb_tick(ctx, 8);
@@ -23140,11 +23140,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5931: L_5931: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5937, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5937) == 0x02) goto L_5937;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5937) == 0x02) goto L_5937;
             return;
         }
         gbrt_timed_jump(ctx, 0x5933, 8);
@@ -23153,7 +23153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5933: L_5933: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5934;
         gb_tick(ctx, 4);
@@ -23162,7 +23162,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5934: L_5934: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5936;
         gb_tick(ctx, 8);
@@ -23171,7 +23171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5937;
         gb_tick(ctx, 4);
@@ -23180,7 +23180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5937: L_5937: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5938;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23188,7 +23188,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5938: L_5938: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23198,7 +23198,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5939: L_5939: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x593A;
         gb_tick(ctx, 4);
@@ -23207,7 +23207,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x593B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23215,7 +23215,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23225,7 +23225,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593C: L_593C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x593D;
         gb_tick(ctx, 4);
@@ -23234,7 +23234,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593D: L_593D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x593E;
         gb_tick(ctx, 4);
@@ -23243,7 +23243,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5940;
         gb_tick(ctx, 8);
@@ -23252,11 +23252,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5946, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5946) == 0x02) goto L_5946;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5946) == 0x02) goto L_5946;
             return;
         }
         gbrt_timed_jump(ctx, 0x5942, 8);
@@ -23265,7 +23265,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5942: L_5942: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5943;
         gb_tick(ctx, 4);
@@ -23274,7 +23274,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5945;
         gb_tick(ctx, 8);
@@ -23283,7 +23283,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5945: L_5945: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5946;
         gb_tick(ctx, 4);
@@ -23292,7 +23292,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23300,7 +23300,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23310,7 +23310,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5949;
         gb_tick(ctx, 4);
@@ -23319,7 +23319,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5949: L_5949: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x594A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23327,7 +23327,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594A: L_594A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23337,7 +23337,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x594C;
         gb_tick(ctx, 4);
@@ -23346,7 +23346,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594C: L_594C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x594D;
         gb_tick(ctx, 4);
@@ -23355,7 +23355,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x594F;
         gb_tick(ctx, 8);
@@ -23364,11 +23364,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594F: L_594F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5955, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5955) == 0x02) goto L_5955;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5955) == 0x02) goto L_5955;
             return;
         }
         gbrt_timed_jump(ctx, 0x5951, 8);
@@ -23377,7 +23377,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5951: L_5951: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5952;
         gb_tick(ctx, 4);
@@ -23386,7 +23386,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5954;
         gb_tick(ctx, 8);
@@ -23395,7 +23395,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5955;
         gb_tick(ctx, 4);
@@ -23404,7 +23404,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23412,7 +23412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5956: L_5956: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23422,7 +23422,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5957: L_5957: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5958;
         gb_tick(ctx, 4);
@@ -23431,7 +23431,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5959;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23439,7 +23439,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5959: L_5959: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23449,7 +23449,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x595B;
         gb_tick(ctx, 4);
@@ -23458,7 +23458,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595B: L_595B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x595C;
         gb_tick(ctx, 4);
@@ -23467,7 +23467,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595C: L_595C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x595E;
         gb_tick(ctx, 8);
@@ -23476,11 +23476,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595E: L_595E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5964, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5964) == 0x02) goto L_5964;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5964) == 0x02) goto L_5964;
             return;
         }
         gbrt_timed_jump(ctx, 0x5960, 8);
@@ -23489,7 +23489,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5960: L_5960: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5961;
         gb_tick(ctx, 4);
@@ -23498,7 +23498,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5961: L_5961: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5963;
         gb_tick(ctx, 8);
@@ -23507,7 +23507,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5963: L_5963: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5964;
         gb_tick(ctx, 4);
@@ -23516,7 +23516,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5965;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23524,7 +23524,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5965: L_5965: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23534,7 +23534,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5966: L_5966: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5967;
         gb_tick(ctx, 4);
@@ -23543,7 +23543,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23551,7 +23551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23561,7 +23561,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5969: L_5969: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x596A;
         gb_tick(ctx, 4);
@@ -23570,7 +23570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x596B;
         gb_tick(ctx, 4);
@@ -23579,7 +23579,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596B: L_596B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x596D;
         gb_tick(ctx, 8);
@@ -23588,11 +23588,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596D: L_596D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5973, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5973) == 0x02) goto L_5973;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5973) == 0x02) goto L_5973;
             return;
         }
         gbrt_timed_jump(ctx, 0x596F, 8);
@@ -23601,7 +23601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596F: L_596F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5970;
         gb_tick(ctx, 4);
@@ -23610,7 +23610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5970: L_5970: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5972;
         gb_tick(ctx, 8);
@@ -23619,7 +23619,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5972: L_5972: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5973;
         gb_tick(ctx, 4);
@@ -23628,7 +23628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5973: L_5973: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5974;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23636,7 +23636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5974: L_5974: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23646,7 +23646,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5975: L_5975: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5976;
         gb_tick(ctx, 4);
@@ -23655,7 +23655,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5976: L_5976: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5977;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23663,7 +23663,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5977: L_5977: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23673,7 +23673,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5978: L_5978: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5979;
         gb_tick(ctx, 4);
@@ -23682,7 +23682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5979: L_5979: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x597A;
         gb_tick(ctx, 4);
@@ -23691,7 +23691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597A: L_597A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x597C;
         gb_tick(ctx, 8);
@@ -23700,11 +23700,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597C: L_597C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5982, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5982) == 0x02) goto L_5982;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5982) == 0x02) goto L_5982;
             return;
         }
         gbrt_timed_jump(ctx, 0x597E, 8);
@@ -23713,7 +23713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597E: L_597E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x597F;
         gb_tick(ctx, 4);
@@ -23722,7 +23722,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597F: L_597F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5981;
         gb_tick(ctx, 8);
@@ -23731,7 +23731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5981: L_5981: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5982;
         gb_tick(ctx, 4);
@@ -23740,7 +23740,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5982: L_5982: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5983;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23748,7 +23748,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5983: L_5983: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23758,7 +23758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5984: L_5984: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5985;
         gb_tick(ctx, 4);
@@ -23767,7 +23767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5985: L_5985: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5986;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23775,7 +23775,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5986: L_5986: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23785,7 +23785,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5987: L_5987: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5988;
         gb_tick(ctx, 4);
@@ -23794,7 +23794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5988: L_5988: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5989;
         gb_tick(ctx, 4);
@@ -23803,7 +23803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5989: L_5989: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x598B;
         gb_tick(ctx, 8);
@@ -23812,11 +23812,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x598B: L_598B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5991, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5991) == 0x02) goto L_5991;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5991) == 0x02) goto L_5991;
             return;
         }
         gbrt_timed_jump(ctx, 0x598D, 8);
@@ -23825,7 +23825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x598D: L_598D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x598E;
         gb_tick(ctx, 4);
@@ -23834,7 +23834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x598E: L_598E: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5990;
         gb_tick(ctx, 8);
@@ -23843,7 +23843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5991;
         gb_tick(ctx, 4);
@@ -23852,7 +23852,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5992;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23860,7 +23860,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5992: L_5992: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23870,7 +23870,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5993: L_5993: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5994;
         gb_tick(ctx, 4);
@@ -23879,7 +23879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5995;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23887,7 +23887,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23897,7 +23897,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5996: L_5996: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5997;
         gb_tick(ctx, 4);
@@ -23906,7 +23906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5998;
         gb_tick(ctx, 4);
@@ -23915,7 +23915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x599A;
         gb_tick(ctx, 8);
@@ -23924,11 +23924,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599A: L_599A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x59A0) == 0x02) goto L_59A0;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x59A0) == 0x02) goto L_59A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x599C, 8);
@@ -23937,7 +23937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x599D;
         gb_tick(ctx, 4);
@@ -23946,7 +23946,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599D: L_599D: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x599F;
         gb_tick(ctx, 8);
@@ -23955,7 +23955,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599F: L_599F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x59A0;
         gb_tick(ctx, 4);
@@ -23964,7 +23964,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23972,7 +23972,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x59A3;
@@ -23981,7 +23981,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A3: L_59A3: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x59A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23989,7 +23989,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A5: L_59A5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x59A6;
@@ -23998,7 +23998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x59A8;
         gb_tick(ctx, 8);
@@ -24007,7 +24007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A8: L_59A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x59AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24015,7 +24015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -24026,7 +24026,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x59AE;
         gb_tick(ctx, 8);
@@ -24035,7 +24035,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59AE: L_59AE: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x59B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24043,7 +24043,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -24054,7 +24054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B2: L_59B2: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x59B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24062,7 +24062,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x59B5;
         gb_tick(ctx, 4);
@@ -24071,7 +24071,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B5: L_59B5: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x59B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24079,7 +24079,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B7: L_59B7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x59B8;
         gb_tick(ctx, 4);
@@ -24088,7 +24088,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B8: L_59B8: {
         // LD HL,0xD1D0
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD1D0;
         ctx->pc = 0x59BB;
         gb_tick(ctx, 12);
@@ -24097,7 +24097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BB: L_59BB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59BC;
         gb_tick(ctx, 4);
@@ -24106,7 +24106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BC: L_59BC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x59BE;
         gb_tick(ctx, 8);
@@ -24115,7 +24115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x59BF;
         gb_tick(ctx, 4);
@@ -24124,7 +24124,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BF: L_59BF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59C0;
         gb_tick(ctx, 4);
@@ -24133,7 +24133,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // SUB C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x59C1;
         gb_tick(ctx, 4);
@@ -24142,7 +24142,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C1: L_59C1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 4);
@@ -24151,7 +24151,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->l;
         ctx->pc = 0x59C3;
         gb_tick(ctx, 4);
@@ -24160,7 +24160,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C3: L_59C3: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x59C5;
         gb_tick(ctx, 8);
@@ -24169,7 +24169,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->l = ctx->a;
         ctx->pc = 0x59C6;
         gb_tick(ctx, 4);
@@ -24178,7 +24178,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C6: L_59C6: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x59C7;
         gb_tick(ctx, 4);
@@ -24187,7 +24187,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // SUB L
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x59C8;
         gb_tick(ctx, 4);
@@ -24196,7 +24196,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C8: L_59C8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->h = ctx->a;
         ctx->pc = 0x59C9;
         gb_tick(ctx, 4);
@@ -24205,7 +24205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C9: L_59C9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24213,7 +24213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CA: L_59CA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24223,7 +24223,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59CC;
         gb_tick(ctx, 4);
@@ -24232,7 +24232,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CC: L_59CC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24240,7 +24240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24250,7 +24250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CE: L_59CE: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59CF;
         gb_tick(ctx, 4);
@@ -24259,7 +24259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -24268,7 +24268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59D2;
         gb_tick(ctx, 8);
@@ -24277,11 +24277,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D2: L_59D2: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x59D8) == 0x02) goto L_59D8;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x59D8) == 0x02) goto L_59D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x59D4, 8);
@@ -24290,7 +24290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59D5;
         gb_tick(ctx, 4);
@@ -24299,7 +24299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D5: L_59D5: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 8);
@@ -24308,7 +24308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x59D8;
         gb_tick(ctx, 4);
@@ -24317,7 +24317,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D8: L_59D8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24325,7 +24325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24335,7 +24335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DA: L_59DA: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59DB;
         gb_tick(ctx, 4);
@@ -24344,7 +24344,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24352,7 +24352,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DC: L_59DC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24362,7 +24362,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DD: L_59DD: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59DE;
         gb_tick(ctx, 4);
@@ -24371,7 +24371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59DF;
         gb_tick(ctx, 4);
@@ -24380,7 +24380,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DF: L_59DF: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59E1;
         gb_tick(ctx, 8);
@@ -24389,11 +24389,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x59E7) == 0x02) goto L_59E7;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x59E7) == 0x02) goto L_59E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x59E3, 8);
@@ -24402,7 +24402,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -24411,7 +24411,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x59E6;
         gb_tick(ctx, 8);
@@ -24420,7 +24420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x59E7;
         gb_tick(ctx, 4);
@@ -24429,7 +24429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24437,7 +24437,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24447,7 +24447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -24456,7 +24456,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24464,7 +24464,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24474,7 +24474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59ED;
         gb_tick(ctx, 4);
@@ -24483,7 +24483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59ED: L_59ED: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59EE;
         gb_tick(ctx, 4);
@@ -24492,7 +24492,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59F0;
         gb_tick(ctx, 8);
@@ -24501,11 +24501,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F0: L_59F0: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x59F6) == 0x02) goto L_59F6;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x59F6) == 0x02) goto L_59F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x59F2, 8);
@@ -24514,7 +24514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59F3;
         gb_tick(ctx, 4);
@@ -24523,7 +24523,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F3: L_59F3: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x59F5;
         gb_tick(ctx, 8);
@@ -24532,7 +24532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x59F6;
         gb_tick(ctx, 4);
@@ -24541,7 +24541,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F6: L_59F6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24549,7 +24549,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24559,7 +24559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59F9;
         gb_tick(ctx, 4);
@@ -24568,7 +24568,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24576,7 +24576,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FA: L_59FA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24586,7 +24586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -24595,7 +24595,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x59FD;
         gb_tick(ctx, 4);
@@ -24604,7 +24604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59FF;
         gb_tick(ctx, 8);
@@ -24613,11 +24613,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FF: L_59FF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A05) == 0x02) goto L_5A05;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A05) == 0x02) goto L_5A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A01, 8);
@@ -24626,7 +24626,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A02;
         gb_tick(ctx, 4);
@@ -24635,7 +24635,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A04;
         gb_tick(ctx, 8);
@@ -24644,7 +24644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -24653,7 +24653,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24661,7 +24661,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A06: L_5A06: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24671,7 +24671,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A08;
         gb_tick(ctx, 4);
@@ -24680,7 +24680,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A08: L_5A08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24688,7 +24688,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24698,7 +24698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0A: L_5A0A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A0B;
         gb_tick(ctx, 4);
@@ -24707,7 +24707,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0B: L_5A0B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A0C;
         gb_tick(ctx, 4);
@@ -24716,7 +24716,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A0E;
         gb_tick(ctx, 8);
@@ -24725,11 +24725,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A14) == 0x02) goto L_5A14;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A14) == 0x02) goto L_5A14;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A10, 8);
@@ -24738,7 +24738,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A10: L_5A10: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A11;
         gb_tick(ctx, 4);
@@ -24747,7 +24747,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A13;
         gb_tick(ctx, 8);
@@ -24756,7 +24756,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A13: L_5A13: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A14;
         gb_tick(ctx, 4);
@@ -24765,7 +24765,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24773,7 +24773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A15: L_5A15: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24783,7 +24783,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A16: L_5A16: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A17;
         gb_tick(ctx, 4);
@@ -24792,7 +24792,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24800,7 +24800,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A18: L_5A18: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24810,7 +24810,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A1A;
         gb_tick(ctx, 4);
@@ -24819,7 +24819,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1A: L_5A1A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 4);
@@ -24828,7 +24828,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A1D;
         gb_tick(ctx, 8);
@@ -24837,11 +24837,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1D: L_5A1D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A23, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A23) == 0x02) goto L_5A23;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A23) == 0x02) goto L_5A23;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A1F, 8);
@@ -24850,7 +24850,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1F: L_5A1F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A20;
         gb_tick(ctx, 4);
@@ -24859,7 +24859,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A22;
         gb_tick(ctx, 8);
@@ -24868,7 +24868,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A22: L_5A22: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A23;
         gb_tick(ctx, 4);
@@ -24877,7 +24877,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24885,7 +24885,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A24: L_5A24: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24895,7 +24895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A25: L_5A25: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A26;
         gb_tick(ctx, 4);
@@ -24904,7 +24904,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A26: L_5A26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24912,7 +24912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24922,7 +24922,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A28: L_5A28: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A29;
         gb_tick(ctx, 4);
@@ -24931,7 +24931,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A2A;
         gb_tick(ctx, 4);
@@ -24940,7 +24940,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2A: L_5A2A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A2C;
         gb_tick(ctx, 8);
@@ -24949,11 +24949,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2C: L_5A2C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A32, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A32) == 0x02) goto L_5A32;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A32) == 0x02) goto L_5A32;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A2E, 8);
@@ -24962,7 +24962,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2E: L_5A2E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A2F;
         gb_tick(ctx, 4);
@@ -24971,7 +24971,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2F: L_5A2F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A31;
         gb_tick(ctx, 8);
@@ -24980,7 +24980,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A31: L_5A31: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A32;
         gb_tick(ctx, 4);
@@ -24989,7 +24989,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A32: L_5A32: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24997,7 +24997,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A33: L_5A33: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25007,7 +25007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A34: L_5A34: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A35;
         gb_tick(ctx, 4);
@@ -25016,7 +25016,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A35: L_5A35: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25024,7 +25024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A36: L_5A36: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25034,7 +25034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A37: L_5A37: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A38;
         gb_tick(ctx, 4);
@@ -25043,7 +25043,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A38: L_5A38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A39;
         gb_tick(ctx, 4);
@@ -25052,7 +25052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A39: L_5A39: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A3B;
         gb_tick(ctx, 8);
@@ -25061,11 +25061,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A3B: L_5A3B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A41, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A41) == 0x02) goto L_5A41;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A41) == 0x02) goto L_5A41;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A3D, 8);
@@ -25074,7 +25074,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A3D: L_5A3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A3E;
         gb_tick(ctx, 4);
@@ -25083,7 +25083,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A3E: L_5A3E: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A40;
         gb_tick(ctx, 8);
@@ -25092,7 +25092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A40: L_5A40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A41;
         gb_tick(ctx, 4);
@@ -25101,7 +25101,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A41: L_5A41: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25109,7 +25109,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A42: L_5A42: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25119,7 +25119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A43: L_5A43: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A44;
         gb_tick(ctx, 4);
@@ -25128,7 +25128,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A44: L_5A44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25136,7 +25136,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A45: L_5A45: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25146,7 +25146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A46: L_5A46: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A47;
         gb_tick(ctx, 4);
@@ -25155,7 +25155,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A47: L_5A47: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A48;
         gb_tick(ctx, 4);
@@ -25164,7 +25164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A48: L_5A48: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A4A;
         gb_tick(ctx, 8);
@@ -25173,11 +25173,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4A: L_5A4A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A50) == 0x02) goto L_5A50;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A50) == 0x02) goto L_5A50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A4C, 8);
@@ -25186,7 +25186,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4C: L_5A4C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A4D;
         gb_tick(ctx, 4);
@@ -25195,7 +25195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4D: L_5A4D: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A4F;
         gb_tick(ctx, 8);
@@ -25204,7 +25204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4F: L_5A4F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A50;
         gb_tick(ctx, 4);
@@ -25213,7 +25213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A50: L_5A50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25221,7 +25221,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A51: L_5A51: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25231,7 +25231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A52: L_5A52: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A53;
         gb_tick(ctx, 4);
@@ -25240,7 +25240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A53: L_5A53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25248,7 +25248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A54: L_5A54: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25258,7 +25258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A55: L_5A55: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A56;
         gb_tick(ctx, 4);
@@ -25267,7 +25267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A56: L_5A56: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A57;
         gb_tick(ctx, 4);
@@ -25276,7 +25276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A57: L_5A57: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A59;
         gb_tick(ctx, 8);
@@ -25285,11 +25285,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A59: L_5A59: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A5F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A5F) == 0x02) goto L_5A5F;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A5F) == 0x02) goto L_5A5F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A5B, 8);
@@ -25298,7 +25298,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5B: L_5A5B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A5C;
         gb_tick(ctx, 4);
@@ -25307,7 +25307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5C: L_5A5C: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A5E;
         gb_tick(ctx, 8);
@@ -25316,7 +25316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5E: L_5A5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A5F;
         gb_tick(ctx, 4);
@@ -25325,7 +25325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5F: L_5A5F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25333,7 +25333,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A60: L_5A60: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25343,7 +25343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A61: L_5A61: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A62;
         gb_tick(ctx, 4);
@@ -25352,7 +25352,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A62: L_5A62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25360,7 +25360,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A63: L_5A63: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25370,7 +25370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A64: L_5A64: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A65;
         gb_tick(ctx, 4);
@@ -25379,7 +25379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A65: L_5A65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A66;
         gb_tick(ctx, 4);
@@ -25388,7 +25388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A66: L_5A66: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A68;
         gb_tick(ctx, 8);
@@ -25397,11 +25397,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A68: L_5A68: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A6E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A6E) == 0x02) goto L_5A6E;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A6E) == 0x02) goto L_5A6E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A6A, 8);
@@ -25410,7 +25410,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6A: L_5A6A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A6B;
         gb_tick(ctx, 4);
@@ -25419,7 +25419,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6B: L_5A6B: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A6D;
         gb_tick(ctx, 8);
@@ -25428,7 +25428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6D: L_5A6D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A6E;
         gb_tick(ctx, 4);
@@ -25437,7 +25437,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6E: L_5A6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25445,7 +25445,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6F: L_5A6F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25455,7 +25455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A70: L_5A70: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A71;
         gb_tick(ctx, 4);
@@ -25464,7 +25464,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A71: L_5A71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25472,7 +25472,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A72: L_5A72: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25482,7 +25482,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A73: L_5A73: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A74;
         gb_tick(ctx, 4);
@@ -25491,7 +25491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A74: L_5A74: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A75;
         gb_tick(ctx, 4);
@@ -25500,7 +25500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A75: L_5A75: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A77;
         gb_tick(ctx, 8);
@@ -25509,11 +25509,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A77: L_5A77: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5A7D) == 0x02) goto L_5A7D;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5A7D) == 0x02) goto L_5A7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A79, 8);
@@ -25522,7 +25522,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A79: L_5A79: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5A7A;
         gb_tick(ctx, 4);
@@ -25531,7 +25531,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7A: L_5A7A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A7C;
         gb_tick(ctx, 8);
@@ -25540,7 +25540,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7C: L_5A7C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A7D;
         gb_tick(ctx, 4);
@@ -25549,7 +25549,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7D: L_5A7D: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -25562,7 +25562,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7E: L_5A7E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5A80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25570,7 +25570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A80: L_5A80: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -25581,7 +25581,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A82: L_5A82: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -25594,7 +25594,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A83: L_5A83: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5A85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25602,7 +25602,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A85: L_5A85: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -25613,7 +25613,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A87: L_5A87: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x5A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25621,7 +25621,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A89: L_5A89: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x5A8B;
         gb_tick(ctx, 8);
@@ -25630,7 +25630,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A8B: L_5A8B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x5A8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25638,15 +25638,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A8D: L_5A8D: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x5A90: L_5A90: {
         // LDH A,(0xFF9E)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9E, 12);
         ctx->pc = 0x5A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25654,7 +25654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A92: L_5A92: {
         // OR A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5A93;
         gb_tick(ctx, 4);
@@ -25663,11 +25663,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A93: L_5A93: {
         // JP Z,0x5C32
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C32, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A96, 12);
@@ -25676,7 +25676,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A96: L_5A96: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5A98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25684,7 +25684,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A98: L_5A98: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5A99;
         gb_tick(ctx, 4);
@@ -25693,7 +25693,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A99: L_5A99: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5A9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25701,7 +25701,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A9B: L_5A9B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5A9C;
         gb_tick(ctx, 4);
@@ -25710,7 +25710,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A9C: L_5A9C: {
         // LD HL,0xC200
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xC200;
         ctx->pc = 0x5A9F;
         gb_tick(ctx, 12);
@@ -25719,7 +25719,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A9F: L_5A9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25727,7 +25727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA0: L_5AA0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25737,7 +25737,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA1: L_5AA1: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AA2;
         gb_tick(ctx, 4);
@@ -25746,7 +25746,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA2: L_5AA2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25754,7 +25754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA3: L_5AA3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25764,7 +25764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA4: L_5AA4: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AA5;
         gb_tick(ctx, 4);
@@ -25773,7 +25773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA5: L_5AA5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AA6;
         gb_tick(ctx, 4);
@@ -25782,7 +25782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA6: L_5AA6: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AA8;
         gb_tick(ctx, 8);
@@ -25791,11 +25791,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA8: L_5AA8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AAE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5AAE) == 0x02) goto L_5AAE;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5AAE) == 0x02) goto L_5AAE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AAA, 8);
@@ -25804,7 +25804,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAA: L_5AAA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AAB;
         gb_tick(ctx, 4);
@@ -25813,7 +25813,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAB: L_5AAB: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5AAD;
         gb_tick(ctx, 8);
@@ -25822,7 +25822,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAD: L_5AAD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5AAE;
         gb_tick(ctx, 4);
@@ -25831,7 +25831,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAE: L_5AAE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25839,7 +25839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAF: L_5AAF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25849,7 +25849,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB0: L_5AB0: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AB1;
         gb_tick(ctx, 4);
@@ -25858,7 +25858,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB1: L_5AB1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25866,7 +25866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB2: L_5AB2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25876,7 +25876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB3: L_5AB3: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AB4;
         gb_tick(ctx, 4);
@@ -25885,7 +25885,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB4: L_5AB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AB5;
         gb_tick(ctx, 4);
@@ -25894,7 +25894,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB5: L_5AB5: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AB7;
         gb_tick(ctx, 8);
@@ -25903,11 +25903,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB7: L_5AB7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ABD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5ABD) == 0x02) goto L_5ABD;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5ABD) == 0x02) goto L_5ABD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AB9, 8);
@@ -25916,7 +25916,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB9: L_5AB9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5ABA;
         gb_tick(ctx, 4);
@@ -25925,7 +25925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABA: L_5ABA: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5ABC;
         gb_tick(ctx, 8);
@@ -25934,7 +25934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABC: L_5ABC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5ABD;
         gb_tick(ctx, 4);
@@ -25943,7 +25943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABD: L_5ABD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25951,7 +25951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABE: L_5ABE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25961,7 +25961,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABF: L_5ABF: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AC0;
         gb_tick(ctx, 4);
@@ -25970,7 +25970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC0: L_5AC0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25978,7 +25978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC1: L_5AC1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25988,7 +25988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC2: L_5AC2: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AC3;
         gb_tick(ctx, 4);
@@ -25997,7 +25997,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC3: L_5AC3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AC4;
         gb_tick(ctx, 4);
@@ -26006,7 +26006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC4: L_5AC4: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AC6;
         gb_tick(ctx, 8);
@@ -26015,11 +26015,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC6: L_5AC6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ACC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5ACC) == 0x02) goto L_5ACC;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5ACC) == 0x02) goto L_5ACC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AC8, 8);
@@ -26028,7 +26028,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC8: L_5AC8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AC9;
         gb_tick(ctx, 4);
@@ -26037,7 +26037,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC9: L_5AC9: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5ACB;
         gb_tick(ctx, 8);
@@ -26046,7 +26046,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACB: L_5ACB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5ACC;
         gb_tick(ctx, 4);
@@ -26055,7 +26055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACC: L_5ACC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26063,7 +26063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACD: L_5ACD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26073,7 +26073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACE: L_5ACE: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5ACF;
         gb_tick(ctx, 4);
@@ -26082,7 +26082,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACF: L_5ACF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26090,7 +26090,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD0: L_5AD0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26100,7 +26100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD1: L_5AD1: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AD2;
         gb_tick(ctx, 4);
@@ -26109,7 +26109,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD2: L_5AD2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AD3;
         gb_tick(ctx, 4);
@@ -26118,7 +26118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD3: L_5AD3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AD5;
         gb_tick(ctx, 8);
@@ -26127,11 +26127,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD5: L_5AD5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5ADB) == 0x02) goto L_5ADB;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5ADB) == 0x02) goto L_5ADB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AD7, 8);
@@ -26140,7 +26140,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD7: L_5AD7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AD8;
         gb_tick(ctx, 4);
@@ -26149,7 +26149,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD8: L_5AD8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5ADA;
         gb_tick(ctx, 8);
@@ -26158,7 +26158,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADA: L_5ADA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5ADB;
         gb_tick(ctx, 4);
@@ -26167,7 +26167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADB: L_5ADB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26175,7 +26175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADC: L_5ADC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26185,7 +26185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADD: L_5ADD: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5ADE;
         gb_tick(ctx, 4);
@@ -26194,7 +26194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADE: L_5ADE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ADF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26202,7 +26202,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26212,7 +26212,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE0: L_5AE0: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AE1;
         gb_tick(ctx, 4);
@@ -26221,7 +26221,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE1: L_5AE1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AE2;
         gb_tick(ctx, 4);
@@ -26230,7 +26230,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE2: L_5AE2: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AE4;
         gb_tick(ctx, 8);
@@ -26239,11 +26239,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5AEA) == 0x02) goto L_5AEA;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5AEA) == 0x02) goto L_5AEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE6, 8);
@@ -26252,7 +26252,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE6: L_5AE6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AE7;
         gb_tick(ctx, 4);
@@ -26261,7 +26261,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE7: L_5AE7: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5AE9;
         gb_tick(ctx, 8);
@@ -26270,7 +26270,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE9: L_5AE9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5AEA;
         gb_tick(ctx, 4);
@@ -26279,7 +26279,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEA: L_5AEA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26287,7 +26287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEB: L_5AEB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26297,7 +26297,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AED;
         gb_tick(ctx, 4);
@@ -26306,7 +26306,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26314,7 +26314,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26324,7 +26324,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AF0;
         gb_tick(ctx, 4);
@@ -26333,7 +26333,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF0: L_5AF0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AF1;
         gb_tick(ctx, 4);
@@ -26342,7 +26342,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF1: L_5AF1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AF3;
         gb_tick(ctx, 8);
@@ -26351,11 +26351,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF3: L_5AF3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5AF9) == 0x02) goto L_5AF9;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5AF9) == 0x02) goto L_5AF9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AF5, 8);
@@ -26364,7 +26364,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF5: L_5AF5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5AF6;
         gb_tick(ctx, 4);
@@ -26373,7 +26373,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF6: L_5AF6: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5AF8;
         gb_tick(ctx, 8);
@@ -26382,7 +26382,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF8: L_5AF8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5AF9;
         gb_tick(ctx, 4);
@@ -26391,7 +26391,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF9: L_5AF9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26399,7 +26399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26409,7 +26409,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFB: L_5AFB: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AFC;
         gb_tick(ctx, 4);
@@ -26418,7 +26418,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFC: L_5AFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26426,7 +26426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26436,7 +26436,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFE: L_5AFE: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 4);
@@ -26445,7 +26445,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B00;
         gb_tick(ctx, 4);
@@ -26454,7 +26454,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B00: L_5B00: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B02;
         gb_tick(ctx, 8);
@@ -26463,11 +26463,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B08, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B08) == 0x02) goto L_5B08;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B08) == 0x02) goto L_5B08;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B04, 8);
@@ -26476,7 +26476,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B04: L_5B04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B05;
         gb_tick(ctx, 4);
@@ -26485,7 +26485,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B07;
         gb_tick(ctx, 8);
@@ -26494,7 +26494,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B08;
         gb_tick(ctx, 4);
@@ -26503,7 +26503,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B08: L_5B08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26511,7 +26511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26521,7 +26521,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0A: L_5B0A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B0B;
         gb_tick(ctx, 4);
@@ -26530,7 +26530,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0B: L_5B0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26538,7 +26538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26548,7 +26548,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0D: L_5B0D: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B0E;
         gb_tick(ctx, 4);
@@ -26557,7 +26557,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0E: L_5B0E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B0F;
         gb_tick(ctx, 4);
@@ -26566,7 +26566,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0F: L_5B0F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B11;
         gb_tick(ctx, 8);
@@ -26575,11 +26575,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B11: L_5B11: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B17, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B17) == 0x02) goto L_5B17;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B17) == 0x02) goto L_5B17;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B13, 8);
@@ -26588,7 +26588,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B13: L_5B13: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B14;
         gb_tick(ctx, 4);
@@ -26597,7 +26597,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B16;
         gb_tick(ctx, 8);
@@ -26606,7 +26606,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B16: L_5B16: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B17;
         gb_tick(ctx, 4);
@@ -26615,7 +26615,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B17: L_5B17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26623,7 +26623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26633,7 +26633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B1A;
         gb_tick(ctx, 4);
@@ -26642,7 +26642,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1A: L_5B1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26650,7 +26650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1B: L_5B1B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26660,7 +26660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B1D;
         gb_tick(ctx, 4);
@@ -26669,7 +26669,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1D: L_5B1D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B1E;
         gb_tick(ctx, 4);
@@ -26678,7 +26678,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1E: L_5B1E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B20;
         gb_tick(ctx, 8);
@@ -26687,11 +26687,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B20: L_5B20: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B26) == 0x02) goto L_5B26;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B26) == 0x02) goto L_5B26;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B22, 8);
@@ -26700,7 +26700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B23;
         gb_tick(ctx, 4);
@@ -26709,7 +26709,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B23: L_5B23: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B25;
         gb_tick(ctx, 8);
@@ -26718,7 +26718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B25: L_5B25: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B26;
         gb_tick(ctx, 4);
@@ -26727,7 +26727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B26: L_5B26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26735,7 +26735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26745,7 +26745,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B28: L_5B28: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B29;
         gb_tick(ctx, 4);
@@ -26754,7 +26754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B29: L_5B29: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26762,7 +26762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2A: L_5B2A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26772,7 +26772,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B2C;
         gb_tick(ctx, 4);
@@ -26781,7 +26781,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2C: L_5B2C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B2D;
         gb_tick(ctx, 4);
@@ -26790,7 +26790,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2D: L_5B2D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B2F;
         gb_tick(ctx, 8);
@@ -26799,11 +26799,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2F: L_5B2F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B35) == 0x02) goto L_5B35;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B35) == 0x02) goto L_5B35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B31, 8);
@@ -26812,7 +26812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B31: L_5B31: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B32;
         gb_tick(ctx, 4);
@@ -26821,7 +26821,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B32: L_5B32: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B34;
         gb_tick(ctx, 8);
@@ -26830,7 +26830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B34: L_5B34: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B35;
         gb_tick(ctx, 4);
@@ -26839,7 +26839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26847,7 +26847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B36: L_5B36: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26857,7 +26857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B37: L_5B37: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B38;
         gb_tick(ctx, 4);
@@ -26866,7 +26866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B38: L_5B38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26874,7 +26874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B39: L_5B39: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26884,7 +26884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3A: L_5B3A: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B3B;
         gb_tick(ctx, 4);
@@ -26893,7 +26893,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B3C;
         gb_tick(ctx, 4);
@@ -26902,7 +26902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3C: L_5B3C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B3E;
         gb_tick(ctx, 8);
@@ -26911,11 +26911,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3E: L_5B3E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B44) == 0x02) goto L_5B44;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B44) == 0x02) goto L_5B44;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B40, 8);
@@ -26924,7 +26924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B40: L_5B40: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B41;
         gb_tick(ctx, 4);
@@ -26933,7 +26933,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B41: L_5B41: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B43;
         gb_tick(ctx, 8);
@@ -26942,7 +26942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B43: L_5B43: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B44;
         gb_tick(ctx, 4);
@@ -26951,7 +26951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B44: L_5B44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26959,7 +26959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B45: L_5B45: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26969,7 +26969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B46: L_5B46: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B47;
         gb_tick(ctx, 4);
@@ -26978,7 +26978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B47: L_5B47: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26986,7 +26986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B48: L_5B48: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26996,7 +26996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B49: L_5B49: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B4A;
         gb_tick(ctx, 4);
@@ -27005,7 +27005,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4A: L_5B4A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B4B;
         gb_tick(ctx, 4);
@@ -27014,7 +27014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4B: L_5B4B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B4D;
         gb_tick(ctx, 8);
@@ -27023,11 +27023,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4D: L_5B4D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B53, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B53) == 0x02) goto L_5B53;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B53) == 0x02) goto L_5B53;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B4F, 8);
@@ -27036,7 +27036,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4F: L_5B4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B50;
         gb_tick(ctx, 4);
@@ -27045,7 +27045,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B50: L_5B50: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B52;
         gb_tick(ctx, 8);
@@ -27054,7 +27054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B52: L_5B52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B53;
         gb_tick(ctx, 4);
@@ -27063,7 +27063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B53: L_5B53: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x5B55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27071,7 +27071,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B55: L_5B55: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5B56;
@@ -27080,7 +27080,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B56: L_5B56: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x5B58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27088,7 +27088,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B58: L_5B58: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5B59;
@@ -27097,7 +27097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B59: L_5B59: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x02;
         ctx->pc = 0x5B5B;
         gb_tick(ctx, 8);
@@ -27106,7 +27106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B5B: L_5B5B: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5B5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27114,7 +27114,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B5D: L_5B5D: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -27125,7 +27125,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B5F: L_5B5F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = 0x01;
         ctx->pc = 0x5B61;
         gb_tick(ctx, 8);
@@ -27134,7 +27134,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5B63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27142,7 +27142,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B63: L_5B63: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -27153,7 +27153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27161,7 +27161,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B67: L_5B67: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B68;
         gb_tick(ctx, 4);
@@ -27170,7 +27170,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B68: L_5B68: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27178,7 +27178,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->b = ctx->a;
         ctx->pc = 0x5B6B;
         gb_tick(ctx, 4);
@@ -27187,7 +27187,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6B: L_5B6B: {
         // LD HL,0xD1A0
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->hl = 0xD1A0;
         ctx->pc = 0x5B6E;
         gb_tick(ctx, 12);
@@ -27196,7 +27196,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6E: L_5B6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27204,7 +27204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6F: L_5B6F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27214,7 +27214,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B70: L_5B70: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B71;
         gb_tick(ctx, 4);
@@ -27223,7 +27223,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B71: L_5B71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27231,7 +27231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B72: L_5B72: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27241,7 +27241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B73: L_5B73: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B74;
         gb_tick(ctx, 4);
@@ -27250,7 +27250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B74: L_5B74: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B75;
         gb_tick(ctx, 4);
@@ -27259,7 +27259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B75: L_5B75: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B77;
         gb_tick(ctx, 8);
@@ -27268,11 +27268,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B77: L_5B77: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B7D) == 0x02) goto L_5B7D;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B7D) == 0x02) goto L_5B7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B79, 8);
@@ -27281,7 +27281,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B7A;
         gb_tick(ctx, 4);
@@ -27290,7 +27290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7A: L_5B7A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B7C;
         gb_tick(ctx, 8);
@@ -27299,7 +27299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B7D;
         gb_tick(ctx, 4);
@@ -27308,7 +27308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27316,7 +27316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7E: L_5B7E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27326,7 +27326,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B80;
         gb_tick(ctx, 4);
@@ -27335,7 +27335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B80: L_5B80: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27343,7 +27343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27353,7 +27353,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B82: L_5B82: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B83;
         gb_tick(ctx, 4);
@@ -27362,7 +27362,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B83: L_5B83: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B84;
         gb_tick(ctx, 4);
@@ -27371,7 +27371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B86;
         gb_tick(ctx, 8);
@@ -27380,11 +27380,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B8C) == 0x02) goto L_5B8C;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B8C) == 0x02) goto L_5B8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B88, 8);
@@ -27393,7 +27393,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B88: L_5B88: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B89;
         gb_tick(ctx, 4);
@@ -27402,7 +27402,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B8B;
         gb_tick(ctx, 8);
@@ -27411,7 +27411,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B8C;
         gb_tick(ctx, 4);
@@ -27420,7 +27420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27428,7 +27428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8D: L_5B8D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27438,7 +27438,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B8F;
         gb_tick(ctx, 4);
@@ -27447,7 +27447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8F: L_5B8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27455,7 +27455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B90: L_5B90: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27465,7 +27465,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B92;
         gb_tick(ctx, 4);
@@ -27474,7 +27474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B92: L_5B92: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B93;
         gb_tick(ctx, 4);
@@ -27483,7 +27483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B95;
         gb_tick(ctx, 8);
@@ -27492,11 +27492,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B95: L_5B95: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B9B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5B9B) == 0x02) goto L_5B9B;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5B9B) == 0x02) goto L_5B9B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B97, 8);
@@ -27505,7 +27505,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5B98;
         gb_tick(ctx, 4);
@@ -27514,7 +27514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B9A;
         gb_tick(ctx, 8);
@@ -27523,7 +27523,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9A: L_5B9A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5B9B;
         gb_tick(ctx, 4);
@@ -27532,7 +27532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27540,7 +27540,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27550,7 +27550,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9D: L_5B9D: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B9E;
         gb_tick(ctx, 4);
@@ -27559,7 +27559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27567,7 +27567,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27577,7 +27577,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA0: L_5BA0: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BA1;
         gb_tick(ctx, 4);
@@ -27586,7 +27586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BA2;
         gb_tick(ctx, 4);
@@ -27595,7 +27595,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA2: L_5BA2: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BA4;
         gb_tick(ctx, 8);
@@ -27604,11 +27604,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BAA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5BAA) == 0x02) goto L_5BAA;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5BAA) == 0x02) goto L_5BAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BA6, 8);
@@ -27617,7 +27617,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA6: L_5BA6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BA7;
         gb_tick(ctx, 4);
@@ -27626,7 +27626,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BA9;
         gb_tick(ctx, 8);
@@ -27635,7 +27635,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA9: L_5BA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5BAA;
         gb_tick(ctx, 4);
@@ -27644,7 +27644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27652,7 +27652,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAB: L_5BAB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27662,7 +27662,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAC: L_5BAC: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BAD;
         gb_tick(ctx, 4);
@@ -27671,7 +27671,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27679,7 +27679,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27689,7 +27689,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAF: L_5BAF: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BB0;
         gb_tick(ctx, 4);
@@ -27698,7 +27698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB1;
         gb_tick(ctx, 4);
@@ -27707,7 +27707,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB1: L_5BB1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BB3;
         gb_tick(ctx, 8);
@@ -27716,11 +27716,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BB9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5BB9) == 0x02) goto L_5BB9;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5BB9) == 0x02) goto L_5BB9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BB5, 8);
@@ -27729,7 +27729,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB5: L_5BB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB6;
         gb_tick(ctx, 4);
@@ -27738,7 +27738,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BB8;
         gb_tick(ctx, 8);
@@ -27747,7 +27747,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB8: L_5BB8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5BB9;
         gb_tick(ctx, 4);
@@ -27756,7 +27756,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27764,7 +27764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27774,7 +27774,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBB: L_5BBB: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BBC;
         gb_tick(ctx, 4);
@@ -27783,7 +27783,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27791,7 +27791,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBD: L_5BBD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27801,7 +27801,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BBF;
         gb_tick(ctx, 4);
@@ -27810,7 +27810,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBF: L_5BBF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BC0;
         gb_tick(ctx, 4);
@@ -27819,7 +27819,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC0: L_5BC0: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BC2;
         gb_tick(ctx, 8);
@@ -27828,11 +27828,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC2: L_5BC2: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5BC8) == 0x02) goto L_5BC8;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5BC8) == 0x02) goto L_5BC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BC4, 8);
@@ -27841,7 +27841,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BC5;
         gb_tick(ctx, 4);
@@ -27850,7 +27850,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC5: L_5BC5: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BC7;
         gb_tick(ctx, 8);
@@ -27859,7 +27859,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC7: L_5BC7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5BC8;
         gb_tick(ctx, 4);
@@ -27868,7 +27868,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC8: L_5BC8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27876,7 +27876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27886,7 +27886,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCA: L_5BCA: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BCB;
         gb_tick(ctx, 4);
@@ -27895,7 +27895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCB: L_5BCB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27903,7 +27903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27913,7 +27913,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BCE;
         gb_tick(ctx, 4);
@@ -27922,7 +27922,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCE: L_5BCE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BCF;
         gb_tick(ctx, 4);
@@ -27931,7 +27931,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BD1;
         gb_tick(ctx, 8);
@@ -27940,11 +27940,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD1: L_5BD1: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5BD7) == 0x02) goto L_5BD7;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5BD7) == 0x02) goto L_5BD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BD3, 8);
@@ -27953,7 +27953,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD3: L_5BD3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BD4;
         gb_tick(ctx, 4);
@@ -27962,7 +27962,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD4: L_5BD4: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BD6;
         gb_tick(ctx, 8);
@@ -27971,7 +27971,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD6: L_5BD6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5BD7;
         gb_tick(ctx, 4);
@@ -27980,7 +27980,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27988,7 +27988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD8: L_5BD8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27998,7 +27998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD9: L_5BD9: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BDA;
         gb_tick(ctx, 4);
@@ -28007,7 +28007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28015,7 +28015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDB: L_5BDB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28025,7 +28025,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -28034,7 +28034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BDE;
         gb_tick(ctx, 4);
@@ -28043,7 +28043,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDE: L_5BDE: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BE0;
         gb_tick(ctx, 8);
@@ -28052,11 +28052,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5BE6) == 0x02) goto L_5BE6;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5BE6) == 0x02) goto L_5BE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE2, 8);
@@ -28065,7 +28065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE2: L_5BE2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BE3;
         gb_tick(ctx, 4);
@@ -28074,7 +28074,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BE5;
         gb_tick(ctx, 8);
@@ -28083,7 +28083,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -28092,7 +28092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28100,7 +28100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE7: L_5BE7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28110,7 +28110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BE9;
         gb_tick(ctx, 4);
@@ -28119,7 +28119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE9: L_5BE9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28127,7 +28127,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28137,7 +28137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEB: L_5BEB: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BEC;
         gb_tick(ctx, 4);
@@ -28146,7 +28146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -28155,7 +28155,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BEF;
         gb_tick(ctx, 8);
@@ -28164,11 +28164,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEF: L_5BEF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5BF5) == 0x02) goto L_5BF5;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5BF5) == 0x02) goto L_5BF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BF1, 8);
@@ -28177,7 +28177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF1: L_5BF1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 4);
@@ -28186,7 +28186,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BF4;
         gb_tick(ctx, 8);
@@ -28195,7 +28195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF4: L_5BF4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5BF5;
         gb_tick(ctx, 4);
@@ -28204,7 +28204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28212,7 +28212,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF6: L_5BF6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28222,7 +28222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF7: L_5BF7: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BF8;
         gb_tick(ctx, 4);
@@ -28231,7 +28231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28239,7 +28239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF9: L_5BF9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28249,7 +28249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFA: L_5BFA: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 4);
@@ -28258,7 +28258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFB: L_5BFB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5BFC;
         gb_tick(ctx, 4);
@@ -28267,7 +28267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 8);
@@ -28276,11 +28276,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5C04) == 0x02) goto L_5C04;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5C04) == 0x02) goto L_5C04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C00, 8);
@@ -28289,7 +28289,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5C01;
         gb_tick(ctx, 4);
@@ -28298,7 +28298,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C01: L_5C01: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C03;
         gb_tick(ctx, 8);
@@ -28307,7 +28307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C03: L_5C03: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5C04;
         gb_tick(ctx, 4);
@@ -28316,7 +28316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C04: L_5C04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28324,7 +28324,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28334,7 +28334,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -28343,7 +28343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28351,7 +28351,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C08: L_5C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28361,7 +28361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -28370,7 +28370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5C0B;
         gb_tick(ctx, 4);
@@ -28379,7 +28379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0B: L_5C0B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 8);
@@ -28388,11 +28388,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5C13) == 0x02) goto L_5C13;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5C13) == 0x02) goto L_5C13;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C0F, 8);
@@ -28401,7 +28401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
@@ -28410,7 +28410,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C10: L_5C10: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C12;
         gb_tick(ctx, 8);
@@ -28419,7 +28419,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5C13;
         gb_tick(ctx, 4);
@@ -28428,7 +28428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28436,7 +28436,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28446,7 +28446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -28455,7 +28455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28463,7 +28463,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C17: L_5C17: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28473,7 +28473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C18: L_5C18: {
         // INC C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C19;
         gb_tick(ctx, 4);
@@ -28482,7 +28482,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -28491,7 +28491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -28500,11 +28500,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[444] && gb_rom_bank_of(ctx, 0x5C22) == 0x02) goto L_5C22;
+            if (!off[464] && gb_rom_bank_of(ctx, 0x5C22) == 0x02) goto L_5C22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -28513,7 +28513,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1F;
         gb_tick(ctx, 4);
@@ -28522,7 +28522,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1F: L_5C1F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C21;
         gb_tick(ctx, 8);
@@ -28531,7 +28531,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD C,A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->c = ctx->a;
         ctx->pc = 0x5C22;
         gb_tick(ctx, 4);
@@ -28540,7 +28540,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C22: L_5C22: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28553,7 +28553,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28561,7 +28561,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -28572,7 +28572,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C27: L_5C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28585,7 +28585,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28593,7 +28593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -28604,7 +28604,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x5C2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28612,7 +28612,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5C30;
         gb_tick(ctx, 8);
@@ -28621,7 +28621,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x5C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28629,13 +28629,13 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // RET
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C55: L_5C55: {
         // XOR A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C56;
         gb_tick(ctx, 4);
@@ -28644,7 +28644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28652,7 +28652,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28660,7 +28660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -28669,11 +28669,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x5C6C) == 0x02) goto L_5C6C;
+            if (!off[466] && gb_rom_bank_of(ctx, 0x5C6C) == 0x02) goto L_5C6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -28682,7 +28682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28690,7 +28690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x5C62;
         gb_tick(ctx, 8);
@@ -28699,7 +28699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // CP 0x24
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_cp8(ctx, 0x24);
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -28708,11 +28708,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // JR C,2
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C68, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x5C68) == 0x02) goto L_5C68;
+            if (!off[466] && gb_rom_bank_of(ctx, 0x5C68) == 0x02) goto L_5C68;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C66, 8);
@@ -28721,7 +28721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = 0x24;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -28730,7 +28730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28738,15 +28738,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C6A: L_5C6A: {
         // JR 32
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gbrt_timed_jump(ctx, 0x5C8C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[446] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+        if (!off[466] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
         return;
     }
     case 0x5C6C: L_5C6C: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5C6E;
         gb_tick(ctx, 8);
@@ -28755,11 +28755,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C6E: L_5C6E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C78, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x5C78) == 0x02) goto L_5C78;
+            if (!off[466] && gb_rom_bank_of(ctx, 0x5C78) == 0x02) goto L_5C78;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C70, 8);
@@ -28768,7 +28768,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28776,7 +28776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5C74;
         gb_tick(ctx, 8);
@@ -28785,11 +28785,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // JR C,17
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            if (!off[466] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C76, 8);
@@ -28798,15 +28798,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // JR 7
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gbrt_timed_jump(ctx, 0x5C7F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[446] && gb_rom_bank_of(ctx, 0x5C7F) == 0x02) goto L_5C7F;
+        if (!off[466] && gb_rom_bank_of(ctx, 0x5C7F) == 0x02) goto L_5C7F;
         return;
     }
     case 0x5C78: L_5C78: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28814,7 +28814,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x5C7D;
         gb_tick(ctx, 8);
@@ -28823,11 +28823,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7D: L_5C7D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            if (!off[466] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C7F, 8);
@@ -28836,7 +28836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28844,7 +28844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5C84;
         gb_tick(ctx, 8);
@@ -28853,11 +28853,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // JP NC,0x5C8C
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C8C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+            if (!off[466] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C87, 12);
@@ -28866,7 +28866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = 0x04;
         ctx->pc = 0x5C89;
         gb_tick(ctx, 8);
@@ -28875,7 +28875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C89: L_5C89: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28883,7 +28883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(466);
         gbrt_timed_rst(ctx, 0x0008, 0x5C8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -28891,7 +28891,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28899,7 +28899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // SRL A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DCA;
         gb_tick(ctx, 8);
@@ -28908,7 +28908,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->c = ctx->a;
         ctx->pc = 0x5DCB;
         gb_tick(ctx, 4);
@@ -28917,7 +28917,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28925,7 +28925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCD: L_5DCD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5DCE;
         gb_tick(ctx, 4);
@@ -28934,7 +28934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->c = ctx->a;
         ctx->pc = 0x5DCF;
         gb_tick(ctx, 4);
@@ -28943,7 +28943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5DD1;
         gb_tick(ctx, 8);
@@ -28952,7 +28952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD1: L_5DD1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28960,7 +28960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = ctx->c;
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 4);
@@ -28969,7 +28969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -28978,7 +28978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 8);
@@ -28987,7 +28987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->c = ctx->a;
         ctx->pc = 0x5DD9;
         gb_tick(ctx, 4);
@@ -28996,7 +28996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD9: L_5DD9: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29004,7 +29004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x5DDD;
         gb_tick(ctx, 8);
@@ -29013,11 +29013,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // CALL NZ,0x5E1B
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E1B, 0x5DE0);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[505] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
+            if (!off[525] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 12);
@@ -29026,7 +29026,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5DE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29034,7 +29034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5DE4;
         gb_tick(ctx, 8);
@@ -29043,11 +29043,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE4: L_5DE4: {
         // CALL NZ,0x5E27
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E27, 0x5DE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[506] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
+            if (!off[526] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE7, 12);
@@ -29056,7 +29056,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29064,7 +29064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // CP 0x82
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_cp8(ctx, 0x82);
         ctx->pc = 0x5DEB;
         gb_tick(ctx, 8);
@@ -29073,11 +29073,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DEB: L_5DEB: {
         // JR C,12
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DF9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[447] && gb_rom_bank_of(ctx, 0x5DF9) == 0x02) goto L_5DF9;
+            if (!off[467] && gb_rom_bank_of(ctx, 0x5DF9) == 0x02) goto L_5DF9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DED, 8);
@@ -29086,7 +29086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DED: L_5DED: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x5DEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29094,7 +29094,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->l = ctx->a;
         ctx->pc = 0x5DF0;
         gb_tick(ctx, 4);
@@ -29103,7 +29103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF0: L_5DF0: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x5DF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29111,7 +29111,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->h = ctx->a;
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 4);
@@ -29120,7 +29120,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = ctx->l;
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -29129,7 +29129,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5DF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29137,7 +29137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = ctx->h;
         ctx->pc = 0x5DF7;
         gb_tick(ctx, 4);
@@ -29146,7 +29146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF7: L_5DF7: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5DF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29154,7 +29154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29162,7 +29162,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB 0x3E
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_sub8(ctx, 0x3E);
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 8);
@@ -29171,7 +29171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29179,7 +29179,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E01;
         gb_tick(ctx, 8);
@@ -29188,7 +29188,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -29197,11 +29197,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[447] && gb_rom_bank_of(ctx, 0x5E0A) == 0x02) goto L_5E0A;
+            if (!off[467] && gb_rom_bank_of(ctx, 0x5E0A) == 0x02) goto L_5E0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E05, 8);
@@ -29210,7 +29210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // LD A,0x3E
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = 0x3E;
         ctx->pc = 0x5E07;
         gb_tick(ctx, 8);
@@ -29219,7 +29219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29227,13 +29227,13 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // RET
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5E0A: L_5E0A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29241,7 +29241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // SUB 0xA8
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_sub8(ctx, 0xA8);
         ctx->pc = 0x5E0E;
         gb_tick(ctx, 8);
@@ -29250,7 +29250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29258,7 +29258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E12;
         gb_tick(ctx, 8);
@@ -29267,7 +29267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -29276,7 +29276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // RET NZ
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -29287,7 +29287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LD A,0xA8
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = 0xA8;
         ctx->pc = 0x5E17;
         gb_tick(ctx, 8);
@@ -29296,7 +29296,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29304,13 +29304,13 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // RET
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(467);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x78B4: L_78B4: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x78B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29318,7 +29318,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78B7: L_78B7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x78BA;
         gb_tick(ctx, 12);
@@ -29327,7 +29327,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78BA: L_78BA: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_call(ctx, 0x1506, 0x78BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[154] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -29335,7 +29335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x78C0;
         gb_tick(ctx, 12);
@@ -29344,7 +29344,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29354,7 +29354,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C1: L_78C1: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x78C3;
         gb_tick(ctx, 8);
@@ -29363,7 +29363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C3: L_78C3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x78C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29371,7 +29371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C4: L_78C4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29381,7 +29381,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C5: L_78C5: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x78C7;
         gb_tick(ctx, 8);
@@ -29390,7 +29390,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C7: L_78C7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x78C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29398,7 +29398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C8: L_78C8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29408,7 +29408,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x78CB;
         gb_tick(ctx, 8);
@@ -29417,7 +29417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78CB: L_78CB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -29427,7 +29427,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x78CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29435,7 +29435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78CF: L_78CF: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x78D2;
         gb_tick(ctx, 12);
@@ -29444,7 +29444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78D2: L_78D2: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_call(ctx, 0x1506, 0x78D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[154] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -29452,7 +29452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78D5: L_78D5: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x78D8;
         gb_tick(ctx, 12);
@@ -29461,7 +29461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78D8: L_78D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29471,7 +29471,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78D9: L_78D9: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x78DB;
         gb_tick(ctx, 8);
@@ -29480,7 +29480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78DB: L_78DB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x78DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29488,7 +29488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78DC: L_78DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29498,7 +29498,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x78DF;
         gb_tick(ctx, 8);
@@ -29507,7 +29507,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78DF: L_78DF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x78E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29515,7 +29515,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29525,7 +29525,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78E1: L_78E1: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x78E3;
         gb_tick(ctx, 8);
@@ -29534,7 +29534,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78E3: L_78E3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -29544,7 +29544,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD HL,0xC2FD
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->hl = 0xC2FD;
         ctx->pc = 0x78E7;
         gb_tick(ctx, 12);
@@ -29553,7 +29553,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78E7: L_78E7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x78EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29561,7 +29561,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78EA: L_78EA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->c = ctx->a;
         ctx->pc = 0x78EB;
         gb_tick(ctx, 4);
@@ -29570,7 +29570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78EB: L_78EB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29580,7 +29580,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // SUB C
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x78ED;
         gb_tick(ctx, 4);
@@ -29589,7 +29589,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78ED: L_78ED: {
         // LD E,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->e = ctx->a;
         ctx->pc = 0x78EE;
         gb_tick(ctx, 4);
@@ -29598,7 +29598,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78EE: L_78EE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x78EF;
@@ -29607,7 +29607,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78EF: L_78EF: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x78F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29615,7 +29615,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78F2: L_78F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->c = ctx->a;
         ctx->pc = 0x78F3;
         gb_tick(ctx, 4);
@@ -29624,7 +29624,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78F3: L_78F3: {
         // POP AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -29637,7 +29637,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78F4: L_78F4: {
         // LD A,(0xC2FE)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FE, 16);
         ctx->pc = 0x78F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29645,7 +29645,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78F7: L_78F7: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x78F8;
         gb_tick(ctx, 4);
@@ -29654,7 +29654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78F8: L_78F8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->d = ctx->a;
         ctx->pc = 0x78F9;
         gb_tick(ctx, 4);
@@ -29663,7 +29663,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78F9: L_78F9: {
         // LD A,E
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = ctx->e;
         ctx->pc = 0x78FA;
         gb_tick(ctx, 4);
@@ -29672,7 +29672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78FA: L_78FA: {
         // SRL D
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x78FC;
         gb_tick(ctx, 8);
@@ -29681,7 +29681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78FC: L_78FC: {
         // RRA
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_rra(ctx);
         ctx->pc = 0x78FD;
         gb_tick(ctx, 4);
@@ -29690,7 +29690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78FD: L_78FD: {
         // SRL D
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x78FF;
         gb_tick(ctx, 8);
@@ -29699,7 +29699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x78FF: L_78FF: {
         // RRA
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_rra(ctx);
         ctx->pc = 0x7900;
         gb_tick(ctx, 4);
@@ -29708,7 +29708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7900: L_7900: {
         // SRL D
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x7902;
         gb_tick(ctx, 8);
@@ -29717,7 +29717,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7902: L_7902: {
         // RRA
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_rra(ctx);
         ctx->pc = 0x7903;
         gb_tick(ctx, 4);
@@ -29726,7 +29726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7903: L_7903: {
         // SRL D
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x7905;
         gb_tick(ctx, 8);
@@ -29735,7 +29735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7905: L_7905: {
         // RRA
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_rra(ctx);
         ctx->pc = 0x7906;
         gb_tick(ctx, 4);
@@ -29744,7 +29744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7906: L_7906: {
         // LD HL,0xDCD5
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->hl = 0xDCD5;
         ctx->pc = 0x7909;
         gb_tick(ctx, 12);
@@ -29753,7 +29753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7909: L_7909: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_call(ctx, 0x1506, 0x790C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[154] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -29761,7 +29761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x790C: L_790C: {
         // LD HL,0xDCD5
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         ctx->hl = 0xDCD5;
         ctx->pc = 0x790F;
         gb_tick(ctx, 12);
@@ -29770,7 +29770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x790F: L_790F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29780,7 +29780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7910: L_7910: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x7912;
         gb_tick(ctx, 8);
@@ -29789,7 +29789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7912: L_7912: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7913;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29797,7 +29797,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7913: L_7913: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29807,7 +29807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7914: L_7914: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x7916;
         gb_tick(ctx, 8);
@@ -29816,7 +29816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7916: L_7916: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29824,7 +29824,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29834,7 +29834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x7918: L_7918: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x791A;
         gb_tick(ctx, 8);
@@ -29843,7 +29843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -29853,7 +29853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x791B: L_791B: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_call(ctx, 0x1AB5, 0x791E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
@@ -29861,7 +29861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x791E: L_791E: {
         // RET
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -162,7 +162,7 @@ static void actor_logic_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67D6: L_67D6: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x67D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -170,7 +170,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67D8: L_67D8: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x67DA;
         gb_tick(ctx, 8);
@@ -179,7 +179,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67DA: L_67DA: {
         // JP Z,0x68AF
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68AF, 16);
             return;
@@ -190,7 +190,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67DD: L_67DD: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x67E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -198,7 +198,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E0: L_67E0: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67E1;
         gb_tick(ctx, 4);
@@ -207,7 +207,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E1: L_67E1: {
         // JP NZ,0x694B
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x694B, 16);
             return;
@@ -218,7 +218,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E4: L_67E4: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x67E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -226,7 +226,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E7: L_67E7: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67E8;
         gb_tick(ctx, 4);
@@ -235,7 +235,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E8: L_67E8: {
         // JP NZ,0x6B12
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B12, 16);
             return;
@@ -246,7 +246,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67EB: L_67EB: {
         // LD A,(0xDF68)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF68, 16);
         ctx->pc = 0x67EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -254,7 +254,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67EE: L_67EE: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x67F0;
         gb_tick(ctx, 8);
@@ -263,7 +263,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F0: L_67F0: {
         // JP NZ,0x6B22
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B22, 16);
             return;
@@ -274,7 +274,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F3: L_67F3: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x67F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -282,7 +282,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F6: L_67F6: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67F7;
         gb_tick(ctx, 4);
@@ -291,7 +291,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F7: L_67F7: {
         // JP NZ,0x6913
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6913, 16);
             return;
@@ -302,7 +302,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FA: L_67FA: {
         // LD A,(0xDFB4)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
         ctx->pc = 0x67FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -310,7 +310,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FD: L_67FD: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67FE;
         gb_tick(ctx, 4);
@@ -319,7 +319,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FE: L_67FE: {
         // JP NZ,0x693C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x693C, 16);
             return;
@@ -330,7 +330,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6801: L_6801: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x6804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -338,7 +338,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6804: L_6804: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6805;
         gb_tick(ctx, 4);
@@ -347,7 +347,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6805: L_6805: {
         // JP NZ,0x69EA
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69EA, 16);
             return;
@@ -358,7 +358,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6808: L_6808: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x680B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -366,7 +366,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680B: L_680B: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x680C;
         gb_tick(ctx, 4);
@@ -375,7 +375,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680C: L_680C: {
         // JP NZ,0x6A96
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A96, 16);
             return;
@@ -386,7 +386,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680F: L_680F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6811;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -394,7 +394,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6811: L_6811: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x6813;
         gb_tick(ctx, 8);
@@ -403,7 +403,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6813: L_6813: {
         // JP Z,0x6CF8
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CF8, 16);
             return;
@@ -414,7 +414,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6816: L_6816: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6818;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -422,7 +422,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6818: L_6818: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6819;
         gb_tick(ctx, 4);
@@ -431,11 +431,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6819: L_6819: {
         // JP NZ,0x6830
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6830, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
             return;
         }
         gbrt_timed_jump(ctx, 0x681C, 12);
@@ -444,7 +444,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681C: L_681C: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
         ctx->pc = 0x681E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -452,7 +452,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681E: L_681E: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x681F;
         gb_tick(ctx, 4);
@@ -461,11 +461,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681F: L_681F: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6830, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
             return;
         }
         gbrt_timed_jump(ctx, 0x6821, 8);
@@ -474,7 +474,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6821: L_6821: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x04;
         ctx->pc = 0x6823;
         gb_tick(ctx, 8);
@@ -483,7 +483,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6823: L_6823: {
         // RST 10H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_rst(ctx, 0x0010, 0x6824);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -491,7 +491,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6824: L_6824: {
         // LD A,0x1B
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x1B;
         ctx->pc = 0x6826;
         gb_tick(ctx, 8);
@@ -500,7 +500,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6826: L_6826: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -508,7 +508,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6828: L_6828: {
         // XOR A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6829;
         gb_tick(ctx, 4);
@@ -517,7 +517,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6829: L_6829: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x682B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -525,7 +525,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x682B: L_682B: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x80;
         ctx->pc = 0x682D;
         gb_tick(ctx, 8);
@@ -534,7 +534,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x682D: L_682D: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -542,7 +542,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6830: L_6830: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
         ctx->pc = 0x6833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -550,7 +550,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6833: L_6833: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6835;
         gb_tick(ctx, 8);
@@ -559,11 +559,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6835: L_6835: {
         // JP Z,0x687D
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x687D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6838, 12);
@@ -572,7 +572,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6838: L_6838: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x683A;
         gb_tick(ctx, 8);
@@ -581,7 +581,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x683A: L_683A: {
         // JP Z,0x6A32
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A32, 16);
             return;
@@ -592,7 +592,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x683D: L_683D: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x6840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -600,7 +600,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6840: L_6840: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6841;
         gb_tick(ctx, 4);
@@ -609,7 +609,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6841: L_6841: {
         // JP NZ,0x6B31
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B31, 16);
             return;
@@ -620,7 +620,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6844: L_6844: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x6847;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -628,7 +628,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6847: L_6847: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6848;
         gb_tick(ctx, 4);
@@ -637,11 +637,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6848: L_6848: {
         // JP NZ,0x6876
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6876, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
             return;
         }
         gbrt_timed_jump(ctx, 0x684B, 12);
@@ -650,7 +650,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684B: L_684B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x684D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -658,7 +658,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684D: L_684D: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x684E;
         gb_tick(ctx, 4);
@@ -667,7 +667,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684E: L_684E: {
         // JP NZ,0x6B0C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B0C, 16);
             return;
@@ -678,7 +678,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6851: L_6851: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6854;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -686,7 +686,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6854: L_6854: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6855;
         gb_tick(ctx, 4);
@@ -695,7 +695,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6855: L_6855: {
         // JP NZ,0x6B64
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B64, 16);
             return;
@@ -706,7 +706,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6858: L_6858: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x685A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -714,7 +714,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685A: L_685A: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x685C;
         gb_tick(ctx, 8);
@@ -723,11 +723,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685C: L_685C: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
             return;
         }
         gbrt_timed_jump(ctx, 0x685E, 8);
@@ -736,7 +736,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685E: L_685E: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x6860;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -744,7 +744,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6860: L_6860: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6862;
         gb_tick(ctx, 8);
@@ -753,11 +753,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6862: L_6862: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
             return;
         }
         gbrt_timed_jump(ctx, 0x6864, 8);
@@ -766,7 +766,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6864: L_6864: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6866;
         gb_tick(ctx, 8);
@@ -775,11 +775,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6866: L_6866: {
         // JR NZ,41
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6891, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
             return;
         }
         gbrt_timed_jump(ctx, 0x6868, 8);
@@ -788,7 +788,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6868: L_6868: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x686B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -796,7 +796,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686B: L_686B: {
         // AND A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x686C;
         gb_tick(ctx, 4);
@@ -805,11 +805,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686C: L_686C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6872, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6872) == 0x03) goto L_6872;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6872) == 0x03) goto L_6872;
             return;
         }
         gbrt_timed_jump(ctx, 0x686E, 8);
@@ -818,35 +818,35 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // CALL 0x6C7D
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x6C7D, 0x6871);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[577] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
+        if (!off[597] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
         return;
     }
     case 0x6871: L_6871: {
         // RET
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6872: L_6872: {
         // CALL 0x6C0E
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x6C0E, 0x6875);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[576] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
+        if (!off[596] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
         return;
     }
     case 0x6875: L_6875: {
         // RET
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6876: L_6876: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x6879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -854,21 +854,21 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6879: L_6879: {
         // CALL 0x6BCF
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x6BCF, 0x687C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[466] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
+        if (!off[486] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
         return;
     }
     case 0x687C: L_687C: {
         // RET
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x687D: L_687D: {
         // LD C,0x15
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->c = 0x15;
         ctx->pc = 0x687F;
         gb_tick(ctx, 8);
@@ -877,15 +877,15 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x687F: L_687F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x6CBF, 0x6882);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6882: L_6882: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->b = 0x00;
         ctx->pc = 0x6884;
         gb_tick(ctx, 8);
@@ -894,7 +894,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6884: L_6884: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -902,7 +902,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6886: L_6886: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6888;
         gb_tick(ctx, 8);
@@ -911,11 +911,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6888: L_6888: {
         // JP Z,0x688D
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x688D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
             return;
         }
         gbrt_timed_jump(ctx, 0x688B, 12);
@@ -924,7 +924,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688B: L_688B: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->b = 0x10;
         ctx->pc = 0x688D;
         gb_tick(ctx, 8);
@@ -933,7 +933,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = ctx->b;
         ctx->pc = 0x688E;
         gb_tick(ctx, 4);
@@ -942,7 +942,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688E: L_688E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6890;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -950,13 +950,13 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6890: L_6890: {
         // RET
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6891: L_6891: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6894;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -964,7 +964,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6894: L_6894: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6896;
         gb_tick(ctx, 8);
@@ -973,7 +973,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6896: L_6896: {
         // RET Z
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -984,15 +984,15 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6897: L_6897: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x6CD9, 0x689A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x689A: L_689A: {
         // RET NC
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1003,7 +1003,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // LD A,0x2F
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x2F;
         ctx->pc = 0x689D;
         gb_tick(ctx, 8);
@@ -1012,7 +1012,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689D: L_689D: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x689F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1020,7 +1020,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689F: L_689F: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x00;
         ctx->pc = 0x68A1;
         gb_tick(ctx, 8);
@@ -1029,7 +1029,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x68A1: L_68A1: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x68A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1037,10 +1037,10 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x68A3: L_68A3: {
         // JP 0x67D6
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_jump(ctx, 0x67D6, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[555] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
+        if (!off[575] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
         return;
     }
     }
@@ -1068,7 +1068,7 @@ static void scene17_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x68AF: L_68AF: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x68B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1076,7 +1076,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B2: L_68B2: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x68B4;
         gb_tick(ctx, 8);
@@ -1085,7 +1085,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B4: L_68B4: {
         // RET Z
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1096,7 +1096,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B5: L_68B5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x68B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1104,7 +1104,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B8: L_68B8: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x68BA;
         gb_tick(ctx, 8);
@@ -1113,11 +1113,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BA: L_68BA: {
         // JP NZ,0x68D9
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68D9, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x68D9) == 0x03) goto L_68D9;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x68D9) == 0x03) goto L_68D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x68BD, 12);
@@ -1126,7 +1126,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BD: L_68BD: {
         // LD C,0x24
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->c = 0x24;
         ctx->pc = 0x68BF;
         gb_tick(ctx, 8);
@@ -1135,15 +1135,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BF: L_68BF: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x6CBF, 0x68C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68C2: L_68C2: {
         // RET C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1154,7 +1154,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C3: L_68C3: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->c = 0x00;
         ctx->pc = 0x68C5;
         gb_tick(ctx, 8);
@@ -1163,7 +1163,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C5: L_68C5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x68C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1171,7 +1171,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C7: L_68C7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x68C9;
         gb_tick(ctx, 8);
@@ -1180,11 +1180,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C9: L_68C9: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x68CD) == 0x03) goto L_68CD;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x68CD) == 0x03) goto L_68CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x68CB, 8);
@@ -1193,7 +1193,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->c = 0x01;
         ctx->pc = 0x68CD;
         gb_tick(ctx, 8);
@@ -1202,7 +1202,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CD: L_68CD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x68CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1210,7 +1210,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->b = ctx->a;
         ctx->pc = 0x68D0;
         gb_tick(ctx, 4);
@@ -1219,7 +1219,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D0: L_68D0: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x68D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1227,7 +1227,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D2: L_68D2: {
         // OR B
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x68D3;
         gb_tick(ctx, 4);
@@ -1236,7 +1236,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D3: L_68D3: {
         // OR C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x68D4;
         gb_tick(ctx, 4);
@@ -1245,7 +1245,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D4: L_68D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1256,7 +1256,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D5: L_68D5: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x35B5, 0x68D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1264,13 +1264,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D8: L_68D8: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x68D9: L_68D9: {
         // LD C,0x25
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->c = 0x25;
         ctx->pc = 0x68DB;
         gb_tick(ctx, 8);
@@ -1279,15 +1279,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x6CBF, 0x68DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68DE: L_68DE: {
         // RET C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1298,19 +1298,19 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x6CD9, 0x68E2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x68E2: L_68E2: {
         // JP NC,0x68EE
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x68EE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x68EE) == 0x03) goto L_68EE;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x68EE) == 0x03) goto L_68EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x68E5, 12);
@@ -1319,7 +1319,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68E5: L_68E5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x68E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1327,7 +1327,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68E8: L_68E8: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x68EA;
         gb_tick(ctx, 8);
@@ -1336,7 +1336,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68EA: L_68EA: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x68ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1344,13 +1344,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68ED: L_68ED: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x68EE: L_68EE: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x68F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1358,7 +1358,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F0: L_68F0: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x68F2;
         gb_tick(ctx, 8);
@@ -1367,7 +1367,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F2: L_68F2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1378,7 +1378,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F3: L_68F3: {
         // LD HL,0x5144
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->hl = 0x5144;
         ctx->pc = 0x68F6;
         gb_tick(ctx, 12);
@@ -1387,7 +1387,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F6: L_68F6: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x68F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1395,7 +1395,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F8: L_68F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x68FA;
         gb_tick(ctx, 8);
@@ -1404,7 +1404,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FA: L_68FA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x68FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1412,7 +1412,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x68FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1420,7 +1420,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FE: L_68FE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6900;
         gb_tick(ctx, 8);
@@ -1429,7 +1429,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6900: L_6900: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6902;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1437,7 +1437,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6902: L_6902: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6904;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1445,7 +1445,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6904: L_6904: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6906;
         gb_tick(ctx, 8);
@@ -1454,7 +1454,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6906: L_6906: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6908;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1462,7 +1462,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6908: L_6908: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x690A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1470,7 +1470,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690A: L_690A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x690C;
         gb_tick(ctx, 8);
@@ -1479,7 +1479,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690C: L_690C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x690E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1487,7 +1487,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690E: L_690E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_rst(ctx, 0x0008, 0x690F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1495,13 +1495,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6912: L_6912: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6913: L_6913: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6915;
         gb_tick(ctx, 8);
@@ -1510,7 +1510,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6915: L_6915: {
         // LD C,0x1F
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         ctx->c = 0x1F;
         ctx->pc = 0x6917;
         gb_tick(ctx, 8);
@@ -1519,11 +1519,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6917: L_6917: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[557] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x6919, 8);
@@ -1532,7 +1532,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6919: L_6919: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x691B;
         gb_tick(ctx, 8);
@@ -1541,7 +1541,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691B: L_691B: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         ctx->c = 0x20;
         ctx->pc = 0x691D;
         gb_tick(ctx, 8);
@@ -1550,11 +1550,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691D: L_691D: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[557] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            if (!off[577] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x691F, 8);
@@ -1563,7 +1563,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691F: L_691F: {
         // LD C,0x21
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         ctx->c = 0x21;
         ctx->pc = 0x6921;
         gb_tick(ctx, 8);
@@ -1572,15 +1572,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6921: L_6921: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_call(ctx, 0x6CBF, 0x6924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6924: L_6924: {
         // RET C
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1591,7 +1591,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6925: L_6925: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_call(ctx, 0x35B5, 0x6928);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1599,7 +1599,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6928: L_6928: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x692A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1607,7 +1607,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692A: L_692A: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x692C;
         gb_tick(ctx, 8);
@@ -1616,7 +1616,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692C: L_692C: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x692E;
         gb_tick(ctx, 8);
@@ -1625,7 +1625,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692E: L_692E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1636,7 +1636,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692F: L_692F: {
         // XOR A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6930;
         gb_tick(ctx, 4);
@@ -1645,7 +1645,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6930: L_6930: {
         // LD (0xDF6B),A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
         ctx->pc = 0x6933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1653,21 +1653,21 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6933: L_6933: {
         // RET
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6934: L_6934: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_call(ctx, 0x6CBF, 0x6937);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6937: L_6937: {
         // RET C
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1678,7 +1678,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6938: L_6938: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_call(ctx, 0x35B5, 0x693B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1686,13 +1686,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x693B: L_693B: {
         // RET
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x693C: L_693C: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x693F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1700,7 +1700,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x693F: L_693F: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6941;
         gb_tick(ctx, 8);
@@ -1709,11 +1709,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6941: L_6941: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(578);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x694A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[558] && gb_rom_bank_of(ctx, 0x694A) == 0x03) goto L_694A;
+            if (!off[578] && gb_rom_bank_of(ctx, 0x694A) == 0x03) goto L_694A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6943, 8);
@@ -1722,7 +1722,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6943: L_6943: {
         // LD BC,0x0035
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(578);
         ctx->bc = 0x0035;
         ctx->pc = 0x6946;
         gb_tick(ctx, 12);
@@ -1731,27 +1731,27 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6946: L_6946: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_call(ctx, 0x6CB4, 0x6949);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[569] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x6949: L_6949: {
         // RET
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x694A: L_694A: {
         // RET
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x694B: L_694B: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x694E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1759,7 +1759,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x694E: L_694E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6950;
         gb_tick(ctx, 8);
@@ -1768,7 +1768,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6950: L_6950: {
         // RET Z
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1779,7 +1779,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6951: L_6951: {
         // LD A,(0xDEE9)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
         ctx->pc = 0x6954;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1787,7 +1787,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6954: L_6954: {
         // AND A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6955;
         gb_tick(ctx, 4);
@@ -1796,11 +1796,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6955: L_6955: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6961, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6961) == 0x03) goto L_6961;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x6961) == 0x03) goto L_6961;
             return;
         }
         gbrt_timed_jump(ctx, 0x6957, 8);
@@ -1809,7 +1809,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6957: L_6957: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = 0x30;
         ctx->pc = 0x6959;
         gb_tick(ctx, 8);
@@ -1818,7 +1818,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x695B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1826,7 +1826,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x695B: L_695B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x40;
         ctx->pc = 0x695D;
         gb_tick(ctx, 8);
@@ -1835,21 +1835,21 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x695D: L_695D: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x6CBF, 0x6960);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6960: L_6960: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6961: L_6961: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x6964;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1857,7 +1857,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6964: L_6964: {
         // AND A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6965;
         gb_tick(ctx, 4);
@@ -1866,11 +1866,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6965: L_6965: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6983, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6983) == 0x03) goto L_6983;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x6983) == 0x03) goto L_6983;
             return;
         }
         gbrt_timed_jump(ctx, 0x6967, 8);
@@ -1879,7 +1879,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6967: L_6967: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6969;
         gb_tick(ctx, 8);
@@ -1888,11 +1888,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6969: L_6969: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6979, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
             return;
         }
         gbrt_timed_jump(ctx, 0x696B, 8);
@@ -1901,7 +1901,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696B: L_696B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x696D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1909,7 +1909,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696D: L_696D: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x696F;
         gb_tick(ctx, 8);
@@ -1918,11 +1918,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696F: L_696F: {
         // JR C,4
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6975, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6975) == 0x03) goto L_6975;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x6975) == 0x03) goto L_6975;
             return;
         }
         gbrt_timed_jump(ctx, 0x6971, 8);
@@ -1931,7 +1931,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6971: L_6971: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6973;
         gb_tick(ctx, 8);
@@ -1940,11 +1940,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6973: L_6973: {
         // JR C,4
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6979, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
             return;
         }
         gbrt_timed_jump(ctx, 0x6975, 8);
@@ -1953,7 +1953,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6975: L_6975: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x40;
         ctx->pc = 0x6977;
         gb_tick(ctx, 8);
@@ -1962,15 +1962,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6977: L_6977: {
         // JR 2
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_jump(ctx, 0x697B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x697B) == 0x03) goto L_697B;
+        if (!off[579] && gb_rom_bank_of(ctx, 0x697B) == 0x03) goto L_697B;
         return;
     }
     case 0x6979: L_6979: {
         // LD C,0x17
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x17;
         ctx->pc = 0x697B;
         gb_tick(ctx, 8);
@@ -1979,15 +1979,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x697B: L_697B: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x6CBF, 0x697E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x697E: L_697E: {
         // RET C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1998,7 +1998,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x697F: L_697F: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x35B5, 0x6982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2006,13 +2006,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6982: L_6982: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6983: L_6983: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2020,7 +2020,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6985: L_6985: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x6987;
         gb_tick(ctx, 8);
@@ -2029,11 +2029,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6987: L_6987: {
         // JR Z,65
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6989, 8);
@@ -2042,7 +2042,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6989: L_6989: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x698B;
         gb_tick(ctx, 8);
@@ -2051,11 +2051,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698B: L_698B: {
         // JR Z,61
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x698D, 8);
@@ -2064,7 +2064,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698D: L_698D: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x698F;
         gb_tick(ctx, 8);
@@ -2073,11 +2073,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698F: L_698F: {
         // JR Z,57
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6991, 8);
@@ -2086,7 +2086,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6991: L_6991: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x6993;
         gb_tick(ctx, 8);
@@ -2095,11 +2095,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6993: L_6993: {
         // JR Z,53
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6995, 8);
@@ -2108,7 +2108,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6995: L_6995: {
         // AND A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6996;
         gb_tick(ctx, 4);
@@ -2117,11 +2117,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6996: L_6996: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6998, 8);
@@ -2130,7 +2130,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6998: L_6998: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x699A;
         gb_tick(ctx, 8);
@@ -2139,11 +2139,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699A: L_699A: {
         // JR C,46
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x699C, 8);
@@ -2152,7 +2152,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699C: L_699C: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x699E;
         gb_tick(ctx, 8);
@@ -2161,11 +2161,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699E: L_699E: {
         // JR C,4
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x69A0, 8);
@@ -2174,7 +2174,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A0: L_69A0: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x69A2;
         gb_tick(ctx, 8);
@@ -2183,11 +2183,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A2: L_69A2: {
         // JR C,18
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69B6) == 0x03) goto L_69B6;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69B6) == 0x03) goto L_69B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x69A4, 8);
@@ -2196,7 +2196,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A4: L_69A4: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x69A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2204,7 +2204,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A6: L_69A6: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x69A8;
         gb_tick(ctx, 8);
@@ -2213,11 +2213,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A8: L_69A8: {
         // JR C,32
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x69AA, 8);
@@ -2226,7 +2226,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AA: L_69AA: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x38;
         ctx->pc = 0x69AC;
         gb_tick(ctx, 8);
@@ -2235,7 +2235,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AC: L_69AC: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->b = 0x12;
         ctx->pc = 0x69AE;
         gb_tick(ctx, 8);
@@ -2244,15 +2244,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AE: L_69AE: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x6CB4, 0x69B1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[569] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69B1: L_69B1: {
         // RET C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2263,7 +2263,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B2: L_69B2: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x35B5, 0x69B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2271,13 +2271,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B5: L_69B5: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x69B6: L_69B6: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x38;
         ctx->pc = 0x69B8;
         gb_tick(ctx, 8);
@@ -2286,7 +2286,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B8: L_69B8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->b = 0x12;
         ctx->pc = 0x69BA;
         gb_tick(ctx, 8);
@@ -2295,15 +2295,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69BA: L_69BA: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x6CB4, 0x69BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[569] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69BD: L_69BD: {
         // RET C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2314,7 +2314,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69BE: L_69BE: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x35B5, 0x69C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2322,7 +2322,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C1: L_69C1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2330,7 +2330,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C3: L_69C3: {
         // CP 0x73
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x73);
         ctx->pc = 0x69C5;
         gb_tick(ctx, 8);
@@ -2339,7 +2339,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C5: L_69C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2350,7 +2350,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C6: L_69C6: {
         // CALL 0x2B5A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x2B5A, 0x69C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
@@ -2358,13 +2358,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C9: L_69C9: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x69CA: L_69CA: {
         // LD C,0x3F
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->c = 0x3F;
         ctx->pc = 0x69CC;
         gb_tick(ctx, 8);
@@ -2373,15 +2373,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69CC: L_69CC: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x6CBF, 0x69CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x69CF: L_69CF: {
         // RET C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2392,7 +2392,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D0: L_69D0: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x35B5, 0x69D3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2400,7 +2400,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D3: L_69D3: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2408,7 +2408,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D5: L_69D5: {
         // CP 0x93
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x93);
         ctx->pc = 0x69D7;
         gb_tick(ctx, 8);
@@ -2417,7 +2417,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D7: L_69D7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2428,7 +2428,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D8: L_69D8: {
         // CALL 0x2B5A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x2B5A, 0x69DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
@@ -2436,7 +2436,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69DB: L_69DB: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2472,7 +2472,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x69EA: L_69EA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x69ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2480,7 +2480,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69ED: L_69ED: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x69EF;
         gb_tick(ctx, 8);
@@ -2489,7 +2489,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69EF: L_69EF: {
         // RET Z
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2500,7 +2500,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F0: L_69F0: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2508,7 +2508,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F2: L_69F2: {
         // SWAP A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x69F4;
         gb_tick(ctx, 8);
@@ -2517,7 +2517,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F4: L_69F4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x69F6;
         gb_tick(ctx, 8);
@@ -2526,7 +2526,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F6: L_69F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->b = ctx->a;
         ctx->pc = 0x69F7;
         gb_tick(ctx, 4);
@@ -2535,7 +2535,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F7: L_69F7: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x69FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2543,7 +2543,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FA: L_69FA: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x69FC;
         gb_tick(ctx, 8);
@@ -2552,11 +2552,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FC: L_69FC: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6A07) == 0x03) goto L_6A07;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x6A07) == 0x03) goto L_6A07;
             return;
         }
         gbrt_timed_jump(ctx, 0x69FE, 8);
@@ -2565,7 +2565,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FE: L_69FE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = ctx->b;
         ctx->pc = 0x69FF;
         gb_tick(ctx, 4);
@@ -2574,7 +2574,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FF: L_69FF: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6A01;
         gb_tick(ctx, 8);
@@ -2583,11 +2583,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A01: L_6A01: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A20, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A03, 8);
@@ -2596,7 +2596,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A03: L_6A03: {
         // LD C,0x22
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->c = 0x22;
         ctx->pc = 0x6A05;
         gb_tick(ctx, 8);
@@ -2605,15 +2605,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A05: L_6A05: {
         // JR 12
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_jump(ctx, 0x6A13, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[560] && gb_rom_bank_of(ctx, 0x6A13) == 0x03) goto L_6A13;
+        if (!off[580] && gb_rom_bank_of(ctx, 0x6A13) == 0x03) goto L_6A13;
         return;
     }
     case 0x6A07: L_6A07: {
         // LD A,B
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = ctx->b;
         ctx->pc = 0x6A08;
         gb_tick(ctx, 4);
@@ -2622,7 +2622,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A08: L_6A08: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x6A0A;
         gb_tick(ctx, 8);
@@ -2631,7 +2631,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0A: L_6A0A: {
         // JP Z,0x6A53
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A53, 16);
             return;
@@ -2642,7 +2642,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0D: L_6A0D: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6A0F;
         gb_tick(ctx, 8);
@@ -2651,11 +2651,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0F: L_6A0F: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A20, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A11, 8);
@@ -2664,7 +2664,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A11: L_6A11: {
         // LD C,0x23
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->c = 0x23;
         ctx->pc = 0x6A13;
         gb_tick(ctx, 8);
@@ -2673,15 +2673,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A13: L_6A13: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A16: L_6A16: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2692,7 +2692,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A17: L_6A17: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x35B5, 0x6A1A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2700,7 +2700,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1A: L_6A1A: {
         // XOR A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A1B;
         gb_tick(ctx, 4);
@@ -2709,7 +2709,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1B: L_6A1B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2717,7 +2717,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1D: L_6A1D: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x6A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2725,13 +2725,13 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1F: L_6A1F: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A20: L_6A20: {
         // XOR A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A21;
         gb_tick(ctx, 4);
@@ -2740,7 +2740,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A21: L_6A21: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6A23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2748,7 +2748,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A23: L_6A23: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6A25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2756,7 +2756,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A25: L_6A25: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x6A28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2764,7 +2764,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A28: L_6A28: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         ctx->c = 0x2F;
         ctx->pc = 0x6A2A;
         gb_tick(ctx, 8);
@@ -2773,15 +2773,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A2A: L_6A2A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A2D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A2D: L_6A2D: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2792,7 +2792,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A2E: L_6A2E: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x35B5, 0x6A31);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2800,13 +2800,13 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A31: L_6A31: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A32: L_6A32: {
         // LD C,0x16
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         ctx->c = 0x16;
         ctx->pc = 0x6A34;
         gb_tick(ctx, 8);
@@ -2815,15 +2815,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A34: L_6A34: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A37);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A37: L_6A37: {
         // RET C
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2834,15 +2834,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A38: L_6A38: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_call(ctx, 0x6CD9, 0x6A3B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6A3B: L_6A3B: {
         // RET NC
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2853,7 +2853,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A3C: L_6A3C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = 0x03;
         ctx->pc = 0x6A3E;
         gb_tick(ctx, 8);
@@ -2862,7 +2862,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A3E: L_6A3E: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x6A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2870,7 +2870,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A41: L_6A41: {
         // RET
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2894,7 +2894,7 @@ static void action_map_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A53: L_6A53: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->b = 0x03;
         ctx->pc = 0x6A55;
         gb_tick(ctx, 8);
@@ -2903,7 +2903,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A55: L_6A55: {
         // CALL 0x34EB
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_call(ctx, 0x34EB, 0x6A58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x34EB) == 0x00) return func_34eb(ctx);
@@ -2911,7 +2911,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A58: L_6A58: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0x03;
         ctx->pc = 0x6A5A;
         gb_tick(ctx, 8);
@@ -2920,7 +2920,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5A: L_6A5A: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x6A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2928,7 +2928,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5D: L_6A5D: {
         // XOR A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A5E;
         gb_tick(ctx, 4);
@@ -2937,7 +2937,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5E: L_6A5E: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x6A61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2945,7 +2945,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A61: L_6A61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_rst(ctx, 0x0008, 0x6A62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2953,7 +2953,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A65: L_6A65: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2961,7 +2961,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LD B,A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->b = ctx->a;
         ctx->pc = 0x6A69;
         gb_tick(ctx, 4);
@@ -2970,7 +2970,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A69: L_6A69: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2980,7 +2980,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // CP B
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6A6B;
         gb_tick(ctx, 4);
@@ -2989,7 +2989,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6B: L_6A6B: {
         // RET C
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3000,7 +3000,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6C: L_6A6C: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x6A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3008,7 +3008,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6F: L_6A6F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3019,7 +3019,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A70: L_6A70: {
         // RET C
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3030,7 +3030,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3038,7 +3038,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A73: L_6A73: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6A75;
         gb_tick(ctx, 8);
@@ -3047,11 +3047,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A75: L_6A75: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[562] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A77, 8);
@@ -3060,7 +3060,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A77: L_6A77: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3068,7 +3068,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A7B;
         gb_tick(ctx, 8);
@@ -3077,7 +3077,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x6A7D;
         gb_tick(ctx, 8);
@@ -3086,7 +3086,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7D: L_6A7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3094,7 +3094,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7F: L_6A7F: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6A81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3102,7 +3102,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6A83;
         gb_tick(ctx, 8);
@@ -3111,7 +3111,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6A85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3119,7 +3119,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A85: L_6A85: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0xC0;
         ctx->pc = 0x6A87;
         gb_tick(ctx, 8);
@@ -3128,7 +3128,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A87: L_6A87: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3136,7 +3136,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A89: L_6A89: {
         // XOR A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A8A;
         gb_tick(ctx, 4);
@@ -3145,7 +3145,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8A: L_6A8A: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3153,7 +3153,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8C: L_6A8C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3161,7 +3161,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8E: L_6A8E: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3169,7 +3169,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0x80;
         ctx->pc = 0x6A92;
         gb_tick(ctx, 8);
@@ -3178,7 +3178,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3186,13 +3186,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A95: L_6A95: {
         // RET
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A96: L_6A96: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A98;
         gb_tick(ctx, 8);
@@ -3201,7 +3201,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A98: L_6A98: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 8);
@@ -3210,11 +3210,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A9C, 8);
@@ -3223,7 +3223,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9C: L_6A9C: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6A9E;
         gb_tick(ctx, 8);
@@ -3232,11 +3232,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ABA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA0, 8);
@@ -3245,7 +3245,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6AA2;
         gb_tick(ctx, 8);
@@ -3254,11 +3254,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA2: L_6AA2: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ACA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA4, 8);
@@ -3267,7 +3267,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA4: L_6AA4: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x6AA6;
         gb_tick(ctx, 8);
@@ -3276,11 +3276,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA6: L_6AA6: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA8, 8);
@@ -3289,13 +3289,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AA9: L_6AA9: {
         // LD C,0x37
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->c = 0x37;
         ctx->pc = 0x6AAB;
         gb_tick(ctx, 8);
@@ -3304,15 +3304,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAB: L_6AAB: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AAE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AAE: L_6AAE: {
         // RET C
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3323,15 +3323,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAF: L_6AAF: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AB2: L_6AB2: {
         // RET NC
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3342,7 +3342,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // XOR A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AB4;
         gb_tick(ctx, 4);
@@ -3351,7 +3351,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB4: L_6AB4: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3359,7 +3359,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB7: L_6AB7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3367,13 +3367,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ABA: L_6ABA: {
         // LD C,0x27
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->c = 0x27;
         ctx->pc = 0x6ABC;
         gb_tick(ctx, 8);
@@ -3382,15 +3382,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ABC: L_6ABC: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x6CBF, 0x6ABF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6ABF: L_6ABF: {
         // RET C
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3401,15 +3401,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC0: L_6AC0: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AC3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AC3: L_6AC3: {
         // RET NC
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3420,7 +3420,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC4: L_6AC4: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = 0x30;
         ctx->pc = 0x6AC6;
         gb_tick(ctx, 8);
@@ -3429,7 +3429,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC6: L_6AC6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3437,13 +3437,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ACA: L_6ACA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6ACC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3451,7 +3451,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACC: L_6ACC: {
         // AND A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6ACD;
         gb_tick(ctx, 4);
@@ -3460,11 +3460,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ACF, 8);
@@ -3473,7 +3473,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = 0x40;
         ctx->pc = 0x6AD1;
         gb_tick(ctx, 8);
@@ -3482,7 +3482,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD1: L_6AD1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3490,15 +3490,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD4: L_6AD4: {
         // JR 16
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_jump(ctx, 0x6AE6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
         return;
     }
     case 0x6AD6: L_6AD6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6AD8;
         gb_tick(ctx, 8);
@@ -3507,7 +3507,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD8: L_6AD8: {
         // LD C,0x29
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->c = 0x29;
         ctx->pc = 0x6ADA;
         gb_tick(ctx, 8);
@@ -3516,11 +3516,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADA: L_6ADA: {
         // JR C,2
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6ADE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ADC, 8);
@@ -3529,7 +3529,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADC: L_6ADC: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->c = 0x28;
         ctx->pc = 0x6ADE;
         gb_tick(ctx, 8);
@@ -3538,15 +3538,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADE: L_6ADE: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AE1: L_6AE1: {
         // RET C
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3557,7 +3557,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE2: L_6AE2: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x35B5, 0x6AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3565,13 +3565,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE5: L_6AE5: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AE6: L_6AE6: {
         // LD C,0x2B
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         ctx->c = 0x2B;
         ctx->pc = 0x6AE8;
         gb_tick(ctx, 8);
@@ -3580,15 +3580,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE8: L_6AE8: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AEB: L_6AEB: {
         // RET C
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3599,15 +3599,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AEF: L_6AEF: {
         // RET NC
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3618,7 +3618,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF0: L_6AF0: {
         // XOR A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AF1;
         gb_tick(ctx, 4);
@@ -3627,7 +3627,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF1: L_6AF1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3635,7 +3635,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF4: L_6AF4: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3664,7 +3664,7 @@ static void air_pose_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B0C: L_6B0C: {
         // LD C,0x19
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(584);
         ctx->c = 0x19;
         ctx->pc = 0x6B0E;
         gb_tick(ctx, 8);
@@ -3673,21 +3673,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B0E: L_6B0E: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[665] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[685] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
         // RET
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B12: L_6B12: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3695,7 +3695,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B15: L_6B15: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B17;
         gb_tick(ctx, 8);
@@ -3704,7 +3704,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B17: L_6B17: {
         // RET Z
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3715,7 +3715,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B18: L_6B18: {
         // LD C,0x1E
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         ctx->c = 0x1E;
         ctx->pc = 0x6B1A;
         gb_tick(ctx, 8);
@@ -3724,15 +3724,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1A: L_6B1A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B1D: L_6B1D: {
         // RET C
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3743,7 +3743,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1E: L_6B1E: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_call(ctx, 0x35B5, 0x6B21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3751,13 +3751,13 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B21: L_6B21: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B22: L_6B22: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3765,7 +3765,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B25: L_6B25: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B27;
         gb_tick(ctx, 8);
@@ -3774,7 +3774,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B27: L_6B27: {
         // RET Z
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3785,7 +3785,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B28: L_6B28: {
         // XOR A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B29;
         gb_tick(ctx, 4);
@@ -3794,7 +3794,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B29: L_6B29: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3802,7 +3802,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2B: L_6B2B: {
         // LD C,0x1B
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         ctx->c = 0x1B;
         ctx->pc = 0x6B2D;
         gb_tick(ctx, 8);
@@ -3811,21 +3811,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2D: L_6B2D: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B30);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B30: L_6B30: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B31: L_6B31: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->c = 0x18;
         ctx->pc = 0x6B33;
         gb_tick(ctx, 8);
@@ -3834,15 +3834,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B33: L_6B33: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B36);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B36: L_6B36: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3850,7 +3850,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B38: L_6B38: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->b = 0x00;
         ctx->pc = 0x6B3A;
         gb_tick(ctx, 8);
@@ -3859,7 +3859,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3A: L_6B3A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x6B3C;
         gb_tick(ctx, 8);
@@ -3868,11 +3868,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3C: L_6B3C: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B3E, 8);
@@ -3881,7 +3881,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3E: L_6B3E: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->b = 0x10;
         ctx->pc = 0x6B40;
         gb_tick(ctx, 8);
@@ -3890,7 +3890,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B40: L_6B40: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x6B42;
         gb_tick(ctx, 8);
@@ -3899,11 +3899,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B42: L_6B42: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B44, 8);
@@ -3912,7 +3912,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B44: L_6B44: {
         // LD B,0x20
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->b = 0x20;
         ctx->pc = 0x6B46;
         gb_tick(ctx, 8);
@@ -3921,7 +3921,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B46: L_6B46: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x6B48;
         gb_tick(ctx, 8);
@@ -3930,11 +3930,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B48: L_6B48: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B4A, 8);
@@ -3943,7 +3943,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4A: L_6B4A: {
         // LD B,0x30
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->b = 0x30;
         ctx->pc = 0x6B4C;
         gb_tick(ctx, 8);
@@ -3952,7 +3952,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4C: L_6B4C: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3960,7 +3960,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4E: L_6B4E: {
         // CP B
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6B4F;
         gb_tick(ctx, 4);
@@ -3969,11 +3969,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4F: L_6B4F: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B51, 8);
@@ -3982,7 +3982,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B51: L_6B51: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3990,7 +3990,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B54: L_6B54: {
         // AND A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6B55;
         gb_tick(ctx, 4);
@@ -3999,11 +3999,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B55: L_6B55: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B57, 8);
@@ -4012,7 +4012,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B57: L_6B57: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = 0x80;
         ctx->pc = 0x6B59;
         gb_tick(ctx, 8);
@@ -4021,7 +4021,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B59: L_6B59: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6B5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4029,7 +4029,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5C: L_6B5C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->b;
         ctx->pc = 0x6B5D;
         gb_tick(ctx, 4);
@@ -4038,7 +4038,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5D: L_6B5D: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4046,7 +4046,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5F: L_6B5F: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4070,7 +4070,7 @@ static void crouch_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B64: L_6B64: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4078,7 +4078,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B67: L_6B67: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6B69;
         gb_tick(ctx, 8);
@@ -4087,11 +4087,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B69: L_6B69: {
         // JP Z,0x6B8F
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
+            if (!off[587] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B6C, 12);
@@ -4100,7 +4100,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6C: L_6B6C: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6B6E;
         gb_tick(ctx, 8);
@@ -4109,11 +4109,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6E: L_6B6E: {
         // JP Z,0x6BA8
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BA8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
+            if (!off[587] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B71, 12);
@@ -4122,7 +4122,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B71: L_6B71: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6B73;
         gb_tick(ctx, 8);
@@ -4131,11 +4131,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B73: L_6B73: {
         // JP Z,0x6B95
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B95, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
+            if (!off[587] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B76, 12);
@@ -4144,7 +4144,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B76: L_6B76: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6B78;
         gb_tick(ctx, 8);
@@ -4153,11 +4153,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B78: L_6B78: {
         // JP NZ,0x6B8E
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[587] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B7B, 12);
@@ -4166,7 +4166,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7B: L_6B7B: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         ctx->c = 0x01;
         ctx->pc = 0x6B7D;
         gb_tick(ctx, 8);
@@ -4175,23 +4175,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7D: L_6B7D: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B80);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[595] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B80: L_6B80: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B83);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B83: L_6B83: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4202,19 +4202,19 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B84: L_6B84: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6CD9, 0x6B87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6B87: L_6B87: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B8E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[587] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B89, 8);
@@ -4223,7 +4223,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B89: L_6B89: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = 0x02;
         ctx->pc = 0x6B8B;
         gb_tick(ctx, 8);
@@ -4232,7 +4232,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8B: L_6B8B: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4240,13 +4240,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8E: L_6B8E: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B8F: L_6B8F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = 0x03;
         ctx->pc = 0x6B91;
         gb_tick(ctx, 8);
@@ -4255,7 +4255,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B91: L_6B91: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4263,13 +4263,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B94: L_6B94: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B95: L_6B95: {
         // LD C,0x05
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         ctx->c = 0x05;
         ctx->pc = 0x6B97;
         gb_tick(ctx, 8);
@@ -4278,23 +4278,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B97: L_6B97: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B9A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[595] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B9A: L_6B9A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B9D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B9D: L_6B9D: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4305,15 +4305,15 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B9E: L_6B9E: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6CD9, 0x6BA1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6BA1: L_6BA1: {
         // RET NC
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4324,7 +4324,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA2: L_6BA2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = 0x00;
         ctx->pc = 0x6BA4;
         gb_tick(ctx, 8);
@@ -4333,7 +4333,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA4: L_6BA4: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4341,13 +4341,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA7: L_6BA7: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6BA8: L_6BA8: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         ctx->c = 0x03;
         ctx->pc = 0x6BAA;
         gb_tick(ctx, 8);
@@ -4356,23 +4356,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BAA: L_6BAA: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6BB5, 0x6BAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[595] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6BAD: L_6BAD: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x6CBF, 0x6BB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6BB0: L_6BB0: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4383,7 +4383,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB1: L_6BB1: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x35B5, 0x6BB4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4391,7 +4391,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB4: L_6BB4: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4414,7 +4414,7 @@ static void scene16_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CF8: L_6CF8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4422,7 +4422,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // AND A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CFB;
         gb_tick(ctx, 4);
@@ -4431,11 +4431,11 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFB: L_6CFB: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CFD, 8);
@@ -4444,7 +4444,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFD: L_6CFD: {
         // LD C,0x2A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         ctx->c = 0x2A;
         ctx->pc = 0x6CFF;
         gb_tick(ctx, 8);
@@ -4453,15 +4453,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFF: L_6CFF: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D02);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D02: L_6D02: {
         // RET C
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4472,7 +4472,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = 0x04;
         ctx->pc = 0x6D05;
         gb_tick(ctx, 8);
@@ -4481,7 +4481,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D05: L_6D05: {
         // CALL 0x35B2
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x35B2, 0x6D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B2) == 0x00) return func_35b2(ctx);
@@ -4489,13 +4489,13 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D09: L_6D09: {
         // LD C,0x1D
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         ctx->c = 0x1D;
         ctx->pc = 0x6D0B;
         gb_tick(ctx, 8);
@@ -4504,15 +4504,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D0B: L_6D0B: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[665] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[685] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4533,7 +4533,7 @@ static void anim_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CB4: L_6CB4: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4541,7 +4541,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB6: L_6CB6: {
         // CP C
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(589);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CB7;
         gb_tick(ctx, 4);
@@ -4550,11 +4550,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB7: L_6CB7: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[570] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CB9, 8);
@@ -4563,7 +4563,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB9: L_6CB9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = ctx->c;
         ctx->pc = 0x6CBA;
         gb_tick(ctx, 4);
@@ -4572,7 +4572,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBA: L_6CBA: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(589);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4580,7 +4580,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBC: L_6CBC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = ctx->b;
         ctx->pc = 0x6CBD;
         gb_tick(ctx, 4);
@@ -4589,15 +4589,15 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBD: L_6CBD: {
         // JR 9
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_jump(ctx, 0x6CC8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
         return;
     }
     case 0x6CBF: L_6CBF: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4605,7 +4605,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC1: L_6CC1: {
         // CP C
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CC2;
         gb_tick(ctx, 4);
@@ -4614,11 +4614,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC2: L_6CC2: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[570] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CC4, 8);
@@ -4627,7 +4627,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC4: L_6CC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = ctx->c;
         ctx->pc = 0x6CC5;
         gb_tick(ctx, 4);
@@ -4636,7 +4636,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC5: L_6CC5: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4644,7 +4644,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC7: L_6CC7: {
         // XOR A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6CC8;
         gb_tick(ctx, 4);
@@ -4653,7 +4653,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC8: L_6CC8: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4661,7 +4661,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCA: L_6CCA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4669,7 +4669,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCD: L_6CCD: {
         // AND A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CCE;
         gb_tick(ctx, 4);
@@ -4678,11 +4678,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCE: L_6CCE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[570] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CD0, 8);
@@ -4691,7 +4691,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD0: L_6CD0: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = 0x80;
         ctx->pc = 0x6CD2;
         gb_tick(ctx, 8);
@@ -4700,7 +4700,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD2: L_6CD2: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4708,7 +4708,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD5: L_6CD5: {
         // SCF
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4719,13 +4719,13 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD6: L_6CD6: {
         // RET
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CD7: L_6CD7: {
         // AND A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD8;
         gb_tick(ctx, 4);
@@ -4734,7 +4734,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD8: L_6CD8: {
         // RET
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4757,7 +4757,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CD9: L_6CD9: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_call(ctx, 0x35B5, 0x6CDC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4765,7 +4765,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4773,7 +4773,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // AND A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(591);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CDF;
         gb_tick(ctx, 4);
@@ -4782,11 +4782,11 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(591);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[571] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE1, 8);
@@ -4795,7 +4795,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE1: L_6CE1: {
         // SCF
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(591);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4806,7 +4806,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE2: L_6CE2: {
         // RET
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4825,7 +4825,7 @@ void func_03_6ce3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CE3: L_6CE3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->c = ctx->a;
         ctx->pc = 0x6CE4;
         gb_tick(ctx, 4);
@@ -4834,7 +4834,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE4: L_6CE4: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x6CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4842,7 +4842,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE6: L_6CE6: {
         // INC A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CE7;
         gb_tick(ctx, 4);
@@ -4851,7 +4851,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE7: L_6CE7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = ctx->c;
         ctx->pc = 0x6CE8;
         gb_tick(ctx, 4);
@@ -4860,7 +4860,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE8: L_6CE8: {
         // RET Z
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4871,7 +4871,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE9: L_6CE9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->l = ctx->a;
         ctx->pc = 0x6CEA;
         gb_tick(ctx, 4);
@@ -4880,7 +4880,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->h = 0x00;
         ctx->pc = 0x6CEC;
         gb_tick(ctx, 8);
@@ -4889,7 +4889,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4897,7 +4897,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CED: L_6CED: {
         // LD DE,0x0068
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->de = 0x0068;
         ctx->pc = 0x6CF0;
         gb_tick(ctx, 12);
@@ -4906,7 +4906,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF0: L_6CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6CF1;
         gb_tick(ctx, 8);
@@ -4915,7 +4915,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF1: L_6CF1: {
         // POP DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4923,7 +4923,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF2: L_6CF2: {
         // BIT 7,(HL)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x6CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4931,7 +4931,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // RET Z
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4942,7 +4942,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF5: L_6CF5: {
         // INC C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6CF6;
         gb_tick(ctx, 4);
@@ -4951,7 +4951,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF6: L_6CF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = ctx->c;
         ctx->pc = 0x6CF7;
         gb_tick(ctx, 4);
@@ -4960,7 +4960,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF7: L_6CF7: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4980,7 +4980,7 @@ static void block_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x71B2: L_71B2: {
         // LD HL,0xFFAA
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->hl = 0xFFAA;
         ctx->pc = 0x71B5;
         gb_tick(ctx, 12);
@@ -4989,7 +4989,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71B5: L_71B5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x71B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4997,7 +4997,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71B6: L_71B6: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5007,7 +5007,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71B7: L_71B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->l = ctx->a;
         ctx->pc = 0x71B8;
         gb_tick(ctx, 4);
@@ -5016,7 +5016,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71B8: L_71B8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x71B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5024,15 +5024,15 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71B9: L_71B9: {
         // CALL 0x7059
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_call(ctx, 0x7059, 0x71BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[640] && gb_rom_bank_of(ctx, 0x7059) == 0x03) return func_03_7059(ctx);
+        if (!off[660] && gb_rom_bank_of(ctx, 0x7059) == 0x03) return func_03_7059(ctx);
         return;
     }
     case 0x71BC: L_71BC: {
         // POP HL
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x71BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5040,7 +5040,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71BD: L_71BD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = ctx->h;
         ctx->pc = 0x71BE;
         gb_tick(ctx, 4);
@@ -5049,7 +5049,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71BE: L_71BE: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x71C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5057,7 +5057,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71C0: L_71C0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = ctx->l;
         ctx->pc = 0x71C1;
         gb_tick(ctx, 4);
@@ -5066,7 +5066,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71C1: L_71C1: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x71C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5074,7 +5074,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71C3: L_71C3: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x71C5;
         gb_tick(ctx, 8);
@@ -5083,7 +5083,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71C5: L_71C5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->c = ctx->a;
         ctx->pc = 0x71C6;
         gb_tick(ctx, 4);
@@ -5092,7 +5092,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71C6: L_71C6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = ctx->h;
         ctx->pc = 0x71C7;
         gb_tick(ctx, 4);
@@ -5101,7 +5101,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71C7: L_71C7: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x71C9;
         gb_tick(ctx, 8);
@@ -5110,7 +5110,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71C9: L_71C9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = ctx->a;
         ctx->pc = 0x71CA;
         gb_tick(ctx, 4);
@@ -5119,7 +5119,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71CA: L_71CA: {
         // LD E,0x04
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->e = 0x04;
         ctx->pc = 0x71CC;
         gb_tick(ctx, 8);
@@ -5128,7 +5128,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71CC: L_71CC: {
         // SRL B
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x71CE;
         gb_tick(ctx, 8);
@@ -5137,7 +5137,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71CE: L_71CE: {
         // RR C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x71D0;
         gb_tick(ctx, 8);
@@ -5146,7 +5146,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71D0: L_71D0: {
         // DEC E
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x71D1;
         gb_tick(ctx, 4);
@@ -5155,11 +5155,11 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71D1: L_71D1: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x71CC) == 0x03) goto L_71CC;
+            if (!off[593] && gb_rom_bank_of(ctx, 0x71CC) == 0x03) goto L_71CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x71D3, 8);
@@ -5168,7 +5168,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71D3: L_71D3: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x71D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5176,7 +5176,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71D5: L_71D5: {
         // CP C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x71D6;
         gb_tick(ctx, 4);
@@ -5185,7 +5185,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71D6: L_71D6: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71D9, 12);
             return;
@@ -5196,13 +5196,13 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x71D8: L_71D8: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7246: L_7246: {
         // RST 08H
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_rst(ctx, 0x0008, 0x7247);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -5210,7 +5210,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x724A: L_724A: {
         // POP HL
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x724B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5218,7 +5218,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x724B: L_724B: {
         // DEC HL
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x724C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5226,7 +5226,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x724C: L_724C: {
         // DEC HL
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x724D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5234,7 +5234,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x724D: L_724D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x724E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5242,7 +5242,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x724E: L_724E: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -5254,7 +5254,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7250: L_7250: {
         // LD A,L
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = ctx->l;
         ctx->pc = 0x7251;
         gb_tick(ctx, 4);
@@ -5263,7 +5263,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7251: L_7251: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x7253;
         gb_tick(ctx, 8);
@@ -5272,7 +5272,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7253: L_7253: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->l = ctx->a;
         ctx->pc = 0x7254;
         gb_tick(ctx, 4);
@@ -5281,7 +5281,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7254: L_7254: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -5291,7 +5291,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7256: L_7256: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x01;
         ctx->pc = 0x7258;
         gb_tick(ctx, 8);
@@ -5300,7 +5300,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7258: L_7258: {
         // LD (0xDFA8),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
         ctx->pc = 0x725B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5308,7 +5308,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x725B: L_725B: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x725D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5316,7 +5316,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x725D: L_725D: {
         // CP B
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x725E;
         gb_tick(ctx, 4);
@@ -5325,11 +5325,11 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x725E: L_725E: {
         // JR C,18
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x7272) == 0x03) goto L_7272;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7272) == 0x03) goto L_7272;
             return;
         }
         gbrt_timed_jump(ctx, 0x7260, 8);
@@ -5338,11 +5338,11 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7260: L_7260: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7267, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x7267) == 0x03) goto L_7267;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7267) == 0x03) goto L_7267;
             return;
         }
         gbrt_timed_jump(ctx, 0x7262, 8);
@@ -5351,7 +5351,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7262: L_7262: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7264;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5359,7 +5359,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7264: L_7264: {
         // CP C
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x7265;
         gb_tick(ctx, 4);
@@ -5368,11 +5368,11 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7265: L_7265: {
         // JR C,11
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x7272) == 0x03) goto L_7272;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7272) == 0x03) goto L_7272;
             return;
         }
         gbrt_timed_jump(ctx, 0x7267, 8);
@@ -5381,7 +5381,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7267: L_7267: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x01;
         ctx->pc = 0x7269;
         gb_tick(ctx, 8);
@@ -5390,7 +5390,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7269: L_7269: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x726C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5398,7 +5398,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x726C: L_726C: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x20;
         ctx->pc = 0x726E;
         gb_tick(ctx, 8);
@@ -5407,7 +5407,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x726E: L_726E: {
         // LD (0xDFAC),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
         ctx->pc = 0x7271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5415,13 +5415,13 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7271: L_7271: {
         // RET
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7272: L_7272: {
         // XOR A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7273;
         gb_tick(ctx, 4);
@@ -5430,7 +5430,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7273: L_7273: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x7276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5438,7 +5438,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7276: L_7276: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x10;
         ctx->pc = 0x7278;
         gb_tick(ctx, 8);
@@ -5447,7 +5447,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7278: L_7278: {
         // LD (0xDFAC),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
         ctx->pc = 0x727B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5455,13 +5455,13 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x727B: L_727B: {
         // RET
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x727C: L_727C: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x727F;
         gb_tick(ctx, 12);
@@ -5470,7 +5470,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x727F: L_727F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7280;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5478,7 +5478,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7280: L_7280: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5486,7 +5486,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7282: L_7282: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5496,7 +5496,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7283: L_7283: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x7285;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5504,7 +5504,7 @@ static void block_object_handler_region(gb_context* ctx) {
     }
     case 0x7285: L_7285: {
         // RET
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5532,7 +5532,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BB5: L_6BB5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5540,7 +5540,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB6: L_6BB6: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_call(ctx, 0x34DA, 0x6BB9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5548,7 +5548,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB9: L_6BB9: {
         // POP BC
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5556,7 +5556,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBA: L_6BBA: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x6BBC;
         gb_tick(ctx, 8);
@@ -5565,7 +5565,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBC: L_6BBC: {
         // RET Z
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5576,7 +5576,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBD: L_6BBD: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BBF;
         gb_tick(ctx, 8);
@@ -5585,11 +5585,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBF: L_6BBF: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[595] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC1, 8);
@@ -5598,7 +5598,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC1: L_6BC1: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BC3;
         gb_tick(ctx, 8);
@@ -5607,11 +5607,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC3: L_6BC3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[595] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC5, 8);
@@ -5620,7 +5620,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC5: L_6BC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0x06;
         ctx->pc = 0x6BC7;
         gb_tick(ctx, 8);
@@ -5629,15 +5629,15 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC7: L_6BC7: {
         // JR 2
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_jump(ctx, 0x6BCB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
+        if (!off[595] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
         return;
     }
     case 0x6BC9: L_6BC9: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0x0C;
         ctx->pc = 0x6BCB;
         gb_tick(ctx, 8);
@@ -5646,7 +5646,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCB: L_6BCB: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6BCC;
         gb_tick(ctx, 4);
@@ -5655,7 +5655,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCC: L_6BCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         ctx->c = ctx->a;
         ctx->pc = 0x6BCD;
         gb_tick(ctx, 4);
@@ -5664,7 +5664,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCD: L_6BCD: {
         // RET
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5685,7 +5685,7 @@ static void moving_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C0E: L_6C0E: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x6C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5693,7 +5693,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C11: L_6C11: {
         // AND A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C12;
         gb_tick(ctx, 4);
@@ -5702,11 +5702,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C12: L_6C12: {
         // JR NZ,0
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C14, 8);
@@ -5715,7 +5715,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C14: L_6C14: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x34DA, 0x6C17);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5723,7 +5723,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C17: L_6C17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C19;
         gb_tick(ctx, 8);
@@ -5732,11 +5732,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C19: L_6C19: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1B, 8);
@@ -5745,7 +5745,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1B: L_6C1B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C1D;
         gb_tick(ctx, 8);
@@ -5754,11 +5754,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1D: L_6C1D: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1F, 8);
@@ -5767,7 +5767,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1F: L_6C1F: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C21;
         gb_tick(ctx, 8);
@@ -5776,11 +5776,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C21: L_6C21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C23, 8);
@@ -5789,7 +5789,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C23: L_6C23: {
         // LD C,0x2D
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->c = 0x2D;
         ctx->pc = 0x6C25;
         gb_tick(ctx, 8);
@@ -5798,15 +5798,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C25: L_6C25: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C28: L_6C28: {
         // RET C
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5817,7 +5817,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C29: L_6C29: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x35B5, 0x6C2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5825,13 +5825,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2C: L_6C2C: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C2D: L_6C2D: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x6C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5839,7 +5839,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2F: L_6C2F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C31;
         gb_tick(ctx, 8);
@@ -5848,11 +5848,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C31: L_6C31: {
         // JP NZ,0x6C51
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C51, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C34, 12);
@@ -5861,7 +5861,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C34: L_6C34: {
         // LD C,0x2C
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->c = 0x2C;
         ctx->pc = 0x6C36;
         gb_tick(ctx, 8);
@@ -5870,15 +5870,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C36: L_6C36: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C39);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C39: L_6C39: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5886,7 +5886,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3B: L_6C3B: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x6C3D;
         gb_tick(ctx, 8);
@@ -5895,11 +5895,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3D: L_6C3D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C47, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C3F, 8);
@@ -5908,7 +5908,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3F: L_6C3F: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6C41;
         gb_tick(ctx, 8);
@@ -5917,11 +5917,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C41: L_6C41: {
         // JR C,9
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C43, 8);
@@ -5930,7 +5930,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C43: L_6C43: {
         // XOR A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6C44;
         gb_tick(ctx, 4);
@@ -5939,7 +5939,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C44: L_6C44: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5947,13 +5947,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C46: L_6C46: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C47: L_6C47: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = 0x20;
         ctx->pc = 0x6C49;
         gb_tick(ctx, 8);
@@ -5962,7 +5962,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C49: L_6C49: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5970,13 +5970,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4B: L_6C4B: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C4C: L_6C4C: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = 0x10;
         ctx->pc = 0x6C4E;
         gb_tick(ctx, 8);
@@ -5985,7 +5985,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4E: L_6C4E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5993,13 +5993,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C50: L_6C50: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C51: L_6C51: {
         // LD HL,0xDF6A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->hl = 0xDF6A;
         ctx->pc = 0x6C54;
         gb_tick(ctx, 12);
@@ -6008,7 +6008,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C54: L_6C54: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6018,7 +6018,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C55: L_6C55: {
         // AND A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C56;
         gb_tick(ctx, 4);
@@ -6027,7 +6027,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C56: L_6C56: {
         // LD B,0x21
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->b = 0x21;
         ctx->pc = 0x6C58;
         gb_tick(ctx, 8);
@@ -6036,11 +6036,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C58: L_6C58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C5A, 8);
@@ -6049,7 +6049,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5A: L_6C5A: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->b = 0x12;
         ctx->pc = 0x6C5C;
         gb_tick(ctx, 8);
@@ -6058,7 +6058,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5C: L_6C5C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6066,7 +6066,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5E: L_6C5E: {
         // CP B
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6C5F;
         gb_tick(ctx, 4);
@@ -6075,7 +6075,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5F: L_6C5F: {
         // LD C,0x39
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->c = 0x39;
         ctx->pc = 0x6C61;
         gb_tick(ctx, 8);
@@ -6084,11 +6084,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C61: L_6C61: {
         // JR C,2
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C65, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C63, 8);
@@ -6097,7 +6097,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C63: L_6C63: {
         // LD C,0x26
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->c = 0x26;
         ctx->pc = 0x6C65;
         gb_tick(ctx, 8);
@@ -6106,15 +6106,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C65: L_6C65: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C68);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C68: L_6C68: {
         // RET C
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6125,7 +6125,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C69: L_6C69: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x35B5, 0x6C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -6133,13 +6133,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6C: L_6C6C: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C6D: L_6C6D: {
         // LD C,0x3D
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->c = 0x3D;
         ctx->pc = 0x6C6F;
         gb_tick(ctx, 8);
@@ -6148,15 +6148,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6F: L_6C6F: {
         // JR -76
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[576] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[596] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     case 0x6C71: L_6C71: {
         // LD C,0x3B
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         ctx->c = 0x3B;
         ctx->pc = 0x6C73;
         gb_tick(ctx, 8);
@@ -6165,10 +6165,10 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C73: L_6C73: {
         // JR -80
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[576] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[596] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     }
@@ -6196,7 +6196,7 @@ static void standing_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C7D: L_6C7D: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6204,7 +6204,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C80: L_6C80: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C82;
         gb_tick(ctx, 8);
@@ -6213,11 +6213,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C82: L_6C82: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[577] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
+            if (!off[597] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C84, 8);
@@ -6226,7 +6226,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C84: L_6C84: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C86;
         gb_tick(ctx, 8);
@@ -6235,11 +6235,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C86: L_6C86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[577] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
+            if (!off[597] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C88, 8);
@@ -6248,7 +6248,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C88: L_6C88: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->c = 0x03;
         ctx->pc = 0x6C8A;
         gb_tick(ctx, 8);
@@ -6257,15 +6257,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8A: L_6C8A: {
         // JR 21
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[577] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[597] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C8C: L_6C8C: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_call(ctx, 0x34DA, 0x6C8F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -6273,7 +6273,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8F: L_6C8F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C91;
         gb_tick(ctx, 8);
@@ -6282,11 +6282,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C91: L_6C91: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C97, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[577] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
+            if (!off[597] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C93, 8);
@@ -6295,7 +6295,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C93: L_6C93: {
         // LD C,0x31
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->c = 0x31;
         ctx->pc = 0x6C95;
         gb_tick(ctx, 8);
@@ -6304,15 +6304,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C95: L_6C95: {
         // JR 10
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[577] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[597] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C97: L_6C97: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C99;
         gb_tick(ctx, 8);
@@ -6321,11 +6321,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C99: L_6C99: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[577] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
+            if (!off[597] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C9B, 8);
@@ -6334,7 +6334,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9B: L_6C9B: {
         // LD C,0x33
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->c = 0x33;
         ctx->pc = 0x6C9D;
         gb_tick(ctx, 8);
@@ -6343,15 +6343,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9D: L_6C9D: {
         // JR 2
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[577] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[597] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C9F: L_6C9F: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->c = 0x2F;
         ctx->pc = 0x6CA1;
         gb_tick(ctx, 8);
@@ -6360,15 +6360,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA1: L_6CA1: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_call(ctx, 0x6CBF, 0x6CA4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6CA4: L_6CA4: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6376,7 +6376,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA6: L_6CA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->b = ctx->a;
         ctx->pc = 0x6CA7;
         gb_tick(ctx, 4);
@@ -6385,7 +6385,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA7: L_6CA7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CA9;
         gb_tick(ctx, 8);
@@ -6394,7 +6394,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA9: L_6CA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->c = ctx->a;
         ctx->pc = 0x6CAA;
         gb_tick(ctx, 4);
@@ -6403,7 +6403,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAA: L_6CAA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = ctx->b;
         ctx->pc = 0x6CAB;
         gb_tick(ctx, 4);
@@ -6412,7 +6412,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAB: L_6CAB: {
         // INC A
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CAC;
         gb_tick(ctx, 4);
@@ -6421,7 +6421,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAC: L_6CAC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6CAE;
         gb_tick(ctx, 8);
@@ -6430,7 +6430,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAE: L_6CAE: {
         // OR C
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6CAF;
         gb_tick(ctx, 4);
@@ -6439,7 +6439,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAF: L_6CAF: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6447,7 +6447,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CB1: L_6CB1: {
         // RET
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6465,7 +6465,7 @@ void func_03_6ca1(gb_context* ctx) { standing_anim_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_7286(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(578);
+    GBRT_COUNT_NATIVE(598);
     gbrt_timed_ret(ctx);
 }
 
@@ -6480,7 +6480,7 @@ void func_03_73e3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73E3: L_73E3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x73E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6488,7 +6488,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E5: L_73E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         ctx->l = ctx->a;
         ctx->pc = 0x73E6;
         gb_tick(ctx, 4);
@@ -6497,7 +6497,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E6: L_73E6: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x73E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6505,7 +6505,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E8: L_73E8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         ctx->h = ctx->a;
         ctx->pc = 0x73E9;
         gb_tick(ctx, 4);
@@ -6514,7 +6514,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E9: L_73E9: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x73EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +6522,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73EC: L_73EC: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6533,7 +6533,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73ED: L_73ED: {
         // RET NZ
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6544,15 +6544,15 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73EE: L_73EE: {
         // CALL 0x6F48
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_call(ctx, 0x6F48, 0x73F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[655] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
+        if (!off[675] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
         return;
     }
     case 0x73F1: L_73F1: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6571,7 +6571,7 @@ static void item_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73F2: L_73F2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x73F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6579,7 +6579,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73F5: L_73F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x73F7;
         gb_tick(ctx, 8);
@@ -6588,7 +6588,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73F7: L_73F7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6599,7 +6599,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73F8: L_73F8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x01;
         ctx->pc = 0x73FA;
         gb_tick(ctx, 8);
@@ -6608,7 +6608,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73FA: L_73FA: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x73FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6616,7 +6616,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73FD: L_73FD: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x0A;
         ctx->pc = 0x73FF;
         gb_tick(ctx, 8);
@@ -6625,7 +6625,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73FF: L_73FF: {
         // RST 10H
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_rst(ctx, 0x0010, 0x7400);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6633,7 +6633,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x7400: L_7400: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x2F9A, 0x7403);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6641,7 +6641,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x7403: L_7403: {
         // RET
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6662,7 +6662,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7404: L_7404: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x7407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6670,7 +6670,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7407: L_7407: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7409;
         gb_tick(ctx, 8);
@@ -6679,7 +6679,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7409: L_7409: {
         // RET NZ
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6690,7 +6690,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x740A: L_740A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = 0x01;
         ctx->pc = 0x740C;
         gb_tick(ctx, 8);
@@ -6699,7 +6699,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x740C: L_740C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x740F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6707,7 +6707,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x740F: L_740F: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = 0x0A;
         ctx->pc = 0x7411;
         gb_tick(ctx, 8);
@@ -6716,7 +6716,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7411: L_7411: {
         // RST 10H
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_rst(ctx, 0x0010, 0x7412);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6724,7 +6724,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7412: L_7412: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x2F9A, 0x7415);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6732,7 +6732,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7415: L_7415: {
         // RET
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6751,7 +6751,7 @@ void func_03_7416(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7416: L_7416: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x7419;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6759,7 +6759,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7419: L_7419: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x741B;
         gb_tick(ctx, 8);
@@ -6768,7 +6768,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x741B: L_741B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6779,7 +6779,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x741C: L_741C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = 0x01;
         ctx->pc = 0x741E;
         gb_tick(ctx, 8);
@@ -6788,7 +6788,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x741E: L_741E: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x7421;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6796,7 +6796,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7421: L_7421: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = 0x0A;
         ctx->pc = 0x7423;
         gb_tick(ctx, 8);
@@ -6805,7 +6805,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7423: L_7423: {
         // RST 10H
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_rst(ctx, 0x0010, 0x7424);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6813,7 +6813,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7424: L_7424: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_call(ctx, 0x2F9A, 0x7427);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6821,7 +6821,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7427: L_7427: {
         // RET
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6840,7 +6840,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7287: L_7287: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x728A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6848,7 +6848,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728A: L_728A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->b = ctx->a;
         ctx->pc = 0x728B;
         gb_tick(ctx, 4);
@@ -6857,7 +6857,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728B: L_728B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x728E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6865,7 +6865,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728E: L_728E: {
         // OR B
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x728F;
         gb_tick(ctx, 4);
@@ -6874,7 +6874,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728F: L_728F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6885,15 +6885,15 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7290: L_7290: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7634, 0x7293);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x7293: L_7293: {
         // RET C
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6904,7 +6904,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7294: L_7294: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x7297;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6912,7 +6912,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7297: L_7297: {
         // AND A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7298;
         gb_tick(ctx, 4);
@@ -6921,11 +6921,11 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7298: L_7298: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x72B0) == 0x03) goto L_72B0;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x72B0) == 0x03) goto L_72B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x729A, 8);
@@ -6934,7 +6934,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x729A: L_729A: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x20;
         ctx->pc = 0x729C;
         gb_tick(ctx, 8);
@@ -6943,15 +6943,15 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x729C: L_729C: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x75C2, 0x729F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x729F: L_729F: {
         // RET C
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6962,7 +6962,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A0: L_72A0: {
         // LD A,0xDA
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0xDA;
         ctx->pc = 0x72A2;
         gb_tick(ctx, 8);
@@ -6971,7 +6971,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A2: L_72A2: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x72A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6979,7 +6979,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A5: L_72A5: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x60;
         ctx->pc = 0x72A7;
         gb_tick(ctx, 8);
@@ -6988,7 +6988,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A7: L_72A7: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x72AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6996,7 +6996,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72AA: L_72AA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x01;
         ctx->pc = 0x72AC;
         gb_tick(ctx, 8);
@@ -7005,7 +7005,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72AC: L_72AC: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x72AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7013,13 +7013,13 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72AF: L_72AF: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x72B0: L_72B0: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x20;
         ctx->pc = 0x72B2;
         gb_tick(ctx, 8);
@@ -7028,15 +7028,15 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72B2: L_72B2: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x75C2, 0x72B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x72B5: L_72B5: {
         // RET C
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7047,7 +7047,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72B6: L_72B6: {
         // LD A,0xE0
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0xE0;
         ctx->pc = 0x72B8;
         gb_tick(ctx, 8);
@@ -7056,7 +7056,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72B8: L_72B8: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x72BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7064,7 +7064,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72BB: L_72BB: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x60;
         ctx->pc = 0x72BD;
         gb_tick(ctx, 8);
@@ -7073,7 +7073,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72BD: L_72BD: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x72C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7081,7 +7081,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C0: L_72C0: {
         // LD A,0xE6
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0xE6;
         ctx->pc = 0x72C2;
         gb_tick(ctx, 8);
@@ -7090,7 +7090,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C2: L_72C2: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x72C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7098,7 +7098,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C5: L_72C5: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x60;
         ctx->pc = 0x72C7;
         gb_tick(ctx, 8);
@@ -7107,7 +7107,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C7: L_72C7: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x72CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7115,7 +7115,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72CA: L_72CA: {
         // LD HL,0x2DF5
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = 0x2DF5;
         ctx->pc = 0x72CD;
         gb_tick(ctx, 12);
@@ -7124,7 +7124,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72CD: L_72CD: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x2D56, 0x72D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7132,7 +7132,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72D0: L_72D0: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7153,7 +7153,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x72D1: L_72D1: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x72D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7161,7 +7161,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72D4: L_72D4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x72D6;
         gb_tick(ctx, 8);
@@ -7170,11 +7170,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72D6: L_72D6: {
         // JR NZ,36
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x72D8, 8);
@@ -7183,7 +7183,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72D8: L_72D8: {
         // LD HL,0xDF5E
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->hl = 0xDF5E;
         ctx->pc = 0x72DB;
         gb_tick(ctx, 12);
@@ -7192,7 +7192,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DB: L_72DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x72DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7200,7 +7200,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DC: L_72DC: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7211,11 +7211,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DD: L_72DD: {
         // JR NZ,29
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x72DF, 8);
@@ -7224,7 +7224,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DF: L_72DF: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x72E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7232,7 +7232,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E2: L_72E2: {
         // AND A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x72E3;
         gb_tick(ctx, 4);
@@ -7241,11 +7241,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E3: L_72E3: {
         // JR Z,24
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x72FD) == 0x03) goto L_72FD;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x72FD) == 0x03) goto L_72FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x72E5, 8);
@@ -7254,7 +7254,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E5: L_72E5: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x10;
         ctx->pc = 0x72E7;
         gb_tick(ctx, 8);
@@ -7263,19 +7263,19 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E7: L_72E7: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x75C2, 0x72EA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x72EA: L_72EA: {
         // JR C,16
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x72FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x72EC, 8);
@@ -7284,7 +7284,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72EC: L_72EC: {
         // LD A,0xF8
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0xF8;
         ctx->pc = 0x72EE;
         gb_tick(ctx, 8);
@@ -7293,7 +7293,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72EE: L_72EE: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x72F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7301,7 +7301,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F1: L_72F1: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x60;
         ctx->pc = 0x72F3;
         gb_tick(ctx, 8);
@@ -7310,7 +7310,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F3: L_72F3: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x72F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7318,7 +7318,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F6: L_72F6: {
         // LD HL,0x2E02
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->hl = 0x2E02;
         ctx->pc = 0x72F9;
         gb_tick(ctx, 12);
@@ -7327,7 +7327,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F9: L_72F9: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x2D56, 0x72FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7335,13 +7335,13 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72FC: L_72FC: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x72FD: L_72FD: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x7300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7349,7 +7349,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7300: L_7300: {
         // AND A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7301;
         gb_tick(ctx, 4);
@@ -7358,11 +7358,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7301: L_7301: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7315, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x7315) == 0x03) goto L_7315;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x7315) == 0x03) goto L_7315;
             return;
         }
         gbrt_timed_jump(ctx, 0x7303, 8);
@@ -7371,7 +7371,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7303: L_7303: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x10;
         ctx->pc = 0x7305;
         gb_tick(ctx, 8);
@@ -7380,19 +7380,19 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7305: L_7305: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x75C2, 0x7308);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7308: L_7308: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x730E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x730E) == 0x03) goto L_730E;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x730E) == 0x03) goto L_730E;
             return;
         }
         gbrt_timed_jump(ctx, 0x730A, 8);
@@ -7401,21 +7401,21 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x730A: L_730A: {
         // CALL 0x7586
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x7586, 0x730D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[632] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
+        if (!off[652] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
         return;
     }
     case 0x730D: L_730D: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x730E: L_730E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x01;
         ctx->pc = 0x7310;
         gb_tick(ctx, 8);
@@ -7424,7 +7424,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7310: L_7310: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x7313;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7432,15 +7432,15 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7313: L_7313: {
         // JR 6
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_jump(ctx, 0x731B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[584] && gb_rom_bank_of(ctx, 0x731B) == 0x03) goto L_731B;
+        if (!off[604] && gb_rom_bank_of(ctx, 0x731B) == 0x03) goto L_731B;
         return;
     }
     case 0x7315: L_7315: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x10;
         ctx->pc = 0x7317;
         gb_tick(ctx, 8);
@@ -7449,15 +7449,15 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7317: L_7317: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x75C2, 0x731A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x731A: L_731A: {
         // RET C
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7468,7 +7468,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x731B: L_731B: {
         // LD A,0xEC
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0xEC;
         ctx->pc = 0x731D;
         gb_tick(ctx, 8);
@@ -7477,7 +7477,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x731D: L_731D: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x7320;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7485,7 +7485,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7320: L_7320: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x60;
         ctx->pc = 0x7322;
         gb_tick(ctx, 8);
@@ -7494,7 +7494,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7322: L_7322: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7325;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7502,7 +7502,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7325: L_7325: {
         // LD A,0xF2
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0xF2;
         ctx->pc = 0x7327;
         gb_tick(ctx, 8);
@@ -7511,7 +7511,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7327: L_7327: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x732A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7519,7 +7519,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x732A: L_732A: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x60;
         ctx->pc = 0x732C;
         gb_tick(ctx, 8);
@@ -7528,7 +7528,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x732C: L_732C: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x732F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7536,7 +7536,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x732F: L_732F: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7563,7 +7563,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7332: L_7332: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x7335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7571,7 +7571,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7335: L_7335: {
         // AND A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7336;
         gb_tick(ctx, 4);
@@ -7580,11 +7580,11 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7336: L_7336: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x734A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[585] && gb_rom_bank_of(ctx, 0x734A) == 0x03) goto L_734A;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x734A) == 0x03) goto L_734A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7338, 8);
@@ -7593,7 +7593,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7338: L_7338: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0x20;
         ctx->pc = 0x733A;
         gb_tick(ctx, 8);
@@ -7602,19 +7602,19 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x733A: L_733A: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x75C2, 0x733D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x733D: L_733D: {
         // JR C,35
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7362, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[585] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
             return;
         }
         gbrt_timed_jump(ctx, 0x733F, 8);
@@ -7623,7 +7623,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x733F: L_733F: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0xFE;
         ctx->pc = 0x7341;
         gb_tick(ctx, 8);
@@ -7632,7 +7632,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7341: L_7341: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7344;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7640,7 +7640,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7344: L_7344: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0x60;
         ctx->pc = 0x7346;
         gb_tick(ctx, 8);
@@ -7649,7 +7649,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7346: L_7346: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7349;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7657,13 +7657,13 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7349: L_7349: {
         // RET
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x734A: L_734A: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0x20;
         ctx->pc = 0x734C;
         gb_tick(ctx, 8);
@@ -7672,19 +7672,19 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x734C: L_734C: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x75C2, 0x734F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x734F: L_734F: {
         // JR C,17
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7362, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[585] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
             return;
         }
         gbrt_timed_jump(ctx, 0x7351, 8);
@@ -7693,7 +7693,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7351: L_7351: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0x04;
         ctx->pc = 0x7353;
         gb_tick(ctx, 8);
@@ -7702,7 +7702,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7353: L_7353: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7356;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7710,7 +7710,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7356: L_7356: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0x61;
         ctx->pc = 0x7358;
         gb_tick(ctx, 8);
@@ -7719,7 +7719,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7358: L_7358: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x735B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7727,7 +7727,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x735B: L_735B: {
         // LD HL,0x2DD0
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = 0x2DD0;
         ctx->pc = 0x735E;
         gb_tick(ctx, 12);
@@ -7736,7 +7736,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x735E: L_735E: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x2D56, 0x7361);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7744,13 +7744,13 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7361: L_7361: {
         // RET
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7362: L_7362: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7758,7 +7758,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7364: L_7364: {
         // LD H,A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->h = ctx->a;
         ctx->pc = 0x7365;
         gb_tick(ctx, 4);
@@ -7767,7 +7767,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7365: L_7365: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7367;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7775,7 +7775,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7367: L_7367: {
         // LD L,A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->l = ctx->a;
         ctx->pc = 0x7368;
         gb_tick(ctx, 4);
@@ -7784,7 +7784,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7368: L_7368: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->de = 0x000E;
         ctx->pc = 0x736B;
         gb_tick(ctx, 12);
@@ -7793,7 +7793,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736B: L_736B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x736C;
         gb_tick(ctx, 8);
@@ -7802,7 +7802,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736C: L_736C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x736E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7810,7 +7810,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736E: L_736E: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7821,7 +7821,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736F: L_736F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->e = ctx->a;
         ctx->pc = 0x7370;
         gb_tick(ctx, 4);
@@ -7830,7 +7830,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7370: L_7370: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7372;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7838,7 +7838,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7372: L_7372: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7374;
         gb_tick(ctx, 8);
@@ -7847,7 +7847,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7374: L_7374: {
         // LD D,A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->d = ctx->a;
         ctx->pc = 0x7375;
         gb_tick(ctx, 4);
@@ -7856,7 +7856,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7375: L_7375: {
         // DEC DE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7376;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7864,7 +7864,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7376: L_7376: {
         // DEC DE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7872,7 +7872,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7377: L_7377: {
         // DEC DE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7378;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7880,7 +7880,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7378: L_7378: {
         // DEC DE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7888,7 +7888,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7379: L_7379: {
         // LD A,D
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = ctx->d;
         ctx->pc = 0x737A;
         gb_tick(ctx, 4);
@@ -7897,7 +7897,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737A: L_737A: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x737C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7905,7 +7905,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737C: L_737C: {
         // LD A,E
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = ctx->e;
         ctx->pc = 0x737D;
         gb_tick(ctx, 4);
@@ -7914,7 +7914,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737D: L_737D: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x737F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7922,7 +7922,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737F: L_737F: {
         // RET
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7944,7 +7944,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7380: L_7380: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x7383;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7952,7 +7952,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7383: L_7383: {
         // AND A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7384;
         gb_tick(ctx, 4);
@@ -7961,7 +7961,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7384: L_7384: {
         // RET NZ
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7972,7 +7972,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7385: L_7385: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x7388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7980,7 +7980,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7388: L_7388: {
         // AND A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7389;
         gb_tick(ctx, 4);
@@ -7989,7 +7989,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7389: L_7389: {
         // RET NZ
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8000,7 +8000,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x738A: L_738A: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x10;
         ctx->pc = 0x738C;
         gb_tick(ctx, 8);
@@ -8009,19 +8009,19 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x738C: L_738C: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x75C2, 0x738F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x738F: L_738F: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x739B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[586] && gb_rom_bank_of(ctx, 0x739B) == 0x03) goto L_739B;
+            if (!off[606] && gb_rom_bank_of(ctx, 0x739B) == 0x03) goto L_739B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7391, 8);
@@ -8030,7 +8030,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7391: L_7391: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x7394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8038,7 +8038,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7394: L_7394: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7396;
         gb_tick(ctx, 8);
@@ -8047,7 +8047,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7396: L_7396: {
         // RET NZ
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8058,21 +8058,21 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7397: L_7397: {
         // CALL 0x7586
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x7586, 0x739A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[632] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
+        if (!off[652] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
         return;
     }
     case 0x739A: L_739A: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x739B: L_739B: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x739E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8080,7 +8080,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x739E: L_739E: {
         // AND A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x739F;
         gb_tick(ctx, 4);
@@ -8089,11 +8089,11 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x739F: L_739F: {
         // JP NZ,0x73A9
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x73A9, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[586] && gb_rom_bank_of(ctx, 0x73A9) == 0x03) goto L_73A9;
+            if (!off[606] && gb_rom_bank_of(ctx, 0x73A9) == 0x03) goto L_73A9;
             return;
         }
         gbrt_timed_jump(ctx, 0x73A2, 12);
@@ -8102,7 +8102,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73A2: L_73A2: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x73A5;
         gb_tick(ctx, 12);
@@ -8111,7 +8111,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73A5: L_73A5: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x2D56, 0x73A8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -8119,13 +8119,13 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73A8: L_73A8: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x73A9: L_73A9: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         ctx->hl = 0x2D92;
         ctx->pc = 0x73AC;
         gb_tick(ctx, 12);
@@ -8134,7 +8134,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73AC: L_73AC: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x2D56, 0x73AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -8142,7 +8142,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73AF: L_73AF: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8164,7 +8164,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73B0: L_73B0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x73B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8172,7 +8172,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B2: L_73B2: {
         // AND A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x73B3;
         gb_tick(ctx, 4);
@@ -8181,7 +8181,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B3: L_73B3: {
         // RET NZ
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8192,7 +8192,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B4: L_73B4: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x73B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8200,7 +8200,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B7: L_73B7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->b = ctx->a;
         ctx->pc = 0x73B8;
         gb_tick(ctx, 4);
@@ -8209,7 +8209,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B8: L_73B8: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x73BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8217,7 +8217,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BB: L_73BB: {
         // OR B
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x73BC;
         gb_tick(ctx, 4);
@@ -8226,7 +8226,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BC: L_73BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8237,7 +8237,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BD: L_73BD: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x20;
         ctx->pc = 0x73BF;
         gb_tick(ctx, 8);
@@ -8246,19 +8246,19 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BF: L_73BF: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x75C2, 0x73C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x73C2: L_73C2: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x73CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x73CE) == 0x03) goto L_73CE;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x73CE) == 0x03) goto L_73CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x73C4, 8);
@@ -8267,7 +8267,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73C4: L_73C4: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x73C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8275,7 +8275,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73C7: L_73C7: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x73C9;
         gb_tick(ctx, 8);
@@ -8284,7 +8284,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73C9: L_73C9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8295,21 +8295,21 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73CA: L_73CA: {
         // CALL 0x75A4
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x75A4, 0x73CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[633] && gb_rom_bank_of(ctx, 0x75A4) == 0x03) return func_03_75a4(ctx);
+        if (!off[653] && gb_rom_bank_of(ctx, 0x75A4) == 0x03) return func_03_75a4(ctx);
         return;
     }
     case 0x73CD: L_73CD: {
         // RET
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x73CE: L_73CE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x01;
         ctx->pc = 0x73D0;
         gb_tick(ctx, 8);
@@ -8318,7 +8318,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D0: L_73D0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8326,7 +8326,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D2: L_73D2: {
         // LD A,0xCE
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0xCE;
         ctx->pc = 0x73D4;
         gb_tick(ctx, 8);
@@ -8335,7 +8335,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D4: L_73D4: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x73D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8343,7 +8343,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D7: L_73D7: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x60;
         ctx->pc = 0x73D9;
         gb_tick(ctx, 8);
@@ -8352,7 +8352,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D9: L_73D9: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x73DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8360,7 +8360,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73DC: L_73DC: {
         // LD HL,0x2E59
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = 0x2E59;
         ctx->pc = 0x73DF;
         gb_tick(ctx, 12);
@@ -8369,7 +8369,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73DF: L_73DF: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x2D56, 0x73E2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -8377,7 +8377,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73E2: L_73E2: {
         // RET
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8398,15 +8398,15 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7428: L_7428: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x7634, 0x742B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x742B: L_742B: {
         // RET C
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8417,7 +8417,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x742F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8425,7 +8425,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x742F: L_742F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->b = ctx->a;
         ctx->pc = 0x7430;
         gb_tick(ctx, 4);
@@ -8434,7 +8434,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7430: L_7430: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8442,7 +8442,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7433: L_7433: {
         // OR B
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x7434;
         gb_tick(ctx, 4);
@@ -8451,7 +8451,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7434: L_7434: {
         // RET NZ
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8462,7 +8462,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7435: L_7435: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x7438;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8470,7 +8470,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7438: L_7438: {
         // AND A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7439;
         gb_tick(ctx, 4);
@@ -8479,11 +8479,11 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // JR Z,72
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7483, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[588] && gb_rom_bank_of(ctx, 0x7483) == 0x03) goto L_7483;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x7483) == 0x03) goto L_7483;
             return;
         }
         gbrt_timed_jump(ctx, 0x743B, 8);
@@ -8492,7 +8492,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x743B: L_743B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x20;
         ctx->pc = 0x743D;
         gb_tick(ctx, 8);
@@ -8501,19 +8501,19 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x743D: L_743D: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x75C2, 0x7440);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7440: L_7440: {
         // JR C,89
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x749B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[588] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7442, 8);
@@ -8522,7 +8522,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7442: L_7442: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x7445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8530,7 +8530,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7445: L_7445: {
         // AND A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7446;
         gb_tick(ctx, 4);
@@ -8539,11 +8539,11 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7446: L_7446: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x745E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[588] && gb_rom_bank_of(ctx, 0x745E) == 0x03) goto L_745E;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x745E) == 0x03) goto L_745E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7448, 8);
@@ -8552,7 +8552,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7448: L_7448: {
         // LD A,0x16
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x16;
         ctx->pc = 0x744A;
         gb_tick(ctx, 8);
@@ -8561,7 +8561,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x744A: L_744A: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x744D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8569,7 +8569,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x744D: L_744D: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x61;
         ctx->pc = 0x744F;
         gb_tick(ctx, 8);
@@ -8578,7 +8578,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x744F: L_744F: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7452;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8586,7 +8586,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7452: L_7452: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x10;
         ctx->pc = 0x7454;
         gb_tick(ctx, 8);
@@ -8595,7 +8595,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7454: L_7454: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8603,7 +8603,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7457: L_7457: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x61;
         ctx->pc = 0x7459;
         gb_tick(ctx, 8);
@@ -8612,7 +8612,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7459: L_7459: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x745C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8620,15 +8620,15 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x745C: L_745C: {
         // JR 30
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_jump(ctx, 0x747C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x747C) == 0x03) goto L_747C;
+        if (!off[608] && gb_rom_bank_of(ctx, 0x747C) == 0x03) goto L_747C;
         return;
     }
     case 0x745E: L_745E: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x0A;
         ctx->pc = 0x7460;
         gb_tick(ctx, 8);
@@ -8637,7 +8637,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7460: L_7460: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x7463;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8645,7 +8645,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7463: L_7463: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x61;
         ctx->pc = 0x7465;
         gb_tick(ctx, 8);
@@ -8654,7 +8654,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7465: L_7465: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7468;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8662,7 +8662,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7468: L_7468: {
         // LD A,0x16
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x16;
         ctx->pc = 0x746A;
         gb_tick(ctx, 8);
@@ -8671,7 +8671,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x746A: L_746A: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x746D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8679,7 +8679,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x746D: L_746D: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x61;
         ctx->pc = 0x746F;
         gb_tick(ctx, 8);
@@ -8688,7 +8688,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x746F: L_746F: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8696,7 +8696,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7472: L_7472: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x10;
         ctx->pc = 0x7474;
         gb_tick(ctx, 8);
@@ -8705,7 +8705,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7474: L_7474: {
         // LD (0xDED0),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
         ctx->pc = 0x7477;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8713,7 +8713,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7477: L_7477: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x61;
         ctx->pc = 0x7479;
         gb_tick(ctx, 8);
@@ -8722,7 +8722,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7479: L_7479: {
         // LD (0xDED1),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
         ctx->pc = 0x747C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8730,7 +8730,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // LD HL,0x2DC3
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->hl = 0x2DC3;
         ctx->pc = 0x747F;
         gb_tick(ctx, 12);
@@ -8739,7 +8739,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x747F: L_747F: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x2D56, 0x7482);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -8747,13 +8747,13 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7482: L_7482: {
         // RET
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7483: L_7483: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x20;
         ctx->pc = 0x7485;
         gb_tick(ctx, 8);
@@ -8762,19 +8762,19 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7485: L_7485: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x75C2, 0x7488);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7488: L_7488: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x748C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[588] && gb_rom_bank_of(ctx, 0x748C) == 0x03) goto L_748C;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x748C) == 0x03) goto L_748C;
             return;
         }
         gbrt_timed_jump(ctx, 0x748A, 8);
@@ -8783,15 +8783,15 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x748A: L_748A: {
         // JR 15
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_jump(ctx, 0x749B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
+        if (!off[608] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
         return;
     }
     case 0x748C: L_748C: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x0A;
         ctx->pc = 0x748E;
         gb_tick(ctx, 8);
@@ -8800,7 +8800,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x748E: L_748E: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8808,7 +8808,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7491: L_7491: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x61;
         ctx->pc = 0x7493;
         gb_tick(ctx, 8);
@@ -8817,7 +8817,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7493: L_7493: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7496;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8825,7 +8825,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7496: L_7496: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x01;
         ctx->pc = 0x7498;
         gb_tick(ctx, 8);
@@ -8834,7 +8834,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7498: L_7498: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x749B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8842,7 +8842,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x749B: L_749B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x749D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8850,7 +8850,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x749D: L_749D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->h = ctx->a;
         ctx->pc = 0x749E;
         gb_tick(ctx, 4);
@@ -8859,7 +8859,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x749E: L_749E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x74A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8867,7 +8867,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A0: L_74A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->l = ctx->a;
         ctx->pc = 0x74A1;
         gb_tick(ctx, 4);
@@ -8876,7 +8876,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A1: L_74A1: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->de = 0x000E;
         ctx->pc = 0x74A4;
         gb_tick(ctx, 12);
@@ -8885,7 +8885,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A4: L_74A4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x74A5;
         gb_tick(ctx, 8);
@@ -8894,7 +8894,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A5: L_74A5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x74A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8902,7 +8902,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A7: L_74A7: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8913,7 +8913,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A8: L_74A8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->e = ctx->a;
         ctx->pc = 0x74A9;
         gb_tick(ctx, 4);
@@ -8922,7 +8922,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A9: L_74A9: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8930,7 +8930,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AB: L_74AB: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x74AD;
         gb_tick(ctx, 8);
@@ -8939,7 +8939,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AD: L_74AD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->d = ctx->a;
         ctx->pc = 0x74AE;
         gb_tick(ctx, 4);
@@ -8948,7 +8948,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AE: L_74AE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8956,7 +8956,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AF: L_74AF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8964,7 +8964,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B0: L_74B0: {
         // DEC DE
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8972,7 +8972,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B1: L_74B1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8980,7 +8980,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B2: L_74B2: {
         // LD A,D
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = ctx->d;
         ctx->pc = 0x74B3;
         gb_tick(ctx, 4);
@@ -8989,7 +8989,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B3: L_74B3: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x74B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8997,7 +8997,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B5: L_74B5: {
         // LD A,E
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = ctx->e;
         ctx->pc = 0x74B6;
         gb_tick(ctx, 4);
@@ -9006,7 +9006,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B6: L_74B6: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x74B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9014,7 +9014,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B8: L_74B8: {
         // RET
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9041,7 +9041,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x74B9: L_74B9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x74BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9049,7 +9049,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74BB: L_74BB: {
         // AND A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x74BC;
         gb_tick(ctx, 4);
@@ -9058,11 +9058,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74BC: L_74BC: {
         // JP Z,0x754C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x754C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[590] && gb_rom_bank_of(ctx, 0x754C) == 0x03) goto L_754C;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x754C) == 0x03) goto L_754C;
             return;
         }
         gbrt_timed_jump(ctx, 0x74BF, 12);
@@ -9071,19 +9071,19 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74BF: L_74BF: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x7634, 0x74C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x74C2: L_74C2: {
         // JP C,0x7548
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7548, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
             return;
         }
         gbrt_timed_jump(ctx, 0x74C5, 12);
@@ -9092,7 +9092,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74C5: L_74C5: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x74C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9100,7 +9100,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74C8: L_74C8: {
         // AND A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x74C9;
         gb_tick(ctx, 4);
@@ -9109,11 +9109,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74C9: L_74C9: {
         // JR NZ,65
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x750C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x750C) == 0x03) goto L_750C;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x750C) == 0x03) goto L_750C;
             return;
         }
         gbrt_timed_jump(ctx, 0x74CB, 8);
@@ -9122,7 +9122,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74CB: L_74CB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x10;
         ctx->pc = 0x74CD;
         gb_tick(ctx, 8);
@@ -9131,19 +9131,19 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74CD: L_74CD: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x75C2, 0x74D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x74D0: L_74D0: {
         // JR C,20
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x74E6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x74E6) == 0x03) goto L_74E6;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x74E6) == 0x03) goto L_74E6;
             return;
         }
         gbrt_timed_jump(ctx, 0x74D2, 8);
@@ -9152,7 +9152,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D2: L_74D2: {
         // LD A,0x2E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x2E;
         ctx->pc = 0x74D4;
         gb_tick(ctx, 8);
@@ -9161,7 +9161,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D4: L_74D4: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x74D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9169,7 +9169,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D7: L_74D7: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x61;
         ctx->pc = 0x74D9;
         gb_tick(ctx, 8);
@@ -9178,7 +9178,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D9: L_74D9: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x74DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9186,7 +9186,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74DC: L_74DC: {
         // LD A,0x34
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x34;
         ctx->pc = 0x74DE;
         gb_tick(ctx, 8);
@@ -9195,7 +9195,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74DE: L_74DE: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x74E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9203,7 +9203,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E1: L_74E1: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x61;
         ctx->pc = 0x74E3;
         gb_tick(ctx, 8);
@@ -9212,7 +9212,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E3: L_74E3: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x74E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9220,7 +9220,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E6: L_74E6: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x74E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9228,7 +9228,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E9: L_74E9: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x74EB;
         gb_tick(ctx, 8);
@@ -9237,11 +9237,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74EB: L_74EB: {
         // JP NZ,0x7548
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7548, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
             return;
         }
         gbrt_timed_jump(ctx, 0x74EE, 12);
@@ -9250,7 +9250,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74EE: L_74EE: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x74F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9258,7 +9258,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F0: L_74F0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->h = ctx->a;
         ctx->pc = 0x74F1;
         gb_tick(ctx, 4);
@@ -9267,7 +9267,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F1: L_74F1: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x74F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9275,7 +9275,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F3: L_74F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->l = ctx->a;
         ctx->pc = 0x74F4;
         gb_tick(ctx, 4);
@@ -9284,7 +9284,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F4: L_74F4: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->de = 0x000E;
         ctx->pc = 0x74F7;
         gb_tick(ctx, 12);
@@ -9293,7 +9293,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F7: L_74F7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x74F8;
         gb_tick(ctx, 8);
@@ -9302,7 +9302,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F8: L_74F8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x74FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9310,7 +9310,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FA: L_74FA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9321,7 +9321,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FB: L_74FB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->e = ctx->a;
         ctx->pc = 0x74FC;
         gb_tick(ctx, 4);
@@ -9330,7 +9330,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FC: L_74FC: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9338,7 +9338,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FE: L_74FE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7500;
         gb_tick(ctx, 8);
@@ -9347,7 +9347,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7500: L_7500: {
         // LD D,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->d = ctx->a;
         ctx->pc = 0x7501;
         gb_tick(ctx, 4);
@@ -9356,7 +9356,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7501: L_7501: {
         // DEC DE
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9364,7 +9364,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7502: L_7502: {
         // DEC DE
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7503;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9372,7 +9372,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7503: L_7503: {
         // DEC DE
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7504;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9380,7 +9380,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7504: L_7504: {
         // DEC DE
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7505;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9388,7 +9388,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7505: L_7505: {
         // LD A,D
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = ctx->d;
         ctx->pc = 0x7506;
         gb_tick(ctx, 4);
@@ -9397,7 +9397,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7506: L_7506: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x7508;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9405,7 +9405,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7508: L_7508: {
         // LD A,E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = ctx->e;
         ctx->pc = 0x7509;
         gb_tick(ctx, 4);
@@ -9414,7 +9414,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7509: L_7509: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x750B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9422,13 +9422,13 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x750B: L_750B: {
         // RET
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x750C: L_750C: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x750F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9436,7 +9436,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x750F: L_750F: {
         // AND A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7510;
         gb_tick(ctx, 4);
@@ -9445,11 +9445,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7510: L_7510: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7523, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7523) == 0x03) goto L_7523;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x7523) == 0x03) goto L_7523;
             return;
         }
         gbrt_timed_jump(ctx, 0x7512, 8);
@@ -9458,7 +9458,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7512: L_7512: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x10;
         ctx->pc = 0x7514;
         gb_tick(ctx, 8);
@@ -9467,19 +9467,19 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7514: L_7514: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x75C2, 0x7517);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7517: L_7517: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7529, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7529) == 0x03) goto L_7529;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x7529) == 0x03) goto L_7529;
             return;
         }
         gbrt_timed_jump(ctx, 0x7519, 8);
@@ -9488,7 +9488,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7519: L_7519: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x751C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9496,7 +9496,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x751C: L_751C: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x751E;
         gb_tick(ctx, 8);
@@ -9505,11 +9505,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x751E: L_751E: {
         // JR NZ,40
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7548, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
             return;
         }
         gbrt_timed_jump(ctx, 0x7520, 8);
@@ -9518,13 +9518,13 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7520: L_7520: {
         // JP 0x7586
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_jump(ctx, 0x7586, 16);
         return;
     }
     case 0x7523: L_7523: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x10;
         ctx->pc = 0x7525;
         gb_tick(ctx, 8);
@@ -9533,15 +9533,15 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7525: L_7525: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x75C2, 0x7528);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7528: L_7528: {
         // RET C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9552,7 +9552,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7529: L_7529: {
         // LD A,0x1C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x1C;
         ctx->pc = 0x752B;
         gb_tick(ctx, 8);
@@ -9561,7 +9561,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x752B: L_752B: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x752E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9569,7 +9569,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x752E: L_752E: {
         // LD A,0x22
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x22;
         ctx->pc = 0x7530;
         gb_tick(ctx, 8);
@@ -9578,7 +9578,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7530: L_7530: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7533;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9586,7 +9586,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7533: L_7533: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x28;
         ctx->pc = 0x7535;
         gb_tick(ctx, 8);
@@ -9595,7 +9595,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7535: L_7535: {
         // LD (0xDED0),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
         ctx->pc = 0x7538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9603,7 +9603,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7538: L_7538: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x61;
         ctx->pc = 0x753A;
         gb_tick(ctx, 8);
@@ -9612,7 +9612,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x753A: L_753A: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x753D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9620,7 +9620,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x753D: L_753D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7540;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9628,7 +9628,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7540: L_7540: {
         // LD (0xDED1),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
         ctx->pc = 0x7543;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9636,7 +9636,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7543: L_7543: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x01;
         ctx->pc = 0x7545;
         gb_tick(ctx, 8);
@@ -9645,7 +9645,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7545: L_7545: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x7548;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9653,21 +9653,21 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7548: L_7548: {
         // RET
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x754C: L_754C: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7634, 0x754F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x754F: L_754F: {
         // RET C
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9678,7 +9678,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7550: L_7550: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x20;
         ctx->pc = 0x7552;
         gb_tick(ctx, 8);
@@ -9687,15 +9687,15 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7552: L_7552: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x75C2, 0x7555);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7555: L_7555: {
         // RET C
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9706,7 +9706,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7556: L_7556: {
         // LD A,0x86
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x86;
         ctx->pc = 0x7558;
         gb_tick(ctx, 8);
@@ -9715,7 +9715,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7558: L_7558: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x755B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9723,7 +9723,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x755B: L_755B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x60;
         ctx->pc = 0x755D;
         gb_tick(ctx, 8);
@@ -9732,7 +9732,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x755D: L_755D: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7560;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9740,7 +9740,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7560: L_7560: {
         // LD A,0x8C
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x8C;
         ctx->pc = 0x7562;
         gb_tick(ctx, 8);
@@ -9749,7 +9749,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7562: L_7562: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7565;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9757,7 +9757,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7565: L_7565: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x60;
         ctx->pc = 0x7567;
         gb_tick(ctx, 8);
@@ -9766,7 +9766,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7567: L_7567: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x756A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9774,7 +9774,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x756A: L_756A: {
         // RET
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9804,7 +9804,7 @@ void func_03_756b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x756B: L_756B: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x10;
         ctx->pc = 0x756D;
         gb_tick(ctx, 8);
@@ -9813,15 +9813,15 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x756D: L_756D: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x75C2, 0x7570);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[654] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7570: L_7570: {
         // RET C
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9832,7 +9832,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7571: L_7571: {
         // LD A,0x5E
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x5E;
         ctx->pc = 0x7573;
         gb_tick(ctx, 8);
@@ -9841,7 +9841,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7573: L_7573: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7576;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9849,7 +9849,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7576: L_7576: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x61;
         ctx->pc = 0x7578;
         gb_tick(ctx, 8);
@@ -9858,7 +9858,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7578: L_7578: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x757B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9866,7 +9866,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x757B: L_757B: {
         // LD A,0x64
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x64;
         ctx->pc = 0x757D;
         gb_tick(ctx, 8);
@@ -9875,7 +9875,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x757D: L_757D: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x7580;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9883,7 +9883,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7580: L_7580: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x61;
         ctx->pc = 0x7582;
         gb_tick(ctx, 8);
@@ -9892,7 +9892,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7582: L_7582: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7585;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9900,7 +9900,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7585: L_7585: {
         // RET
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9919,7 +9919,7 @@ static void held_object_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6618: L_6618: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x661A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9927,7 +9927,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661A: L_661A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x661C;
         gb_tick(ctx, 8);
@@ -9936,11 +9936,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[592] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x661E, 8);
@@ -9949,7 +9949,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x661F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9957,7 +9957,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661F: L_661F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9965,7 +9965,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6623;
         gb_tick(ctx, 8);
@@ -9974,7 +9974,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD E,A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         ctx->e = ctx->a;
         ctx->pc = 0x6624;
         gb_tick(ctx, 4);
@@ -9983,7 +9983,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6624: L_6624: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9991,7 +9991,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6628;
         gb_tick(ctx, 8);
@@ -10000,7 +10000,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6628: L_6628: {
         // LD D,A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         ctx->d = ctx->a;
         ctx->pc = 0x6629;
         gb_tick(ctx, 4);
@@ -10009,7 +10009,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x14B3, 0x662C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -10017,7 +10017,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // POP HL
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10025,7 +10025,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662D: L_662D: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10033,7 +10033,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // CP E
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -10042,11 +10042,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[592] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x6632, 8);
@@ -10055,7 +10055,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -10065,13 +10065,13 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6634: L_6634: {
         // RET
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6635: L_6635: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -10081,7 +10081,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // RET
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10100,7 +10100,7 @@ void func_03_663f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x663F: L_663F: {
         // LD D,0x04
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(613);
         ctx->d = 0x04;
         ctx->pc = 0x6641;
         gb_tick(ctx, 8);
@@ -10109,7 +10109,7 @@ void func_03_663f(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // JP 0x33C5
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_jump(ctx, 0x33C5, 16);
         return;
     }
@@ -10128,7 +10128,7 @@ static void counted_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6649: L_6649: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(614);
         ctx->bc = 0x0004;
         ctx->pc = 0x664C;
         gb_tick(ctx, 12);
@@ -10137,7 +10137,7 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD D,0x0C
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(614);
         ctx->d = 0x0C;
         ctx->pc = 0x664E;
         gb_tick(ctx, 8);
@@ -10146,13 +10146,13 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
     case 0x6651: L_6651: {
         // RET
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10172,7 +10172,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6652: L_6652: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         ctx->e = 0x0A;
         ctx->pc = 0x6654;
         gb_tick(ctx, 8);
@@ -10181,7 +10181,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_call(ctx, 0x2F74, 0x6657);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10189,7 +10189,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10199,7 +10199,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6658: L_6658: {
         // AND A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6659;
         gb_tick(ctx, 4);
@@ -10208,11 +10208,11 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6659: L_6659: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x665E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[595] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
             return;
         }
         gbrt_timed_jump(ctx, 0x665B, 8);
@@ -10221,7 +10221,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -10231,13 +10231,13 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // RET
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x665E: L_665E: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -10247,7 +10247,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // RET
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10266,7 +10266,7 @@ static void blink_expire_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6663: L_6663: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_call(ctx, 0x2F74, 0x6666);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10274,7 +10274,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6666: L_6666: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10284,7 +10284,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // INC A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6668;
         gb_tick(ctx, 4);
@@ -10293,7 +10293,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6668: L_6668: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10303,7 +10303,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD C,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -10312,7 +10312,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10320,7 +10320,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666B: L_666B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10328,7 +10328,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->c;
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -10337,7 +10337,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x666F;
         gb_tick(ctx, 8);
@@ -10346,11 +10346,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
+            if (!off[616] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
             return;
         }
         gbrt_timed_jump(ctx, 0x6671, 8);
@@ -10359,7 +10359,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6671: L_6671: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_call(ctx, 0x2F9A, 0x6674);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -10367,13 +10367,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // RET
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6675: L_6675: {
         // BIT 3,C
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gb_bit(ctx, 3, ctx->c);
         ctx->pc = 0x6677;
         gb_tick(ctx, 8);
@@ -10382,11 +10382,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x667D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
+            if (!off[616] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6679, 8);
@@ -10395,7 +10395,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = 0x04;
         ctx->pc = 0x667B;
         gb_tick(ctx, 8);
@@ -10404,7 +10404,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10414,13 +10414,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // RET
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x667D: L_667D: {
         // XOR A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -10429,7 +10429,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10439,7 +10439,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667F: L_667F: {
         // RET
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10461,7 +10461,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6686: L_6686: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->e = 0x09;
         ctx->pc = 0x6688;
         gb_tick(ctx, 8);
@@ -10470,7 +10470,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6688: L_6688: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x2F74, 0x668B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10478,7 +10478,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668B: L_668B: {
         // LD A,(0xDFB6)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
         ctx->pc = 0x668E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10486,7 +10486,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668E: L_668E: {
         // AND A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x668F;
         gb_tick(ctx, 4);
@@ -10495,11 +10495,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668F: L_668F: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6695, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
             return;
         }
         gbrt_timed_jump(ctx, 0x6691, 8);
@@ -10508,7 +10508,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6691: L_6691: {
         // LD E,0x02
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->e = 0x02;
         ctx->pc = 0x6693;
         gb_tick(ctx, 8);
@@ -10517,15 +10517,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6693: L_6693: {
         // JR 26
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[597] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[617] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x6695: L_6695: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10535,7 +10535,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6696: L_6696: {
         // AND A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6697;
         gb_tick(ctx, 4);
@@ -10544,11 +10544,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6697: L_6697: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x669D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6699, 8);
@@ -10557,7 +10557,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6699: L_6699: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->e = 0x00;
         ctx->pc = 0x669B;
         gb_tick(ctx, 8);
@@ -10566,15 +10566,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669B: L_669B: {
         // JR 18
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[597] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[617] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x669D: L_669D: {
         // INC DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10582,7 +10582,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669E: L_669E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10592,7 +10592,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669F: L_669F: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x66A1;
         gb_tick(ctx, 8);
@@ -10601,7 +10601,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A1: L_66A1: {
         // SWAP A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x66A3;
         gb_tick(ctx, 8);
@@ -10610,7 +10610,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A3: L_66A3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10618,7 +10618,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A4: L_66A4: {
         // LD HL,0x66B4
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->hl = 0x66B4;
         ctx->pc = 0x66A7;
         gb_tick(ctx, 12);
@@ -10627,7 +10627,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A7: L_66A7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x66A8;
         gb_tick(ctx, 4);
@@ -10636,7 +10636,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->l = ctx->a;
         ctx->pc = 0x66A9;
         gb_tick(ctx, 4);
@@ -10645,7 +10645,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A9: L_66A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = ctx->h;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 4);
@@ -10654,7 +10654,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66AC;
         gb_tick(ctx, 8);
@@ -10663,7 +10663,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AC: L_66AC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->h = ctx->a;
         ctx->pc = 0x66AD;
         gb_tick(ctx, 4);
@@ -10672,7 +10672,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AD: L_66AD: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10682,7 +10682,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AE: L_66AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10690,7 +10690,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AF: L_66AF: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -10700,7 +10700,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // RET
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10722,7 +10722,7 @@ static void paused_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66B8: L_66B8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x66BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10730,7 +10730,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BA: L_66BA: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x66BC;
         gb_tick(ctx, 8);
@@ -10739,7 +10739,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BC: L_66BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->e = ctx->a;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -10748,7 +10748,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10756,7 +10756,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66C1;
         gb_tick(ctx, 8);
@@ -10765,7 +10765,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->d = ctx->a;
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -10774,7 +10774,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10784,7 +10784,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // AND A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -10793,11 +10793,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
+            if (!off[618] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x66C6, 8);
@@ -10806,7 +10806,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // DEC A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -10815,7 +10815,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10825,7 +10825,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C8: L_66C8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10836,7 +10836,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C9: L_66C9: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = 0x0B;
         ctx->pc = 0x66CB;
         gb_tick(ctx, 8);
@@ -10845,7 +10845,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CB: L_66CB: {
         // RST 10H
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_rst(ctx, 0x0010, 0x66CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10853,13 +10853,13 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // RET
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x66CD: L_66CD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10867,7 +10867,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10875,7 +10875,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CF: L_66CF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10885,7 +10885,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x66D2;
         gb_tick(ctx, 8);
@@ -10894,7 +10894,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D2: L_66D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10904,7 +10904,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10912,7 +10912,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10920,7 +10920,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->d = 0x08;
         ctx->pc = 0x66D7;
         gb_tick(ctx, 8);
@@ -10929,7 +10929,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x33C5, 0x66DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -10937,7 +10937,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // POP DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10945,7 +10945,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DB: L_66DB: {
         // POP HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10953,7 +10953,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DC: L_66DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10963,7 +10963,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DD: L_66DD: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 8);
@@ -10972,11 +10972,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
+            if (!off[618] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x66E1, 8);
@@ -10985,7 +10985,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E1: L_66E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10995,7 +10995,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x66E4;
         gb_tick(ctx, 8);
@@ -11004,7 +11004,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E4: L_66E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11014,7 +11014,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11022,7 +11022,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E6: L_66E6: {
         // INC DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11030,7 +11030,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E7: L_66E7: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x66E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11038,7 +11038,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E9: L_66E9: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11048,7 +11048,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66EA: L_66EA: {
         // RET
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11069,7 +11069,7 @@ static void state_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66EB: L_66EB: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         ctx->e = 0x09;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -11078,7 +11078,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x2F74, 0x66F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11086,7 +11086,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11096,7 +11096,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F1: L_66F1: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x66F3;
         gb_tick(ctx, 8);
@@ -11105,11 +11105,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F3: L_66F3: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F5, 8);
@@ -11118,7 +11118,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x66F7;
         gb_tick(ctx, 8);
@@ -11127,11 +11127,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F7: L_66F7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F9, 8);
@@ -11140,7 +11140,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F9: L_66F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x66FB;
         gb_tick(ctx, 8);
@@ -11149,11 +11149,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FB: L_66FB: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66FD, 8);
@@ -11162,7 +11162,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FD: L_66FD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x66FF;
         gb_tick(ctx, 8);
@@ -11171,11 +11171,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FF: L_66FF: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
             return;
         }
         gbrt_timed_jump(ctx, 0x6701, 8);
@@ -11184,7 +11184,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6701: L_6701: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6703;
         gb_tick(ctx, 8);
@@ -11193,11 +11193,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6703: L_6703: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6714, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
             return;
         }
         gbrt_timed_jump(ctx, 0x6705, 8);
@@ -11206,7 +11206,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6705: L_6705: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6707;
         gb_tick(ctx, 8);
@@ -11215,11 +11215,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6707: L_6707: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6709, 8);
@@ -11228,15 +11228,15 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6709: L_6709: {
         // JR 6
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_jump(ctx, 0x6711, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[599] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+        if (!off[619] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
         return;
     }
     case 0x670B: L_670B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -11246,13 +11246,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x670E: L_670E: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -11262,13 +11262,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6710: L_6710: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6711: L_6711: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -11278,13 +11278,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6714: L_6714: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11292,7 +11292,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6716: L_6716: {
         // LD L,A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         ctx->l = ctx->a;
         ctx->pc = 0x6717;
         gb_tick(ctx, 4);
@@ -11301,7 +11301,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11309,7 +11309,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6719: L_6719: {
         // LD H,A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         ctx->h = ctx->a;
         ctx->pc = 0x671A;
         gb_tick(ctx, 4);
@@ -11318,7 +11318,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671A: L_671A: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x3376, 0x671D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -11326,7 +11326,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671D: L_671D: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11348,7 +11348,7 @@ void func_03_6726(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6726: L_6726: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(620);
         ctx->e = 0x09;
         ctx->pc = 0x6728;
         gb_tick(ctx, 8);
@@ -11357,7 +11357,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x6728: L_6728: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x2F74, 0x672B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11365,7 +11365,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672B: L_672B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(620);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11375,7 +11375,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672C: L_672C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(620);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -11385,7 +11385,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // RET
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11403,7 +11403,7 @@ void func_03_6731(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6731: L_6731: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(621);
         ctx->d = 0x08;
         ctx->pc = 0x6733;
         gb_tick(ctx, 8);
@@ -11412,7 +11412,7 @@ void func_03_6731(gb_context* ctx) {
     }
     case 0x6733: L_6733: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
@@ -11431,7 +11431,7 @@ static void platform_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6737: L_6737: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->e = 0x0C;
         ctx->pc = 0x6739;
         gb_tick(ctx, 8);
@@ -11440,7 +11440,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x2F74, 0x673C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11448,7 +11448,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11458,7 +11458,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673D: L_673D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x673F;
         gb_tick(ctx, 8);
@@ -11467,7 +11467,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673F: L_673F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11478,7 +11478,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6740: L_6740: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11488,7 +11488,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6743;
         gb_tick(ctx, 8);
@@ -11497,11 +11497,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6743: L_6743: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[602] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6745, 8);
@@ -11510,7 +11510,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->d = 0x08;
         ctx->pc = 0x6747;
         gb_tick(ctx, 8);
@@ -11519,7 +11519,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6747: L_6747: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x33C5, 0x674A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -11527,13 +11527,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // RET
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x674B: L_674B: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->e = 0x0C;
         ctx->pc = 0x674D;
         gb_tick(ctx, 8);
@@ -11542,7 +11542,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674D: L_674D: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x2F74, 0x6750);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11550,7 +11550,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11560,7 +11560,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6751: L_6751: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6753;
         gb_tick(ctx, 8);
@@ -11569,7 +11569,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // RET NZ
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11580,7 +11580,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6754: L_6754: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11590,7 +11590,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6755: L_6755: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6757;
         gb_tick(ctx, 8);
@@ -11599,11 +11599,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[602] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6759, 8);
@@ -11612,7 +11612,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->d = 0x08;
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -11621,7 +11621,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x33C5, 0x675E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -11629,13 +11629,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // RET
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x675F: L_675F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = ctx->e;
         ctx->pc = 0x6760;
         gb_tick(ctx, 4);
@@ -11644,7 +11644,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x6762;
         gb_tick(ctx, 8);
@@ -11653,7 +11653,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD E,A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->e = ctx->a;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -11662,7 +11662,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD A,D
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = ctx->d;
         ctx->pc = 0x6764;
         gb_tick(ctx, 4);
@@ -11671,7 +11671,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6766;
         gb_tick(ctx, 8);
@@ -11680,7 +11680,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD D,A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->d = ctx->a;
         ctx->pc = 0x6767;
         gb_tick(ctx, 4);
@@ -11689,7 +11689,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11697,7 +11697,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x676B;
         gb_tick(ctx, 8);
@@ -11706,11 +11706,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676B: L_676B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6773, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[602] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
             return;
         }
         gbrt_timed_jump(ctx, 0x676D, 8);
@@ -11719,7 +11719,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11729,7 +11729,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -11738,7 +11738,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11748,15 +11748,15 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // JR 8
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_jump(ctx, 0x677B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+        if (!off[622] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
         return;
     }
     case 0x6773: L_6773: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6775;
         gb_tick(ctx, 8);
@@ -11765,11 +11765,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6775: L_6775: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x677B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[602] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6777, 8);
@@ -11778,7 +11778,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6777: L_6777: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11788,7 +11788,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6778: L_6778: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x677A;
         gb_tick(ctx, 8);
@@ -11797,7 +11797,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677A: L_677A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11807,7 +11807,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677B: L_677B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = ctx->e;
         ctx->pc = 0x677C;
         gb_tick(ctx, 4);
@@ -11816,7 +11816,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677C: L_677C: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x677E;
         gb_tick(ctx, 8);
@@ -11825,7 +11825,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677E: L_677E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->e = ctx->a;
         ctx->pc = 0x677F;
         gb_tick(ctx, 4);
@@ -11834,7 +11834,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = ctx->d;
         ctx->pc = 0x6780;
         gb_tick(ctx, 4);
@@ -11843,7 +11843,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6780: L_6780: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6782;
         gb_tick(ctx, 8);
@@ -11852,7 +11852,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6782: L_6782: {
         // LD D,A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->d = ctx->a;
         ctx->pc = 0x6783;
         gb_tick(ctx, 4);
@@ -11861,7 +11861,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6783: L_6783: {
         // INC DE
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11869,7 +11869,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6784: L_6784: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11879,7 +11879,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6785: L_6785: {
         // DEC A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6786;
         gb_tick(ctx, 4);
@@ -11888,7 +11888,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6786: L_6786: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11898,7 +11898,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // RET NZ
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11909,7 +11909,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11917,7 +11917,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->l = ctx->a;
         ctx->pc = 0x678B;
         gb_tick(ctx, 4);
@@ -11926,7 +11926,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678B: L_678B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x678D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11934,7 +11934,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678D: L_678D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         ctx->h = ctx->a;
         ctx->pc = 0x678E;
         gb_tick(ctx, 4);
@@ -11943,7 +11943,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678E: L_678E: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x3376, 0x6791);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -11951,7 +11951,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6791: L_6791: {
         // RET
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11973,7 +11973,7 @@ void func_03_67a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67A2: L_67A2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11981,7 +11981,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A4: L_67A4: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x67A6;
         gb_tick(ctx, 8);
@@ -11990,7 +11990,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A6: L_67A6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->l = ctx->a;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 4);
@@ -11999,7 +11999,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12007,7 +12007,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->h = ctx->a;
         ctx->pc = 0x67AA;
         gb_tick(ctx, 4);
@@ -12016,7 +12016,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AA: L_67AA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12026,7 +12026,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x67AD;
         gb_tick(ctx, 8);
@@ -12035,7 +12035,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AD: L_67AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12046,7 +12046,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x67B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12054,7 +12054,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B0: L_67B0: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x67B2;
         gb_tick(ctx, 8);
@@ -12063,7 +12063,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12074,7 +12074,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12082,7 +12082,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B5: L_67B5: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x67B7;
         gb_tick(ctx, 8);
@@ -12091,7 +12091,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->l = ctx->a;
         ctx->pc = 0x67B8;
         gb_tick(ctx, 4);
@@ -12100,7 +12100,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B8: L_67B8: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12108,7 +12108,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->h = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -12117,7 +12117,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12128,7 +12128,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BC: L_67BC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12138,7 +12138,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BD: L_67BD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BE;
         gb_tick(ctx, 4);
@@ -12147,7 +12147,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BE: L_67BE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BF;
         gb_tick(ctx, 4);
@@ -12156,7 +12156,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BF: L_67BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->d = ctx->a;
         ctx->pc = 0x67C0;
         gb_tick(ctx, 4);
@@ -12165,7 +12165,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C0: L_67C0: {
         // CALL 0x3359
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x3359, 0x67C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x3359) == 0x00) return func_3359(ctx);
@@ -12173,7 +12173,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C3: L_67C3: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x67C5;
         gb_tick(ctx, 8);
@@ -12182,7 +12182,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12193,7 +12193,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C6: L_67C6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12201,7 +12201,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->l = ctx->a;
         ctx->pc = 0x67C9;
         gb_tick(ctx, 4);
@@ -12210,7 +12210,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C9: L_67C9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12218,7 +12218,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         ctx->h = ctx->a;
         ctx->pc = 0x67CC;
         gb_tick(ctx, 4);
@@ -12227,7 +12227,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CC: L_67CC: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x3376, 0x67CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -12235,7 +12235,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // RET
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12254,7 +12254,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7634: L_7634: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7636;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12262,7 +12262,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7636: L_7636: {
         // LD H,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         ctx->h = ctx->a;
         ctx->pc = 0x7637;
         gb_tick(ctx, 4);
@@ -12271,7 +12271,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7637: L_7637: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7639;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12279,7 +12279,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7639: L_7639: {
         // LD L,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         ctx->l = ctx->a;
         ctx->pc = 0x763A;
         gb_tick(ctx, 4);
@@ -12288,7 +12288,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x763A: L_763A: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x763D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12296,7 +12296,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x763D: L_763D: {
         // CP L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x763E;
         gb_tick(ctx, 4);
@@ -12305,11 +12305,11 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x763E: L_763E: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7648, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[604] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
             return;
         }
         gbrt_timed_jump(ctx, 0x7640, 8);
@@ -12318,7 +12318,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7640: L_7640: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x7643;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12326,7 +12326,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7643: L_7643: {
         // CP H
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7644;
         gb_tick(ctx, 4);
@@ -12335,11 +12335,11 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7644: L_7644: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7648, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[604] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
             return;
         }
         gbrt_timed_jump(ctx, 0x7646, 8);
@@ -12348,7 +12348,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7646: L_7646: {
         // AND A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7647;
         gb_tick(ctx, 4);
@@ -12357,13 +12357,13 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7647: L_7647: {
         // RET
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7648: L_7648: {
         // SCF
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -12374,7 +12374,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7649: L_7649: {
         // RET
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12394,7 +12394,7 @@ static void object_player_contact_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x764A: L_764A: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->c = 0x00;
         ctx->pc = 0x764C;
         gb_tick(ctx, 8);
@@ -12403,19 +12403,19 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x764C: L_764C: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x7634, 0x764F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x764F: L_764F: {
         // JR C,7
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7658, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
             return;
         }
         gbrt_timed_jump(ctx, 0x7651, 8);
@@ -12424,7 +12424,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7651: L_7651: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12432,7 +12432,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7653: L_7653: {
         // AND A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7654;
         gb_tick(ctx, 4);
@@ -12441,11 +12441,11 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7654: L_7654: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7658, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
             return;
         }
         gbrt_timed_jump(ctx, 0x7656, 8);
@@ -12454,7 +12454,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7656: L_7656: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->c = 0x01;
         ctx->pc = 0x7658;
         gb_tick(ctx, 8);
@@ -12463,7 +12463,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7658: L_7658: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x765A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12471,7 +12471,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765A: L_765A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->h = ctx->a;
         ctx->pc = 0x765B;
         gb_tick(ctx, 4);
@@ -12480,7 +12480,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765B: L_765B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x765D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12488,7 +12488,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765D: L_765D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->l = ctx->a;
         ctx->pc = 0x765E;
         gb_tick(ctx, 4);
@@ -12497,7 +12497,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765E: L_765E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7660;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12505,7 +12505,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7660: L_7660: {
         // SUB L
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x7661;
         gb_tick(ctx, 4);
@@ -12514,7 +12514,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7661: L_7661: {
         // LD E,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->e = ctx->a;
         ctx->pc = 0x7662;
         gb_tick(ctx, 4);
@@ -12523,7 +12523,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7662: L_7662: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7664;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12531,7 +12531,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7664: L_7664: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x7665;
         gb_tick(ctx, 4);
@@ -12540,7 +12540,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7665: L_7665: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7667;
         gb_tick(ctx, 8);
@@ -12549,7 +12549,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7667: L_7667: {
         // LD A,E
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = ctx->e;
         ctx->pc = 0x7668;
         gb_tick(ctx, 4);
@@ -12558,11 +12558,11 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7668: L_7668: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x767C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x767C) == 0x03) goto L_767C;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x767C) == 0x03) goto L_767C;
             return;
         }
         gbrt_timed_jump(ctx, 0x766A, 8);
@@ -12571,7 +12571,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766A: L_766A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x766B;
@@ -12580,7 +12580,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766B: L_766B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = ctx->c;
         ctx->pc = 0x766C;
         gb_tick(ctx, 4);
@@ -12589,7 +12589,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766C: L_766C: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x766E;
         gb_tick(ctx, 8);
@@ -12598,11 +12598,11 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766E: L_766E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7679, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x7679) == 0x03) goto L_7679;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x7679) == 0x03) goto L_7679;
             return;
         }
         gbrt_timed_jump(ctx, 0x7670, 8);
@@ -12611,7 +12611,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7670: L_7670: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12619,7 +12619,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7672: L_7672: {
         // LD L,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->l = ctx->a;
         ctx->pc = 0x7673;
         gb_tick(ctx, 4);
@@ -12628,7 +12628,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7673: L_7673: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7675;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12636,7 +12636,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7675: L_7675: {
         // LD H,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->h = ctx->a;
         ctx->pc = 0x7676;
         gb_tick(ctx, 4);
@@ -12645,15 +12645,15 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7676: L_7676: {
         // CALL 0x6F48
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x6F48, 0x7679);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[655] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
+        if (!off[675] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
         return;
     }
     case 0x7679: L_7679: {
         // POP AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12666,7 +12666,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767A: L_767A: {
         // CPL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -12677,7 +12677,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767B: L_767B: {
         // INC A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x767C;
         gb_tick(ctx, 4);
@@ -12686,7 +12686,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767C: L_767C: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x767E;
         gb_tick(ctx, 8);
@@ -12695,7 +12695,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767E: L_767E: {
         // RET NC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12706,19 +12706,19 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767F: L_767F: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x7634, 0x7682);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x7682: L_7682: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x768A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x768A) == 0x03) goto L_768A;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x768A) == 0x03) goto L_768A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7684, 8);
@@ -12727,7 +12727,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7684: L_7684: {
         // LD A,0x81
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = 0x81;
         ctx->pc = 0x7686;
         gb_tick(ctx, 8);
@@ -12736,7 +12736,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7686: L_7686: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x7689;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12744,13 +12744,13 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7689: L_7689: {
         // RET
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x768A: L_768A: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
         ctx->pc = 0x768D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12758,7 +12758,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x768D: L_768D: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x768F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12766,7 +12766,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x768F: L_768F: {
         // LD A,(0xDF7B)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7B, 16);
         ctx->pc = 0x7692;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12774,7 +12774,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7692: L_7692: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x7694;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12782,7 +12782,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7694: L_7694: {
         // RET
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12805,7 +12805,7 @@ static void print_variant_text(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A20: L_7A20: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -12814,7 +12814,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A22;
         gb_tick(ctx, 4);
@@ -12823,7 +12823,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A22: L_7A22: {
         // LD L,A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         ctx->l = ctx->a;
         ctx->pc = 0x7A23;
         gb_tick(ctx, 4);
@@ -12832,11 +12832,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[606] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
+            if (!off[626] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A25, 8);
@@ -12845,7 +12845,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A25: L_7A25: {
         // INC H
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A26;
         gb_tick(ctx, 4);
@@ -12854,7 +12854,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A26: L_7A26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12862,7 +12862,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12872,7 +12872,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A28: L_7A28: {
         // LD L,A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         ctx->l = ctx->a;
         ctx->pc = 0x7A29;
         gb_tick(ctx, 4);
@@ -12881,7 +12881,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x7A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12889,7 +12889,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2C: L_7A2C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A2D;
         gb_tick(ctx, 4);
@@ -12898,7 +12898,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2D: L_7A2D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A2E;
         gb_tick(ctx, 4);
@@ -12907,7 +12907,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         ctx->l = ctx->a;
         ctx->pc = 0x7A2F;
         gb_tick(ctx, 4);
@@ -12916,11 +12916,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2F: L_7A2F: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A32, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[606] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
+            if (!off[626] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A31, 8);
@@ -12929,7 +12929,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A31: L_7A31: {
         // INC H
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A32;
         gb_tick(ctx, 4);
@@ -12938,7 +12938,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A32: L_7A32: {
         // CALL 0x3910
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x3910, 0x7A35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[118] && gb_rom_bank_of(ctx, 0x3910) == 0x00) return func_3910(ctx);
@@ -12946,7 +12946,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A35: L_7A35: {
         // RET
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12967,7 +12967,7 @@ static void print_padded_name(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A36: L_7A36: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         ctx->b = 0x00;
         ctx->pc = 0x7A38;
         gb_tick(ctx, 8);
@@ -12976,7 +12976,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A38: L_7A38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12984,7 +12984,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A39: L_7A39: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7A3B;
         gb_tick(ctx, 8);
@@ -12993,11 +12993,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3B: L_7A3B: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
+            if (!off[627] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A3D, 8);
@@ -13006,7 +13006,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3D: L_7A3D: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x7A3F;
         gb_tick(ctx, 8);
@@ -13015,7 +13015,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3F: L_7A3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13025,7 +13025,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A40: L_7A40: {
         // INC DE
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13033,7 +13033,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A41: L_7A41: {
         // INC B
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x7A42;
         gb_tick(ctx, 4);
@@ -13042,15 +13042,15 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A42: L_7A42: {
         // JR -12
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_jump(ctx, 0x7A38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[607] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
+        if (!off[627] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
         return;
     }
     case 0x7A44: L_7A44: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = 0x12;
         ctx->pc = 0x7A46;
         gb_tick(ctx, 8);
@@ -13059,7 +13059,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A46: L_7A46: {
         // SUB B
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x7A47;
         gb_tick(ctx, 4);
@@ -13068,11 +13068,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A47: L_7A47: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
+            if (!off[627] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A49, 8);
@@ -13081,7 +13081,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A49: L_7A49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         ctx->b = ctx->a;
         ctx->pc = 0x7A4A;
         gb_tick(ctx, 4);
@@ -13090,7 +13090,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4A: L_7A4A: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = 0xBD;
         ctx->pc = 0x7A4C;
         gb_tick(ctx, 8);
@@ -13099,7 +13099,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4C: L_7A4C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13109,7 +13109,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4D: L_7A4D: {
         // INC DE
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13117,7 +13117,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4E: L_7A4E: {
         // DEC B
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7A4F;
         gb_tick(ctx, 4);
@@ -13126,11 +13126,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4F: L_7A4F: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
+            if (!off[627] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A51, 8);
@@ -13139,7 +13139,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A51: L_7A51: {
         // RET
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13164,7 +13164,7 @@ static void start_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A52: L_7A52: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x7A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13172,7 +13172,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A54: L_7A54: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7A56;
         gb_tick(ctx, 8);
@@ -13181,11 +13181,11 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A56: L_7A56: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[608] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
+            if (!off[628] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A58, 8);
@@ -13194,7 +13194,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A58: L_7A58: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13202,7 +13202,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5A: L_7A5A: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A5C;
         gb_tick(ctx, 8);
@@ -13211,7 +13211,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5C: L_7A5C: {
         // RET Z
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13222,7 +13222,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5D: L_7A5D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x03;
         ctx->pc = 0x7A5F;
         gb_tick(ctx, 8);
@@ -13231,7 +13231,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5F: L_7A5F: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13239,13 +13239,13 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A62: L_7A62: {
         // RET
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7A63: L_7A63: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13253,7 +13253,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A65: L_7A65: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A67;
         gb_tick(ctx, 8);
@@ -13262,7 +13262,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A67: L_7A67: {
         // RET Z
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13273,7 +13273,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A68: L_7A68: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x06;
         ctx->pc = 0x7A6A;
         gb_tick(ctx, 8);
@@ -13282,7 +13282,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6A: L_7A6A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_rst(ctx, 0x0010, 0x7A6B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13290,7 +13290,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6B: L_7A6B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x01;
         ctx->pc = 0x7A6D;
         gb_tick(ctx, 8);
@@ -13299,7 +13299,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6D: L_7A6D: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13307,7 +13307,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A70: L_7A70: {
         // RET
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13327,7 +13327,7 @@ void func_03_7a71(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A71: L_7A71: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13335,7 +13335,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A73: L_7A73: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A75;
         gb_tick(ctx, 8);
@@ -13344,7 +13344,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A75: L_7A75: {
         // RET Z
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13355,7 +13355,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A76: L_7A76: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = 0x06;
         ctx->pc = 0x7A78;
         gb_tick(ctx, 8);
@@ -13364,7 +13364,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A78: L_7A78: {
         // RST 10H
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_rst(ctx, 0x0010, 0x7A79);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13372,7 +13372,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A79: L_7A79: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = 0x02;
         ctx->pc = 0x7A7B;
         gb_tick(ctx, 8);
@@ -13381,7 +13381,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7B: L_7A7B: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13389,7 +13389,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7E: L_7A7E: {
         // RET
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13407,7 +13407,7 @@ void func_03_7a7f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A7F: L_7A7F: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(630);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x7A82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13415,7 +13415,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A82: L_7A82: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(630);
         ctx->b = 0x02;
         ctx->pc = 0x7A84;
         gb_tick(ctx, 8);
@@ -13424,15 +13424,15 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A84: L_7A84: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[634] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A87: L_7A87: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(630);
         gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
         ctx->pc = 0x7A8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13440,7 +13440,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A8A: L_7A8A: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13458,7 +13458,7 @@ void func_03_7a8b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A8B: L_7A8B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x7A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13466,7 +13466,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8E: L_7A8E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A8F;
@@ -13475,7 +13475,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8F: L_7A8F: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         ctx->b = 0x03;
         ctx->pc = 0x7A91;
         gb_tick(ctx, 8);
@@ -13484,15 +13484,15 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A91: L_7A91: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[634] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A94: L_7A94: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7A97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13500,7 +13500,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A97: L_7A97: {
         // LD C,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         ctx->c = ctx->a;
         ctx->pc = 0x7A98;
         gb_tick(ctx, 4);
@@ -13509,7 +13509,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A98: L_7A98: {
         // POP AF
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13522,7 +13522,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A99: L_7A99: {
         // CP C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x7A9A;
         gb_tick(ctx, 4);
@@ -13531,7 +13531,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9A: L_7A9A: {
         // RET Z
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13542,7 +13542,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9B: L_7A9B: {
         // XOR A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A9C;
         gb_tick(ctx, 4);
@@ -13551,7 +13551,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9C: L_7A9C: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7A9F;
         gb_tick(ctx, 12);
@@ -13560,7 +13560,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9F: L_7A9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13568,7 +13568,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA0: L_7AA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13576,7 +13576,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA1: L_7AA1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13584,7 +13584,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA2: L_7AA2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13592,7 +13592,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA3: L_7AA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13600,7 +13600,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA4: L_7AA4: {
         // RET
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13619,7 +13619,7 @@ static void music_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AA5: L_7AA5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13627,7 +13627,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AA8: L_7AA8: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->b = 0x0E;
         ctx->pc = 0x7AAA;
         gb_tick(ctx, 8);
@@ -13636,15 +13636,15 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AAA: L_7AAA: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[634] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AAD: L_7AAD: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
         ctx->pc = 0x7AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13652,7 +13652,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB0: L_7AB0: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13660,7 +13660,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB3: L_7AB3: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AB5;
         gb_tick(ctx, 8);
@@ -13669,7 +13669,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB5: L_7AB5: {
         // RET Z
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13680,7 +13680,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB6: L_7AB6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13688,7 +13688,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB7: L_7AB7: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13696,7 +13696,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB8: L_7AB8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13704,7 +13704,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB9: L_7AB9: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13712,7 +13712,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABC: L_7ABC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->l = ctx->a;
         ctx->pc = 0x7ABD;
         gb_tick(ctx, 4);
@@ -13721,7 +13721,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABD: L_7ABD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7ABE;
         gb_tick(ctx, 4);
@@ -13730,7 +13730,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABE: L_7ABE: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7ABF;
         gb_tick(ctx, 4);
@@ -13739,7 +13739,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABF: L_7ABF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC0;
         gb_tick(ctx, 4);
@@ -13748,7 +13748,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC0: L_7AC0: {
         // LD A,0x65
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = 0x65;
         ctx->pc = 0x7AC2;
         gb_tick(ctx, 8);
@@ -13757,7 +13757,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC2: L_7AC2: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x7AC3;
         gb_tick(ctx, 4);
@@ -13766,7 +13766,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC3: L_7AC3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC4;
         gb_tick(ctx, 4);
@@ -13775,7 +13775,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC4: L_7AC4: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = 0x40;
         ctx->pc = 0x7AC6;
         gb_tick(ctx, 8);
@@ -13784,7 +13784,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC6: L_7AC6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->d = ctx->a;
         ctx->pc = 0x7AC7;
         gb_tick(ctx, 4);
@@ -13793,7 +13793,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC7: L_7AC7: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7ACA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13801,7 +13801,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACA: L_7ACA: {
         // CP E
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7ACB;
         gb_tick(ctx, 4);
@@ -13810,11 +13810,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACB: L_7ACB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[632] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7ACD, 8);
@@ -13823,7 +13823,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACD: L_7ACD: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7AD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13831,7 +13831,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD0: L_7AD0: {
         // CP D
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7AD1;
         gb_tick(ctx, 4);
@@ -13840,11 +13840,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD1: L_7AD1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[632] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7AD3, 8);
@@ -13853,7 +13853,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD3: L_7AD3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->de = 0x4053;
         ctx->pc = 0x7AD6;
         gb_tick(ctx, 12);
@@ -13862,7 +13862,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD6: L_7AD6: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_call(ctx, 0x3FC1, 0x7AD9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -13870,7 +13870,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD9: L_7AD9: {
         // POP BC
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13878,7 +13878,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADA: L_7ADA: {
         // POP DE
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13886,7 +13886,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADB: L_7ADB: {
         // POP HL
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13894,7 +13894,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADC: L_7ADC: {
         // RET
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13920,7 +13920,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7ADD: L_7ADD: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13928,7 +13928,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE0: L_7AE0: {
         // LD B,0x15
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->b = 0x15;
         ctx->pc = 0x7AE2;
         gb_tick(ctx, 8);
@@ -13937,15 +13937,15 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE2: L_7AE2: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[634] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AE5: L_7AE5: {
         // LD (0xDEDB),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gb_timed_fast_write8(ctx, 0xDEDB, ctx->a, 16);
         ctx->pc = 0x7AE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13953,7 +13953,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE8: L_7AE8: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13961,7 +13961,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEB: L_7AEB: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AED;
         gb_tick(ctx, 8);
@@ -13970,7 +13970,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AED: L_7AED: {
         // RET Z
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13981,7 +13981,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEE: L_7AEE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13989,7 +13989,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEF: L_7AEF: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13997,7 +13997,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF0: L_7AF0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14005,7 +14005,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF1: L_7AF1: {
         // LD HL,0xDEDB
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->hl = 0xDEDB;
         ctx->pc = 0x7AF4;
         gb_tick(ctx, 12);
@@ -14014,7 +14014,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF4: L_7AF4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14024,7 +14024,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF5: L_7AF5: {
         // INC A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7AF6;
         gb_tick(ctx, 4);
@@ -14033,7 +14033,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF6: L_7AF6: {
         // RST 10H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_rst(ctx, 0x0010, 0x7AF7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14041,7 +14041,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF7: L_7AF7: {
         // POP BC
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14049,7 +14049,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF8: L_7AF8: {
         // POP DE
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14057,7 +14057,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF9: L_7AF9: {
         // POP HL
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14065,7 +14065,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AFA: L_7AFA: {
         // RET
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14086,7 +14086,7 @@ static void step_option_value(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AFB: L_7AFB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7AFC;
@@ -14095,7 +14095,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFC: L_7AFC: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7AFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14103,7 +14103,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFE: L_7AFE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         ctx->c = ctx->a;
         ctx->pc = 0x7AFF;
         gb_tick(ctx, 4);
@@ -14112,7 +14112,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFF: L_7AFF: {
         // POP AF
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14125,7 +14125,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B00: L_7B00: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x7B02;
         gb_tick(ctx, 8);
@@ -14134,11 +14134,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B02: L_7B02: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
+            if (!off[634] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B04, 8);
@@ -14147,19 +14147,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B04: L_7B04: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_call(ctx, 0x7B25, 0x7B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[615] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[635] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B07: L_7B07: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[634] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B09, 8);
@@ -14168,7 +14168,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B09: L_7B09: {
         // BIT 1,C
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gb_bit(ctx, 1, ctx->c);
         ctx->pc = 0x7B0B;
         gb_tick(ctx, 8);
@@ -14177,11 +14177,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0B: L_7B0B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B12, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
+            if (!off[634] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B0D, 8);
@@ -14190,19 +14190,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0D: L_7B0D: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_call(ctx, 0x7B25, 0x7B10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[615] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[635] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B10: L_7B10: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[634] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B12, 8);
@@ -14211,7 +14211,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B12: L_7B12: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7B14;
         gb_tick(ctx, 8);
@@ -14220,11 +14220,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B14: L_7B14: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
+            if (!off[634] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B16, 8);
@@ -14233,19 +14233,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B16: L_7B16: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[616] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[636] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B19: L_7B19: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[634] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1B, 8);
@@ -14254,7 +14254,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1B: L_7B1B: {
         // BIT 0,C
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gb_bit(ctx, 0, ctx->c);
         ctx->pc = 0x7B1D;
         gb_tick(ctx, 8);
@@ -14263,11 +14263,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1D: L_7B1D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[634] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1F, 8);
@@ -14276,15 +14276,15 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1F: L_7B1F: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B22);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[616] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[636] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B22: L_7B22: {
         // RET
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14312,7 +14312,7 @@ static void step_clamped(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B25: L_7B25: {
         // DEC A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B26;
         gb_tick(ctx, 4);
@@ -14321,7 +14321,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B26: L_7B26: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(635);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7B28;
         gb_tick(ctx, 8);
@@ -14330,11 +14330,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B28: L_7B28: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(635);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[616] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[636] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B2A, 8);
@@ -14343,7 +14343,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2A: L_7B2A: {
         // INC A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2B;
         gb_tick(ctx, 4);
@@ -14352,7 +14352,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2B: L_7B2B: {
         // SCF
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(635);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -14363,13 +14363,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2C: L_7B2C: {
         // RET
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B2D: L_7B2D: {
         // INC A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2E;
         gb_tick(ctx, 4);
@@ -14378,7 +14378,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2E: L_7B2E: {
         // CP B
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7B2F;
         gb_tick(ctx, 4);
@@ -14387,11 +14387,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2F: L_7B2F: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[616] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[636] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B31, 8);
@@ -14400,7 +14400,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B31: L_7B31: {
         // DEC A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B32;
         gb_tick(ctx, 4);
@@ -14409,7 +14409,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B32: L_7B32: {
         // SCF
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -14420,13 +14420,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B33: L_7B33: {
         // RET
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B34: L_7B34: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7B35;
@@ -14435,7 +14435,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B35: L_7B35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         ctx->a = 0x05;
         ctx->pc = 0x7B37;
         gb_tick(ctx, 8);
@@ -14444,7 +14444,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B37: L_7B37: {
         // RST 10H
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_rst(ctx, 0x0010, 0x7B38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14452,7 +14452,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B38: L_7B38: {
         // POP AF
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14465,7 +14465,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B39: L_7B39: {
         // AND A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3A;
         gb_tick(ctx, 4);
@@ -14474,7 +14474,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B3A: L_7B3A: {
         // RET
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14495,7 +14495,7 @@ static void select_item_record(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B3B: L_7B3B: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14503,7 +14503,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3E: L_7B3E: {
         // AND A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3F;
         gb_tick(ctx, 4);
@@ -14512,7 +14512,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3F: L_7B3F: {
         // RET Z
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14523,7 +14523,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B40: L_7B40: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         ctx->de = 0x0008;
         ctx->pc = 0x7B43;
         gb_tick(ctx, 12);
@@ -14532,7 +14532,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B43: L_7B43: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7B44;
         gb_tick(ctx, 8);
@@ -14541,7 +14541,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B44: L_7B44: {
         // DEC A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B45;
         gb_tick(ctx, 4);
@@ -14550,11 +14550,11 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B45: L_7B45: {
         // JP NZ,0x7B43
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B43, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[617] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
+            if (!off[637] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B48, 12);
@@ -14563,7 +14563,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B48: L_7B48: {
         // RET
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14584,7 +14584,7 @@ static void options_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77AE: L_77AE: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = 0x05;
         ctx->pc = 0x77B0;
         gb_tick(ctx, 8);
@@ -14593,7 +14593,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B0: L_77B0: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14601,7 +14601,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B3: L_77B3: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(638);
         ctx->b = 0x04;
         ctx->pc = 0x77B5;
         gb_tick(ctx, 8);
@@ -14610,7 +14610,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B5: L_77B5: {
         // LD HL,0x7728
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(638);
         ctx->hl = 0x7728;
         ctx->pc = 0x77B8;
         gb_tick(ctx, 12);
@@ -14619,29 +14619,29 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B8: L_77B8: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_call(ctx, 0x78CD, 0x77BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[623] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[643] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77BB: L_77BB: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_call(ctx, 0x77D6, 0x77BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[641] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77BE: L_77BE: {
         // RET
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7822: L_7822: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7824;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14649,7 +14649,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7824: L_7824: {
         // LD C,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->c = ctx->a;
         ctx->pc = 0x7825;
         gb_tick(ctx, 4);
@@ -14658,7 +14658,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7825: L_7825: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14666,7 +14666,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7828: L_7828: {
         // LD L,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->l = ctx->a;
         ctx->pc = 0x7829;
         gb_tick(ctx, 4);
@@ -14675,7 +14675,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7829: L_7829: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x782B;
         gb_tick(ctx, 8);
@@ -14684,11 +14684,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782B: L_782B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7831, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
+            if (!off[639] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
             return;
         }
         gbrt_timed_jump(ctx, 0x782D, 8);
@@ -14697,7 +14697,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782D: L_782D: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x782F;
         gb_tick(ctx, 8);
@@ -14706,11 +14706,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782F: L_782F: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[639] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7831, 8);
@@ -14719,7 +14719,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7831: L_7831: {
         // INC A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7832;
         gb_tick(ctx, 4);
@@ -14728,7 +14728,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7832: L_7832: {
         // CP B
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7833;
         gb_tick(ctx, 4);
@@ -14737,11 +14737,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7833: L_7833: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[639] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7835, 8);
@@ -14750,7 +14750,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7835: L_7835: {
         // XOR A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7836;
         gb_tick(ctx, 4);
@@ -14759,7 +14759,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7836: L_7836: {
         // BIT 6,C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_bit(ctx, 6, ctx->c);
         ctx->pc = 0x7838;
         gb_tick(ctx, 8);
@@ -14768,11 +14768,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7838: L_7838: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[639] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783A, 8);
@@ -14781,7 +14781,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783A: L_783A: {
         // DEC A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x783B;
         gb_tick(ctx, 4);
@@ -14790,7 +14790,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783B: L_783B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x783D;
         gb_tick(ctx, 8);
@@ -14799,11 +14799,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783D: L_783D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[639] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783F, 8);
@@ -14812,7 +14812,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783F: L_783F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = ctx->b;
         ctx->pc = 0x7840;
         gb_tick(ctx, 4);
@@ -14821,7 +14821,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7840: L_7840: {
         // DEC A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7841;
         gb_tick(ctx, 4);
@@ -14830,7 +14830,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7841: L_7841: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7844;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14838,7 +14838,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7844: L_7844: {
         // CP L
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7845;
         gb_tick(ctx, 4);
@@ -14847,7 +14847,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7845: L_7845: {
         // RET Z
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14858,7 +14858,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7846: L_7846: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = 0x05;
         ctx->pc = 0x7848;
         gb_tick(ctx, 8);
@@ -14867,7 +14867,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7848: L_7848: {
         // RST 10H
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gbrt_timed_rst(ctx, 0x0010, 0x7849);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14875,7 +14875,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7849: L_7849: {
         // RET
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(639);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14900,7 +14900,7 @@ static void hidden_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77BF: L_77BF: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = 0x06;
         ctx->pc = 0x77C1;
         gb_tick(ctx, 8);
@@ -14909,7 +14909,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C1: L_77C1: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14917,7 +14917,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C4: L_77C4: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         ctx->b = 0x03;
         ctx->pc = 0x77C6;
         gb_tick(ctx, 8);
@@ -14926,7 +14926,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C6: L_77C6: {
         // LD HL,0x774A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0x774A;
         ctx->pc = 0x77C9;
         gb_tick(ctx, 12);
@@ -14935,15 +14935,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C9: L_77C9: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x78CD, 0x77CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[623] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[643] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77CC: L_77CC: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         ctx->de = 0x4053;
         ctx->pc = 0x77CF;
         gb_tick(ctx, 12);
@@ -14952,7 +14952,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77CF: L_77CF: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x3FC1, 0x77D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -14960,15 +14960,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77D2: L_77D2: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x77D6, 0x77D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[641] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77D5: L_77D5: {
         // RET
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14988,7 +14988,7 @@ static void menu_loop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77D6: L_77D6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14996,7 +14996,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D7: L_77D7: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15004,7 +15004,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D8: L_77D8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x14A1, 0x77DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -15012,7 +15012,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DB: L_77DB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x0B3B, 0x77DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -15020,7 +15020,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DE: L_77DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15028,7 +15028,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DF: L_77DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15036,7 +15036,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E0: L_77E0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15044,7 +15044,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E1: L_77E1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15052,15 +15052,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E2: L_77E2: {
         // CALL 0x7822
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x7822, 0x77E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[619] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
+        if (!off[639] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
         return;
     }
     case 0x77E5: L_77E5: {
         // POP HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15068,7 +15068,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E6: L_77E6: {
         // POP BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15076,7 +15076,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E7: L_77E7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15084,7 +15084,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E8: L_77E8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15092,15 +15092,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E9: L_77E9: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x784B, 0x77EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[642] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x77EC: L_77EC: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x39CD, 0x77EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15108,7 +15108,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77EF: L_77EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15116,7 +15116,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F0: L_77F0: {
         // POP BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15124,7 +15124,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F1: L_77F1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15132,7 +15132,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F2: L_77F2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15140,15 +15140,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F3: L_77F3: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x7B3B, 0x77F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[617] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[637] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x77F6: L_77F6: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->de = 0x0006;
         ctx->pc = 0x77F9;
         gb_tick(ctx, 12);
@@ -15157,7 +15157,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F9: L_77F9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x77FA;
         gb_tick(ctx, 8);
@@ -15166,7 +15166,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FA: L_77FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x77FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15174,7 +15174,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FB: L_77FB: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15184,7 +15184,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FC: L_77FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->l = ctx->a;
         ctx->pc = 0x77FD;
         gb_tick(ctx, 4);
@@ -15193,7 +15193,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FD: L_77FD: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x1496, 0x7800);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -15201,15 +15201,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7800: L_7800: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x79CD, 0x7803);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[626] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[646] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x7803: L_7803: {
         // POP HL
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15217,7 +15217,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7804: L_7804: {
         // POP BC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7805;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15225,7 +15225,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7805: L_7805: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15233,7 +15233,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7807: L_7807: {
         // INC A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7808;
         gb_tick(ctx, 4);
@@ -15242,7 +15242,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7808: L_7808: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x780A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15250,7 +15250,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780A: L_780A: {
         // LD A,(0xDED6)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED6, 16);
         ctx->pc = 0x780D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15258,7 +15258,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780D: L_780D: {
         // AND A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x780E;
         gb_tick(ctx, 4);
@@ -15267,11 +15267,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780E: L_780E: {
         // JR Z,-58
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[621] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
+            if (!off[641] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7810, 8);
@@ -15280,7 +15280,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7810: L_7810: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7812;
         gb_tick(ctx, 8);
@@ -15289,11 +15289,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7812: L_7812: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7818, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[621] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
+            if (!off[641] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
             return;
         }
         gbrt_timed_jump(ctx, 0x7814, 8);
@@ -15302,7 +15302,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7814: L_7814: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x148E, 0x7817);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -15310,13 +15310,13 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7817: L_7817: {
         // RET
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7818: L_7818: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7819;
@@ -15325,7 +15325,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7819: L_7819: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x148E, 0x781C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -15333,7 +15333,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781C: L_781C: {
         // POP AF
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15346,18 +15346,18 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781D: L_781D: {
         // CALL 0x7C45
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x7C45, 0x7820);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
+        if (!off[648] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
         return;
     }
     case 0x7820: L_7820: {
         // JR -11
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_jump(ctx, 0x7817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
+        if (!off[641] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
         return;
     }
     }
@@ -15386,15 +15386,15 @@ void func_03_784b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x784B: L_784B: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_call(ctx, 0x7B3B, 0x784E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[617] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[637] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x784E: L_784E: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         ctx->de = 0x0004;
         ctx->pc = 0x7851;
         gb_tick(ctx, 12);
@@ -15403,7 +15403,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7851: L_7851: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7852;
         gb_tick(ctx, 8);
@@ -15412,7 +15412,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7852: L_7852: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7853;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15420,7 +15420,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7853: L_7853: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7855;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15428,7 +15428,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7855: L_7855: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7856;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15436,7 +15436,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7856: L_7856: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7858;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15444,7 +15444,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7858: L_7858: {
         // RET
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15463,15 +15463,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78CD: L_78CD: {
         // CALL 0x7915
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x7915, 0x78D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[625] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
+        if (!off[645] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
         return;
     }
     case 0x78D0: L_78D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15479,7 +15479,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D1: L_78D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15487,7 +15487,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D2: L_78D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15495,7 +15495,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D3: L_78D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->e = ctx->a;
         ctx->pc = 0x78D4;
         gb_tick(ctx, 4);
@@ -15504,7 +15504,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D4: L_78D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15512,7 +15512,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D5: L_78D5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->d = ctx->a;
         ctx->pc = 0x78D6;
         gb_tick(ctx, 4);
@@ -15521,7 +15521,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D6: L_78D6: {
         // OR E
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x78D7;
         gb_tick(ctx, 4);
@@ -15530,11 +15530,11 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D7: L_78D7: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[623] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
+            if (!off[643] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x78D9, 8);
@@ -15543,7 +15543,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D9: L_78D9: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15551,7 +15551,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DA: L_78DA: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x78DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15559,7 +15559,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DB: L_78DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15567,7 +15567,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DC: L_78DC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->e = ctx->a;
         ctx->pc = 0x78DD;
         gb_tick(ctx, 4);
@@ -15576,7 +15576,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15586,7 +15586,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DE: L_78DE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->d = ctx->a;
         ctx->pc = 0x78DF;
         gb_tick(ctx, 4);
@@ -15595,7 +15595,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DF: L_78DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15603,7 +15603,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x3930, 0x78E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -15611,7 +15611,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E3: L_78E3: {
         // POP HL
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15619,7 +15619,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->de = 0x0006;
         ctx->pc = 0x78E7;
         gb_tick(ctx, 12);
@@ -15628,7 +15628,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E7: L_78E7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x78E8;
         gb_tick(ctx, 8);
@@ -15637,15 +15637,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E8: L_78E8: {
         // JR -24
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_jump(ctx, 0x78D2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[623] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
+        if (!off[643] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
         return;
     }
     case 0x78EA: L_78EA: {
         // POP BC
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15653,7 +15653,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EB: L_78EB: {
         // POP HL
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15661,7 +15661,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15669,7 +15669,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78ED: L_78ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15677,23 +15677,23 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EE: L_78EE: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x78FA, 0x78F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[624] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[644] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78F1: L_78F1: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x79CD, 0x78F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[626] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[646] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x78F4: L_78F4: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x1474, 0x78F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -15701,7 +15701,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F7: L_78F7: {
         // POP BC
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15709,7 +15709,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F8: L_78F8: {
         // POP HL
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15717,7 +15717,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F9: L_78F9: {
         // RET
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15743,7 +15743,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78FA: L_78FA: {
         // XOR A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x78FB;
         gb_tick(ctx, 4);
@@ -15752,7 +15752,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FB: L_78FB: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x78FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15760,7 +15760,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FE: L_78FE: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7901;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15768,15 +15768,15 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7901: L_7901: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gbrt_timed_call(ctx, 0x784B, 0x7904);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[642] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x7904: L_7904: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gbrt_timed_call(ctx, 0x39CD, 0x7907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15784,7 +15784,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7907: L_7907: {
         // XOR A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7908;
         gb_tick(ctx, 4);
@@ -15793,7 +15793,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7908: L_7908: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -15804,7 +15804,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790A: L_790A: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -15815,7 +15815,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790C: L_790C: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -15826,7 +15826,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790E: L_790E: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         ctx->de = 0x4089;
         ctx->pc = 0x7911;
         gb_tick(ctx, 12);
@@ -15835,7 +15835,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7911: L_7911: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gbrt_timed_call(ctx, 0x3FC1, 0x7914);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -15843,7 +15843,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7914: L_7914: {
         // RET
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(644);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15867,7 +15867,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7915: L_7915: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15875,7 +15875,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7916: L_7916: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15883,7 +15883,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LD HL,0x60F8
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->hl = 0x60F8;
         ctx->pc = 0x791A;
         gb_tick(ctx, 12);
@@ -15892,7 +15892,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->b = 0x13;
         ctx->pc = 0x791C;
         gb_tick(ctx, 8);
@@ -15901,7 +15901,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791C: L_791C: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->c = 0x40;
         ctx->pc = 0x791E;
         gb_tick(ctx, 8);
@@ -15910,7 +15910,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791E: L_791E: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->de = 0xD020;
         ctx->pc = 0x7921;
         gb_tick(ctx, 12);
@@ -15919,7 +15919,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7921: L_7921: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x196B, 0x7924);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -15927,7 +15927,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7924: L_7924: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7927;
         gb_tick(ctx, 12);
@@ -15936,7 +15936,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->b = 0x13;
         ctx->pc = 0x7929;
         gb_tick(ctx, 8);
@@ -15945,7 +15945,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7929: L_7929: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->c = 0x40;
         ctx->pc = 0x792B;
         gb_tick(ctx, 8);
@@ -15954,7 +15954,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792B: L_792B: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->de = 0xD060;
         ctx->pc = 0x792E;
         gb_tick(ctx, 12);
@@ -15963,7 +15963,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x1997, 0x7931);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -15971,7 +15971,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7931: L_7931: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = 0xBD;
         ctx->pc = 0x7933;
         gb_tick(ctx, 8);
@@ -15980,7 +15980,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x0BDC, 0x7936);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -15988,7 +15988,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // CALL 0x3A06
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x3A06, 0x7939);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x3A06) == 0x00) return func_3a06(ctx);
@@ -15996,7 +15996,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7939: L_7939: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->de = 0x9800;
         ctx->pc = 0x793C;
         gb_tick(ctx, 12);
@@ -16005,7 +16005,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793C: L_793C: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->bc = 0x1214;
         ctx->pc = 0x793F;
         gb_tick(ctx, 12);
@@ -16014,7 +16014,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->hl = 0xC835;
         ctx->pc = 0x7942;
         gb_tick(ctx, 12);
@@ -16023,7 +16023,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = 0x01;
         ctx->pc = 0x7944;
         gb_tick(ctx, 8);
@@ -16032,7 +16032,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x3641, 0x7947);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -16040,7 +16040,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7949;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16048,7 +16048,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7949: L_7949: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x794A;
@@ -16057,7 +16057,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794A: L_794A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = 0x01;
         ctx->pc = 0x794C;
         gb_tick(ctx, 8);
@@ -16066,7 +16066,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794C: L_794C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x794E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16074,7 +16074,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794E: L_794E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -16085,7 +16085,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7950: L_7950: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->de = 0x9800;
         ctx->pc = 0x7953;
         gb_tick(ctx, 12);
@@ -16094,7 +16094,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7953: L_7953: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->bc = 0x1214;
         ctx->pc = 0x7956;
         gb_tick(ctx, 12);
@@ -16103,7 +16103,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7956: L_7956: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x7959;
         gb_tick(ctx, 12);
@@ -16112,7 +16112,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7959: L_7959: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = 0x01;
         ctx->pc = 0x795B;
         gb_tick(ctx, 8);
@@ -16121,7 +16121,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x3641, 0x795E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -16129,7 +16129,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795E: L_795E: {
         // POP AF
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16142,7 +16142,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7961;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16150,7 +16150,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7961: L_7961: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -16161,7 +16161,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x395A, 0x7966);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -16169,7 +16169,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // POP BC
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16177,7 +16177,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // POP HL
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16185,7 +16185,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // RET
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16212,7 +16212,7 @@ static void draw_option_values_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79CD: L_79CD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x79D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16220,7 +16220,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD HL,0x7B97
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->hl = 0x7B97;
         ctx->pc = 0x79D3;
         gb_tick(ctx, 12);
@@ -16229,7 +16229,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // LD DE,0xD711
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->de = 0xD711;
         ctx->pc = 0x79D6;
         gb_tick(ctx, 12);
@@ -16238,15 +16238,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D6: L_79D6: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_call(ctx, 0x7A20, 0x79D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[606] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[626] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79D9: L_79D9: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x79DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16254,7 +16254,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DC: L_79DC: {
         // LD HL,0x7B9B
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->hl = 0x7B9B;
         ctx->pc = 0x79DF;
         gb_tick(ctx, 12);
@@ -16263,7 +16263,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DF: L_79DF: {
         // LD DE,0xD725
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->de = 0xD725;
         ctx->pc = 0x79E2;
         gb_tick(ctx, 12);
@@ -16272,15 +16272,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E2: L_79E2: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_call(ctx, 0x7A20, 0x79E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[606] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[626] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79E5: L_79E5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x79E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16288,7 +16288,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x79E9;
         gb_tick(ctx, 4);
@@ -16297,7 +16297,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E9: L_79E9: {
         // ADD A,0xA1
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gb_add8(ctx, 0xA1);
         ctx->pc = 0x79EB;
         gb_tick(ctx, 8);
@@ -16306,7 +16306,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->l = ctx->a;
         ctx->pc = 0x79EC;
         gb_tick(ctx, 4);
@@ -16315,7 +16315,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EC: L_79EC: {
         // ADC A,0x7B
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gb_adc8(ctx, 0x7B);
         ctx->pc = 0x79EE;
         gb_tick(ctx, 8);
@@ -16324,7 +16324,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // SUB L
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x79EF;
         gb_tick(ctx, 4);
@@ -16333,7 +16333,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EF: L_79EF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->h = ctx->a;
         ctx->pc = 0x79F0;
         gb_tick(ctx, 4);
@@ -16342,7 +16342,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F0: L_79F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16350,7 +16350,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16360,7 +16360,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->l = ctx->a;
         ctx->pc = 0x79F3;
         gb_tick(ctx, 4);
@@ -16369,7 +16369,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F3: L_79F3: {
         // LD DE,0xD739
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->de = 0xD739;
         ctx->pc = 0x79F6;
         gb_tick(ctx, 12);
@@ -16378,15 +16378,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F6: L_79F6: {
         // CALL 0x7A36
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_call(ctx, 0x7A36, 0x79F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[607] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
+        if (!off[627] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
         return;
     }
     case 0x79F9: L_79F9: {
         // LD HL,0xD74D
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->hl = 0xD74D;
         ctx->pc = 0x79FC;
         gb_tick(ctx, 12);
@@ -16395,7 +16395,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FC: L_79FC: {
         // LD A,0xE3
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = 0xE3;
         ctx->pc = 0x79FE;
         gb_tick(ctx, 8);
@@ -16404,7 +16404,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16412,7 +16412,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FF: L_79FF: {
         // LD A,0xF5
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = 0xF5;
         ctx->pc = 0x7A01;
         gb_tick(ctx, 8);
@@ -16421,7 +16421,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16429,7 +16429,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A02: L_7A02: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = 0xBD;
         ctx->pc = 0x7A04;
         gb_tick(ctx, 8);
@@ -16438,7 +16438,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16446,7 +16446,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16454,7 +16454,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A08: L_7A08: {
         // SWAP A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7A0A;
         gb_tick(ctx, 8);
@@ -16463,15 +16463,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A0A: L_7A0A: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_call(ctx, 0x7A14, 0x7A0D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[627] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[647] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A0D: L_7A0D: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16479,15 +16479,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A10: L_7A10: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_call(ctx, 0x7A14, 0x7A13);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[627] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[647] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A13: L_7A13: {
         // RET
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(646);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16511,7 +16511,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A14: L_7A14: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(647);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7A16;
         gb_tick(ctx, 8);
@@ -16520,7 +16520,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A16: L_7A16: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(647);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x7A18;
         gb_tick(ctx, 8);
@@ -16529,11 +16529,11 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A18: L_7A18: {
         // JR C,2
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(647);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[627] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
+            if (!off[647] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A1A, 8);
@@ -16542,7 +16542,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1A: L_7A1A: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(647);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x7A1C;
         gb_tick(ctx, 8);
@@ -16551,7 +16551,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1C: L_7A1C: {
         // ADD A,0xCD
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(647);
         gb_add8(ctx, 0xCD);
         ctx->pc = 0x7A1E;
         gb_tick(ctx, 8);
@@ -16560,7 +16560,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1E: L_7A1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(647);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16568,7 +16568,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1F: L_7A1F: {
         // RET
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(647);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16588,7 +16588,7 @@ static void mode_screen_loop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7C45: L_7C45: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = 0x06;
         ctx->pc = 0x7C47;
         gb_tick(ctx, 8);
@@ -16597,7 +16597,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C47: L_7C47: {
         // RST 10H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_rst(ctx, 0x0010, 0x7C48);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16605,7 +16605,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x0BDA, 0x7C4B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
@@ -16613,7 +16613,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // CALL 0x3A46
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x3A46, 0x7C4E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[96] && gb_rom_bank_of(ctx, 0x3A46) == 0x00) return func_3a46(ctx);
@@ -16621,7 +16621,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // XOR A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C4F;
         gb_tick(ctx, 4);
@@ -16630,7 +16630,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4F: L_7C4F: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->hl = 0x8800;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 12);
@@ -16639,7 +16639,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->b = 0x10;
         ctx->pc = 0x7C54;
         gb_tick(ctx, 8);
@@ -16648,7 +16648,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C54: L_7C54: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16658,7 +16658,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // INC HL
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16666,7 +16666,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C56: L_7C56: {
         // DEC B
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7C57;
         gb_tick(ctx, 4);
@@ -16675,11 +16675,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C57: L_7C57: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C59, 8);
@@ -16688,7 +16688,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C59: L_7C59: {
         // RST 08H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_rst(ctx, 0x0008, 0x7C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16696,7 +16696,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16704,7 +16704,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C61: L_7C61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_rst(ctx, 0x0008, 0x7C62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16712,7 +16712,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = 0x07;
         ctx->pc = 0x7C6A;
         gb_tick(ctx, 8);
@@ -16721,7 +16721,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6A: L_7C6A: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16729,7 +16729,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6D: L_7C6D: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16737,7 +16737,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C70: L_7C70: {
         // LD D,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->d = ctx->a;
         ctx->pc = 0x7C71;
         gb_tick(ctx, 4);
@@ -16746,7 +16746,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C71: L_7C71: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7C74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16754,7 +16754,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C74: L_7C74: {
         // LD E,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->e = ctx->a;
         ctx->pc = 0x7C75;
         gb_tick(ctx, 4);
@@ -16763,7 +16763,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C75: L_7C75: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x3FC1, 0x7C78);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -16771,7 +16771,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C78: L_7C78: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x1474, 0x7C7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -16779,7 +16779,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7B: L_7C7B: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x14A1, 0x7C7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16787,7 +16787,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7E: L_7C7E: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x0B3B, 0x7C81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -16795,7 +16795,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C81: L_7C81: {
         // LD HL,0xFFDD
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->hl = 0xFFDD;
         ctx->pc = 0x7C84;
         gb_tick(ctx, 12);
@@ -16804,7 +16804,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C84: L_7C84: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16815,15 +16815,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C85: L_7C85: {
         // CALL 0x7CFB
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x7CFB, 0x7C88);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[689] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
+        if (!off[709] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
         return;
     }
     case 0x7C88: L_7C88: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16831,7 +16831,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8B: L_7C8B: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x7C8D;
         gb_tick(ctx, 8);
@@ -16840,11 +16840,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8D: L_7C8D: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C8F, 8);
@@ -16853,7 +16853,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8F: L_7C8F: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7C91;
         gb_tick(ctx, 8);
@@ -16862,11 +16862,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C91: L_7C91: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CAF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C93, 8);
@@ -16875,7 +16875,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C93: L_7C93: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7C95;
         gb_tick(ctx, 8);
@@ -16884,11 +16884,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C95: L_7C95: {
         // JR NZ,53
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C97, 8);
@@ -16897,7 +16897,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C97: L_7C97: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7C99;
         gb_tick(ctx, 8);
@@ -16906,11 +16906,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C99: L_7C99: {
         // JR NZ,68
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9B, 8);
@@ -16919,7 +16919,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9B: L_7C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7C9D;
         gb_tick(ctx, 8);
@@ -16928,11 +16928,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9D: L_7C9D: {
         // JR NZ,45
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9F, 8);
@@ -16941,7 +16941,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9F: L_7C9F: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x7CA1;
         gb_tick(ctx, 8);
@@ -16950,11 +16950,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA1: L_7CA1: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CA3, 8);
@@ -16963,15 +16963,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA3: L_7CA3: {
         // JR 22
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[648] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     case 0x7CA5: L_7CA5: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CA8;
         gb_tick(ctx, 12);
@@ -16980,7 +16980,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA8: L_7CA8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16990,7 +16990,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA9: L_7CA9: {
         // AND A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CAA;
         gb_tick(ctx, 4);
@@ -16999,11 +16999,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAA: L_7CAA: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CAC, 8);
@@ -17012,7 +17012,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAC: L_7CAC: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -17023,15 +17023,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAD: L_7CAD: {
         // JR 9
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_jump(ctx, 0x7CB8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
+        if (!off[648] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
         return;
     }
     case 0x7CAF: L_7CAF: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CB2;
         gb_tick(ctx, 12);
@@ -17040,7 +17040,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB2: L_7CB2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17050,7 +17050,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB3: L_7CB3: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7CB5;
         gb_tick(ctx, 8);
@@ -17059,11 +17059,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB5: L_7CB5: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CB7, 8);
@@ -17072,7 +17072,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB7: L_7CB7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -17083,7 +17083,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB8: L_7CB8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = 0x05;
         ctx->pc = 0x7CBA;
         gb_tick(ctx, 8);
@@ -17092,7 +17092,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBA: L_7CBA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_rst(ctx, 0x0010, 0x7CBB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17100,7 +17100,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBB: L_7CBB: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17108,7 +17108,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBE: L_7CBE: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7CC0;
         gb_tick(ctx, 8);
@@ -17117,11 +17117,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC0: L_7CC0: {
         // JR Z,-71
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CC2, 8);
@@ -17130,15 +17130,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC2: L_7CC2: {
         // CALL 0x7D11
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x7D11, 0x7CC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[691] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
+        if (!off[711] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
         return;
     }
     case 0x7CC5: L_7CC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = 0x06;
         ctx->pc = 0x7CC7;
         gb_tick(ctx, 8);
@@ -17147,7 +17147,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC7: L_7CC7: {
         // RST 10H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_rst(ctx, 0x0010, 0x7CC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17155,7 +17155,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC8: L_7CC8: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_call(ctx, 0x148E, 0x7CCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -17163,13 +17163,13 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCB: L_7CCB: {
         // RET
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CCC: L_7CCC: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CCF;
         gb_tick(ctx, 12);
@@ -17178,7 +17178,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCF: L_7CCF: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->d = 0x00;
         ctx->pc = 0x7CD1;
         gb_tick(ctx, 8);
@@ -17187,7 +17187,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD1: L_7CD1: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17195,7 +17195,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD4: L_7CD4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->e = ctx->a;
         ctx->pc = 0x7CD5;
         gb_tick(ctx, 4);
@@ -17204,7 +17204,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD5: L_7CD5: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CD6;
         gb_tick(ctx, 8);
@@ -17213,7 +17213,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD6: L_7CD6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17223,7 +17223,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD7: L_7CD7: {
         // INC A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CD8;
         gb_tick(ctx, 4);
@@ -17232,7 +17232,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD8: L_7CD8: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7CDA;
         gb_tick(ctx, 8);
@@ -17241,11 +17241,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDA: L_7CDA: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CDC, 8);
@@ -17254,7 +17254,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDC: L_7CDC: {
         // XOR A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7CDD;
         gb_tick(ctx, 4);
@@ -17263,15 +17263,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDD: L_7CDD: {
         // JR 18
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_jump(ctx, 0x7CF1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+        if (!off[648] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
         return;
     }
     case 0x7CDF: L_7CDF: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CE2;
         gb_tick(ctx, 12);
@@ -17280,7 +17280,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE2: L_7CE2: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->d = 0x00;
         ctx->pc = 0x7CE4;
         gb_tick(ctx, 8);
@@ -17289,7 +17289,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE4: L_7CE4: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17297,7 +17297,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE7: L_7CE7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->e = ctx->a;
         ctx->pc = 0x7CE8;
         gb_tick(ctx, 4);
@@ -17306,7 +17306,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE8: L_7CE8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CE9;
         gb_tick(ctx, 8);
@@ -17315,7 +17315,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE9: L_7CE9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17325,7 +17325,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEA: L_7CEA: {
         // DEC A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7CEB;
         gb_tick(ctx, 4);
@@ -17334,7 +17334,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEB: L_7CEB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7CED;
         gb_tick(ctx, 8);
@@ -17343,11 +17343,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CED: L_7CED: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[628] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[648] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CEF, 8);
@@ -17356,7 +17356,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEF: L_7CEF: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = 0x04;
         ctx->pc = 0x7CF1;
         gb_tick(ctx, 8);
@@ -17365,7 +17365,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF1: L_7CF1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17375,7 +17375,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF2: L_7CF2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_rst(ctx, 0x0008, 0x7CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -17383,7 +17383,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF6: L_7CF6: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         ctx->a = 0x05;
         ctx->pc = 0x7CF8;
         gb_tick(ctx, 8);
@@ -17392,7 +17392,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF8: L_7CF8: {
         // RST 10H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_rst(ctx, 0x0010, 0x7CF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17400,10 +17400,10 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF9: L_7CF9: {
         // JR -64
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(648);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[648] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     }
@@ -17441,7 +17441,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -17450,7 +17450,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17458,7 +17458,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -17467,7 +17467,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17475,7 +17475,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17483,7 +17483,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -17492,7 +17492,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17503,7 +17503,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17511,7 +17511,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -17520,7 +17520,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17531,7 +17531,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -17540,7 +17540,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -17549,7 +17549,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -17558,7 +17558,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -17567,7 +17567,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17577,7 +17577,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -17586,7 +17586,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17597,7 +17597,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -17606,7 +17606,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -17615,7 +17615,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17623,7 +17623,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17631,7 +17631,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17639,7 +17639,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17647,7 +17647,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17655,7 +17655,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -17664,7 +17664,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17674,7 +17674,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -17683,7 +17683,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17691,7 +17691,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -17700,7 +17700,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -17709,7 +17709,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17717,7 +17717,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -17726,7 +17726,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -17735,7 +17735,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -17744,7 +17744,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -17753,7 +17753,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17761,7 +17761,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -17770,7 +17770,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17778,7 +17778,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -17787,7 +17787,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -17796,7 +17796,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17806,7 +17806,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -17815,7 +17815,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -17824,7 +17824,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -17833,7 +17833,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -17842,11 +17842,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[629] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[649] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -17855,7 +17855,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -17864,7 +17864,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17872,7 +17872,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -17881,7 +17881,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17889,7 +17889,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17897,7 +17897,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -17906,7 +17906,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17914,7 +17914,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17922,7 +17922,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -17931,7 +17931,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17939,7 +17939,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -17948,7 +17948,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -17957,7 +17957,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17965,7 +17965,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -17974,7 +17974,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17982,7 +17982,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -17991,7 +17991,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -18000,11 +18000,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[629] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[649] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -18013,7 +18013,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -18022,7 +18022,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -18031,7 +18031,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -18040,7 +18040,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18051,7 +18051,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -18060,7 +18060,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -18069,7 +18069,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -18078,7 +18078,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -18087,7 +18087,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -18096,7 +18096,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -18105,7 +18105,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -18114,7 +18114,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -18123,7 +18123,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -18132,7 +18132,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -18141,7 +18141,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -18150,7 +18150,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -18159,7 +18159,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -18168,7 +18168,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -18177,7 +18177,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -18186,7 +18186,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18194,7 +18194,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -18203,7 +18203,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18211,7 +18211,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18219,7 +18219,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -18228,11 +18228,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[629] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[649] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -18241,7 +18241,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -18250,7 +18250,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -18259,7 +18259,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -18268,7 +18268,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18276,7 +18276,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -18285,7 +18285,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18295,7 +18295,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18303,7 +18303,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18311,7 +18311,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18319,7 +18319,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18327,7 +18327,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(649);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18349,7 +18349,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -18358,15 +18358,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[630] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[650] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -18375,15 +18375,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[630] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[650] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -18392,15 +18392,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[630] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[650] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -18409,7 +18409,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18417,7 +18417,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -18426,7 +18426,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18434,7 +18434,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -18443,7 +18443,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18454,7 +18454,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -18463,7 +18463,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18471,7 +18471,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -18480,7 +18480,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -18489,7 +18489,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -18498,7 +18498,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -18508,7 +18508,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -18517,7 +18517,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -18525,7 +18525,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -18533,7 +18533,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(650);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18556,7 +18556,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7171: L_7171: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7173;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18564,7 +18564,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7173: L_7173: {
         // LD C,A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->c = ctx->a;
         ctx->pc = 0x7174;
         gb_tick(ctx, 4);
@@ -18573,7 +18573,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7174: L_7174: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7176;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18581,7 +18581,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7176: L_7176: {
         // LD B,A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->b = ctx->a;
         ctx->pc = 0x7177;
         gb_tick(ctx, 4);
@@ -18590,7 +18590,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7177: L_7177: {
         // INC HL
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7178;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18598,7 +18598,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7178: L_7178: {
         // INC HL
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7179;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18606,7 +18606,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7179: L_7179: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x717A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18614,7 +18614,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717A: L_717A: {
         // SUB C
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x717B;
         gb_tick(ctx, 4);
@@ -18623,7 +18623,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717B: L_717B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18633,7 +18633,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717C: L_717C: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x717D;
         gb_tick(ctx, 4);
@@ -18642,7 +18642,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717D: L_717D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->b = ctx->a;
         ctx->pc = 0x717E;
         gb_tick(ctx, 4);
@@ -18651,7 +18651,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717E: L_717E: {
         // LD A,(0xC48F)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x7181;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18659,7 +18659,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7181: L_7181: {
         // AND A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7182;
         gb_tick(ctx, 4);
@@ -18668,11 +18668,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7182: L_7182: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x718A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x718A) == 0x03) goto L_718A;
+            if (!off[651] && gb_rom_bank_of(ctx, 0x718A) == 0x03) goto L_718A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7184, 8);
@@ -18681,7 +18681,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7184: L_7184: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x7186;
         gb_tick(ctx, 8);
@@ -18690,11 +18690,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7186: L_7186: {
         // JR NZ,40
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[651] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7188, 8);
@@ -18703,15 +18703,15 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7188: L_7188: {
         // JR 4
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gbrt_timed_jump(ctx, 0x718E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[631] && gb_rom_bank_of(ctx, 0x718E) == 0x03) goto L_718E;
+        if (!off[651] && gb_rom_bank_of(ctx, 0x718E) == 0x03) goto L_718E;
         return;
     }
     case 0x718A: L_718A: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x718C;
         gb_tick(ctx, 8);
@@ -18720,11 +18720,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x718C: L_718C: {
         // JR Z,34
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[651] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x718E, 8);
@@ -18733,7 +18733,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x718E: L_718E: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x7190;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18741,7 +18741,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7190: L_7190: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7192;
         gb_tick(ctx, 8);
@@ -18750,11 +18750,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7192: L_7192: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[651] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7194, 8);
@@ -18763,7 +18763,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7194: L_7194: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x7196;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18771,7 +18771,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7196: L_7196: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7198;
         gb_tick(ctx, 8);
@@ -18780,11 +18780,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7198: L_7198: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[651] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x719A, 8);
@@ -18793,7 +18793,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x719A: L_719A: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x719D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18801,7 +18801,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x719D: L_719D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x719F;
         gb_tick(ctx, 8);
@@ -18810,11 +18810,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x719F: L_719F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[651] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71A1, 8);
@@ -18823,7 +18823,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A1: L_71A1: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x71A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18831,7 +18831,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A3: L_71A3: {
         // AND A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x71A4;
         gb_tick(ctx, 4);
@@ -18840,11 +18840,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A4: L_71A4: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[651] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71A6, 8);
@@ -18853,7 +18853,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A6: L_71A6: {
         // XOR A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x71A7;
         gb_tick(ctx, 4);
@@ -18862,7 +18862,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A7: L_71A7: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x71AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18870,7 +18870,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AA: L_71AA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x71AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18878,7 +18878,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AC: L_71AC: {
         // LDH (0xFFE1),A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_timed_fast_write8(ctx, 0xFFE1, ctx->a, 12);
         ctx->pc = 0x71AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18886,7 +18886,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AE: L_71AE: {
         // SCF
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -18897,13 +18897,13 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AF: L_71AF: {
         // RET
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x71B0: L_71B0: {
         // AND A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x71B1;
         gb_tick(ctx, 4);
@@ -18912,7 +18912,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71B1: L_71B1: {
         // RET
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(651);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18934,7 +18934,7 @@ void func_03_7586(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7586: L_7586: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18942,7 +18942,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7588: L_7588: {
         // LD H,A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->h = ctx->a;
         ctx->pc = 0x7589;
         gb_tick(ctx, 4);
@@ -18951,7 +18951,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7589: L_7589: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x758B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18959,7 +18959,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x758B: L_758B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->l = ctx->a;
         ctx->pc = 0x758C;
         gb_tick(ctx, 4);
@@ -18968,7 +18968,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x758C: L_758C: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->de = 0x000E;
         ctx->pc = 0x758F;
         gb_tick(ctx, 12);
@@ -18977,7 +18977,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x758F: L_758F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7590;
         gb_tick(ctx, 8);
@@ -18986,7 +18986,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7590: L_7590: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18994,7 +18994,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7592: L_7592: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19005,7 +19005,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7593: L_7593: {
         // LD E,A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->e = ctx->a;
         ctx->pc = 0x7594;
         gb_tick(ctx, 4);
@@ -19014,7 +19014,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7594: L_7594: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19022,7 +19022,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7596: L_7596: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7598;
         gb_tick(ctx, 8);
@@ -19031,7 +19031,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7598: L_7598: {
         // LD D,A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->d = ctx->a;
         ctx->pc = 0x7599;
         gb_tick(ctx, 4);
@@ -19040,7 +19040,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7599: L_7599: {
         // DEC DE
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19048,7 +19048,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759A: L_759A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19056,7 +19056,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759B: L_759B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19064,7 +19064,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759C: L_759C: {
         // DEC DE
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19072,7 +19072,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759D: L_759D: {
         // LD A,D
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->a = ctx->d;
         ctx->pc = 0x759E;
         gb_tick(ctx, 4);
@@ -19081,7 +19081,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759E: L_759E: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x75A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19089,7 +19089,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x75A0: L_75A0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         ctx->a = ctx->e;
         ctx->pc = 0x75A1;
         gb_tick(ctx, 4);
@@ -19098,7 +19098,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x75A1: L_75A1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x75A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19106,7 +19106,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x75A3: L_75A3: {
         // RET
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(652);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19124,7 +19124,7 @@ void func_03_75a4(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75A4: L_75A4: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x75A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19132,7 +19132,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75A6: L_75A6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->h = ctx->a;
         ctx->pc = 0x75A7;
         gb_tick(ctx, 4);
@@ -19141,7 +19141,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75A7: L_75A7: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x75A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19149,7 +19149,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75A9: L_75A9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->l = ctx->a;
         ctx->pc = 0x75AA;
         gb_tick(ctx, 4);
@@ -19158,7 +19158,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75AA: L_75AA: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->de = 0x000E;
         ctx->pc = 0x75AD;
         gb_tick(ctx, 12);
@@ -19167,7 +19167,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75AD: L_75AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x75AE;
         gb_tick(ctx, 8);
@@ -19176,7 +19176,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75AE: L_75AE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x75B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19184,7 +19184,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B0: L_75B0: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19195,7 +19195,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B1: L_75B1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->e = ctx->a;
         ctx->pc = 0x75B2;
         gb_tick(ctx, 4);
@@ -19204,7 +19204,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B2: L_75B2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x75B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19212,7 +19212,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B4: L_75B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x75B6;
         gb_tick(ctx, 8);
@@ -19221,7 +19221,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B6: L_75B6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->d = ctx->a;
         ctx->pc = 0x75B7;
         gb_tick(ctx, 4);
@@ -19230,7 +19230,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B7: L_75B7: {
         // INC DE
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19238,7 +19238,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B8: L_75B8: {
         // INC DE
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19246,7 +19246,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B9: L_75B9: {
         // INC DE
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19254,7 +19254,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BA: L_75BA: {
         // INC DE
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19262,7 +19262,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BB: L_75BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->a = ctx->d;
         ctx->pc = 0x75BC;
         gb_tick(ctx, 4);
@@ -19271,7 +19271,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BC: L_75BC: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x75BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19279,7 +19279,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BE: L_75BE: {
         // LD A,E
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         ctx->a = ctx->e;
         ctx->pc = 0x75BF;
         gb_tick(ctx, 4);
@@ -19288,7 +19288,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BF: L_75BF: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x75C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19296,7 +19296,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75C1: L_75C1: {
         // RET
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(653);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19316,7 +19316,7 @@ static void test_object_approach_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75C2: L_75C2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(654);
         ctx->c = ctx->a;
         ctx->pc = 0x75C3;
         gb_tick(ctx, 4);
@@ -19325,15 +19325,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75C3: L_75C3: {
         // JR 12
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(654);
         gbrt_timed_jump(ctx, 0x75D1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x75D1) == 0x03) goto L_75D1;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x75D1) == 0x03) goto L_75D1;
         return;
     }
     case 0x75D1: L_75D1: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF81, 16);
         ctx->pc = 0x75D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19341,7 +19341,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75D4: L_75D4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x75D6;
         gb_tick(ctx, 8);
@@ -19350,7 +19350,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75D6: L_75D6: {
         // RET C
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19361,7 +19361,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75D7: L_75D7: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
         ctx->pc = 0x75DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19369,7 +19369,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75DA: L_75DA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x75DC;
         gb_tick(ctx, 8);
@@ -19378,7 +19378,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75DC: L_75DC: {
         // RET C
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19389,7 +19389,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75DD: L_75DD: {
         // LD A,(0xDED3)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED3, 16);
         ctx->pc = 0x75E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19397,7 +19397,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E0: L_75E0: {
         // AND A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x75E1;
         gb_tick(ctx, 4);
@@ -19406,11 +19406,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E1: L_75E1: {
         // JP NZ,0x7632
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x75E4, 12);
@@ -19419,7 +19419,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E4: L_75E4: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x75E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19427,7 +19427,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E6: L_75E6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->l = ctx->a;
         ctx->pc = 0x75E7;
         gb_tick(ctx, 4);
@@ -19436,7 +19436,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E7: L_75E7: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x75E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19444,7 +19444,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E9: L_75E9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->h = ctx->a;
         ctx->pc = 0x75EA;
         gb_tick(ctx, 4);
@@ -19453,7 +19453,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75EA: L_75EA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = ctx->c;
         ctx->pc = 0x75EB;
         gb_tick(ctx, 4);
@@ -19462,7 +19462,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75EB: L_75EB: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x75ED;
         gb_tick(ctx, 8);
@@ -19471,11 +19471,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75ED: L_75ED: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x75F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x75F4) == 0x03) goto L_75F4;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x75F4) == 0x03) goto L_75F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x75EF, 8);
@@ -19484,7 +19484,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75EF: L_75EF: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->de = 0x0008;
         ctx->pc = 0x75F2;
         gb_tick(ctx, 12);
@@ -19493,15 +19493,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75F2: L_75F2: {
         // JR 12
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gbrt_timed_jump(ctx, 0x7600, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
         return;
     }
     case 0x75F4: L_75F4: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x75F6;
         gb_tick(ctx, 8);
@@ -19510,11 +19510,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75F6: L_75F6: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x75FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x75FD) == 0x03) goto L_75FD;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x75FD) == 0x03) goto L_75FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x75F8, 8);
@@ -19523,7 +19523,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75F8: L_75F8: {
         // LD DE,0xFFF8
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->de = 0xFFF8;
         ctx->pc = 0x75FB;
         gb_tick(ctx, 12);
@@ -19532,15 +19532,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75FB: L_75FB: {
         // JR 3
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gbrt_timed_jump(ctx, 0x7600, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
         return;
     }
     case 0x75FD: L_75FD: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->de = 0x0000;
         ctx->pc = 0x7600;
         gb_tick(ctx, 12);
@@ -19549,7 +19549,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7600: L_7600: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7602;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19557,7 +19557,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7602: L_7602: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x7603;
         gb_tick(ctx, 4);
@@ -19566,7 +19566,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7603: L_7603: {
         // LD E,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->e = ctx->a;
         ctx->pc = 0x7604;
         gb_tick(ctx, 4);
@@ -19575,7 +19575,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7604: L_7604: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7606;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19583,7 +19583,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7606: L_7606: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x7607;
         gb_tick(ctx, 4);
@@ -19592,7 +19592,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7607: L_7607: {
         // LD D,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->d = ctx->a;
         ctx->pc = 0x7608;
         gb_tick(ctx, 4);
@@ -19601,7 +19601,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7608: L_7608: {
         // LD A,D
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = ctx->d;
         ctx->pc = 0x7609;
         gb_tick(ctx, 4);
@@ -19610,7 +19610,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7609: L_7609: {
         // CP H
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x760A;
         gb_tick(ctx, 4);
@@ -19619,11 +19619,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760A: L_760A: {
         // JR C,6
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7612, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7612) == 0x03) goto L_7612;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7612) == 0x03) goto L_7612;
             return;
         }
         gbrt_timed_jump(ctx, 0x760C, 8);
@@ -19632,11 +19632,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760C: L_760C: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
             return;
         }
         gbrt_timed_jump(ctx, 0x760E, 8);
@@ -19645,7 +19645,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760E: L_760E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = ctx->e;
         ctx->pc = 0x760F;
         gb_tick(ctx, 4);
@@ -19654,7 +19654,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760F: L_760F: {
         // CP L
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7610;
         gb_tick(ctx, 4);
@@ -19663,11 +19663,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7610: L_7610: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
             return;
         }
         gbrt_timed_jump(ctx, 0x7612, 8);
@@ -19676,7 +19676,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7612: L_7612: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x7614;
         gb_tick(ctx, 8);
@@ -19685,11 +19685,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7614: L_7614: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x7616, 8);
@@ -19698,7 +19698,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7616: L_7616: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x7619;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19706,7 +19706,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7619: L_7619: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x761B;
         gb_tick(ctx, 8);
@@ -19715,11 +19715,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x761B: L_761B: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x761D, 8);
@@ -19728,15 +19728,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x761D: L_761D: {
         // JP 0x762B
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gbrt_timed_jump(ctx, 0x762B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x762B) == 0x03) goto L_762B;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x762B) == 0x03) goto L_762B;
         return;
     }
     case 0x7620: L_7620: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7622;
         gb_tick(ctx, 8);
@@ -19745,11 +19745,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7622: L_7622: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x7624, 8);
@@ -19758,7 +19758,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7624: L_7624: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x7627;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19766,7 +19766,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7627: L_7627: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7629;
         gb_tick(ctx, 8);
@@ -19775,11 +19775,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7629: L_7629: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[655] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x762B, 8);
@@ -19788,7 +19788,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x762B: L_762B: {
         // LD A,0x64
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->a = 0x64;
         ctx->pc = 0x762D;
         gb_tick(ctx, 8);
@@ -19797,7 +19797,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x762D: L_762D: {
         // LD (0xDED3),A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_timed_fast_write8(ctx, 0xDED3, ctx->a, 16);
         ctx->pc = 0x7630;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19805,7 +19805,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7630: L_7630: {
         // AND A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7631;
         gb_tick(ctx, 4);
@@ -19814,13 +19814,13 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7631: L_7631: {
         // RET
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7632: L_7632: {
         // SCF
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -19831,7 +19831,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7633: L_7633: {
         // RET
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(655);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19860,7 +19860,7 @@ static void pushback_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6DFE: L_6DFE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6E01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19868,7 +19868,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E01: L_6E01: {
         // AND A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6E02;
         gb_tick(ctx, 4);
@@ -19877,11 +19877,11 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E02: L_6E02: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E10, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[636] && gb_rom_bank_of(ctx, 0x6E10) == 0x03) goto L_6E10;
+            if (!off[656] && gb_rom_bank_of(ctx, 0x6E10) == 0x03) goto L_6E10;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E04, 8);
@@ -19890,7 +19890,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E04: L_6E04: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6E07;
         gb_tick(ctx, 12);
@@ -19899,7 +19899,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E07: L_6E07: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19907,7 +19907,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E08: L_6E08: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6E0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19915,7 +19915,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E0B: L_6E0B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19925,7 +19925,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E0C: L_6E0C: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6E0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19933,13 +19933,13 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E0F: L_6E0F: {
         // RET
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6E10: L_6E10: {
         // INC HL
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6E11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19947,7 +19947,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E11: L_6E11: {
         // INC HL
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19955,7 +19955,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E12: L_6E12: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19965,7 +19965,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E13: L_6E13: {
         // INC HL
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6E14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19973,7 +19973,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E14: L_6E14: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19983,7 +19983,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E15: L_6E15: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19991,7 +19991,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E17: L_6E17: {
         // SUB C
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6E18;
         gb_tick(ctx, 4);
@@ -20000,7 +20000,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E18: L_6E18: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6E1A;
         gb_tick(ctx, 8);
@@ -20009,11 +20009,11 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1A: L_6E1A: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E1E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[636] && gb_rom_bank_of(ctx, 0x6E1E) == 0x03) goto L_6E1E;
+            if (!off[656] && gb_rom_bank_of(ctx, 0x6E1E) == 0x03) goto L_6E1E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E1C, 8);
@@ -20022,7 +20022,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1C: L_6E1C: {
         // CPL
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -20033,7 +20033,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1D: L_6E1D: {
         // INC A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6E1E;
         gb_tick(ctx, 4);
@@ -20042,7 +20042,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1E: L_6E1E: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x6E20;
         gb_tick(ctx, 8);
@@ -20051,11 +20051,11 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E20: L_6E20: {
         // JR C,11
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6E2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[636] && gb_rom_bank_of(ctx, 0x6E2D) == 0x03) goto L_6E2D;
+            if (!off[656] && gb_rom_bank_of(ctx, 0x6E2D) == 0x03) goto L_6E2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E22, 8);
@@ -20064,7 +20064,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E22: L_6E22: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6E25;
         gb_tick(ctx, 12);
@@ -20073,7 +20073,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E25: L_6E25: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20081,7 +20081,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E26: L_6E26: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20089,7 +20089,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E29: L_6E29: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20099,7 +20099,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E2A: L_6E2A: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6E2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20107,7 +20107,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E2D: L_6E2D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         ctx->a = 0x20;
         ctx->pc = 0x6E2F;
         gb_tick(ctx, 8);
@@ -20116,7 +20116,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E2F: L_6E2F: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20124,7 +20124,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E31: L_6E31: {
         // RET
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(656);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20149,7 +20149,7 @@ static void platform_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FAC: L_6FAC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20159,7 +20159,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FAD: L_6FAD: {
         // CP 0x51
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_cp8(ctx, 0x51);
         ctx->pc = 0x6FAF;
         gb_tick(ctx, 8);
@@ -20168,11 +20168,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FAF: L_6FAF: {
         // JR NC,37
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6FD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[638] && gb_rom_bank_of(ctx, 0x6FD6) == 0x03) goto L_6FD6;
+            if (!off[658] && gb_rom_bank_of(ctx, 0x6FD6) == 0x03) goto L_6FD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FB1, 8);
@@ -20181,7 +20181,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB1: L_6FB1: {
         // INC HL
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6FB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20189,7 +20189,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB2: L_6FB2: {
         // INC HL
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6FB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20197,7 +20197,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB3: L_6FB3: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20207,7 +20207,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB4: L_6FB4: {
         // INC HL
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20215,7 +20215,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB5: L_6FB5: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20225,7 +20225,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB6: L_6FB6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20233,7 +20233,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB8: L_6FB8: {
         // SUB C
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6FB9;
         gb_tick(ctx, 4);
@@ -20242,7 +20242,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB9: L_6FB9: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6FBB;
         gb_tick(ctx, 8);
@@ -20251,11 +20251,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBB: L_6FBB: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6FBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[637] && gb_rom_bank_of(ctx, 0x6FBF) == 0x03) goto L_6FBF;
+            if (!off[657] && gb_rom_bank_of(ctx, 0x6FBF) == 0x03) goto L_6FBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FBD, 8);
@@ -20264,7 +20264,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBD: L_6FBD: {
         // CPL
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -20275,7 +20275,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBE: L_6FBE: {
         // INC A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6FBF;
         gb_tick(ctx, 4);
@@ -20284,7 +20284,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBF: L_6FBF: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x6FC1;
         gb_tick(ctx, 8);
@@ -20293,11 +20293,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC1: L_6FC1: {
         // JR C,11
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6FCE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[637] && gb_rom_bank_of(ctx, 0x6FCE) == 0x03) goto L_6FCE;
+            if (!off[657] && gb_rom_bank_of(ctx, 0x6FCE) == 0x03) goto L_6FCE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FC3, 8);
@@ -20306,7 +20306,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC3: L_6FC3: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6FC6;
         gb_tick(ctx, 12);
@@ -20315,7 +20315,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC6: L_6FC6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20323,7 +20323,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC7: L_6FC7: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6FCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20331,7 +20331,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FCA: L_6FCA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20341,7 +20341,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FCB: L_6FCB: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6FCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20349,7 +20349,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FCE: L_6FCE: {
         // LD HL,0xFFDB
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         ctx->hl = 0xFFDB;
         ctx->pc = 0x6FD1;
         gb_tick(ctx, 12);
@@ -20358,7 +20358,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FD1: L_6FD1: {
         // LD (HL),0x20
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x20);
         gb_tick(ctx, 1);
@@ -20368,13 +20368,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FD3: L_6FD3: {
         // RET
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(657);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6FD6: L_6FD6: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(658);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6FD9;
         gb_tick(ctx, 12);
@@ -20383,7 +20383,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FD9: L_6FD9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(658);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6FDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20391,7 +20391,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FDA: L_6FDA: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(658);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6FDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20399,7 +20399,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FDD: L_6FDD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(658);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20409,7 +20409,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FDE: L_6FDE: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(658);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20417,13 +20417,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE1: L_6FE1: {
         // RET
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(658);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6FE5: L_6FE5: {
         // LD B,H
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->b = ctx->h;
         ctx->pc = 0x6FE6;
         gb_tick(ctx, 4);
@@ -20432,7 +20432,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE6: L_6FE6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = ctx->l;
         ctx->pc = 0x6FE7;
         gb_tick(ctx, 4);
@@ -20441,7 +20441,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE7: L_6FE7: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x6FE9;
         gb_tick(ctx, 8);
@@ -20450,7 +20450,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE9: L_6FE9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->c = ctx->a;
         ctx->pc = 0x6FEA;
         gb_tick(ctx, 4);
@@ -20459,7 +20459,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FEA: L_6FEA: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -20469,7 +20469,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FEB: L_6FEB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6FED;
         gb_tick(ctx, 8);
@@ -20478,7 +20478,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FED: L_6FED: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6FEF;
         gb_tick(ctx, 8);
@@ -20487,11 +20487,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FEF: L_6FEF: {
         // JR C,4
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6FF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[639] && gb_rom_bank_of(ctx, 0x6FF5) == 0x03) goto L_6FF5;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x6FF5) == 0x03) goto L_6FF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FF1, 8);
@@ -20500,7 +20500,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF1: L_6FF1: {
         // CALL 0x2D11
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gbrt_timed_call(ctx, 0x2D11, 0x6FF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[262] && gb_rom_bank_of(ctx, 0x2D11) == 0x00) return func_2d11(ctx);
@@ -20508,13 +20508,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF4: L_6FF4: {
         // RET
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6FF5: L_6FF5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6FF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20522,7 +20522,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF7: L_6FF7: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6FF9;
         gb_tick(ctx, 8);
@@ -20531,7 +20531,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF9: L_6FF9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20542,7 +20542,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFA: L_6FFA: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6FFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20550,7 +20550,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFC: L_6FFC: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6FFE;
         gb_tick(ctx, 8);
@@ -20559,7 +20559,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFE: L_6FFE: {
         // RET NZ
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20570,7 +20570,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFF: L_6FFF: {
         // LD C,L
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->c = ctx->l;
         ctx->pc = 0x7000;
         gb_tick(ctx, 4);
@@ -20579,7 +20579,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7000: L_7000: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7001;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20587,7 +20587,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7001: L_7001: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7003;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20595,7 +20595,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7003: L_7003: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20605,7 +20605,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7004: L_7004: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7006;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20613,7 +20613,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7006: L_7006: {
         // INC HL
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7007;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20621,7 +20621,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7007: L_7007: {
         // CALL 0x3732
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gbrt_timed_call(ctx, 0x3732, 0x700A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
@@ -20629,7 +20629,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x700A: L_700A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x700C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20637,7 +20637,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x700C: L_700C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->e = ctx->a;
         ctx->pc = 0x700D;
         gb_tick(ctx, 4);
@@ -20646,7 +20646,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x700D: L_700D: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x7010;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20654,7 +20654,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7010: L_7010: {
         // SUB E
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7011;
         gb_tick(ctx, 4);
@@ -20663,7 +20663,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7011: L_7011: {
         // LD L,A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->l = ctx->a;
         ctx->pc = 0x7012;
         gb_tick(ctx, 4);
@@ -20672,7 +20672,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7012: L_7012: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7014;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20680,7 +20680,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7014: L_7014: {
         // LD D,A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->d = ctx->a;
         ctx->pc = 0x7015;
         gb_tick(ctx, 4);
@@ -20689,7 +20689,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7015: L_7015: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x7018;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20697,7 +20697,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7018: L_7018: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x7019;
         gb_tick(ctx, 4);
@@ -20706,7 +20706,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7019: L_7019: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x701B;
         gb_tick(ctx, 8);
@@ -20715,11 +20715,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701B: L_701B: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x701E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[639] && gb_rom_bank_of(ctx, 0x701E) == 0x03) goto L_701E;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x701E) == 0x03) goto L_701E;
             return;
         }
         gbrt_timed_jump(ctx, 0x701D, 8);
@@ -20728,7 +20728,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701D: L_701D: {
         // INC L
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x701E;
         gb_tick(ctx, 4);
@@ -20737,7 +20737,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701E: L_701E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = ctx->l;
         ctx->pc = 0x701F;
         gb_tick(ctx, 4);
@@ -20746,7 +20746,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701F: L_701F: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7021;
         gb_tick(ctx, 8);
@@ -20755,7 +20755,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7021: L_7021: {
         // RET NC
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20766,7 +20766,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7022: L_7022: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7023;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20774,7 +20774,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7023: L_7023: {
         // LD A,C
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = ctx->c;
         ctx->pc = 0x7024;
         gb_tick(ctx, 4);
@@ -20783,7 +20783,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7024: L_7024: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x7026;
         gb_tick(ctx, 8);
@@ -20792,7 +20792,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7026: L_7026: {
         // LD C,A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->c = ctx->a;
         ctx->pc = 0x7027;
         gb_tick(ctx, 4);
@@ -20801,7 +20801,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7027: L_7027: {
         // LD A,B
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = ctx->b;
         ctx->pc = 0x7028;
         gb_tick(ctx, 4);
@@ -20810,7 +20810,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7028: L_7028: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x702A;
         gb_tick(ctx, 8);
@@ -20819,7 +20819,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702A: L_702A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->b = ctx->a;
         ctx->pc = 0x702B;
         gb_tick(ctx, 4);
@@ -20828,7 +20828,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702B: L_702B: {
         // SRL B
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x702D;
         gb_tick(ctx, 8);
@@ -20837,7 +20837,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702D: L_702D: {
         // RR C
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x702F;
         gb_tick(ctx, 8);
@@ -20846,7 +20846,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702F: L_702F: {
         // SRL B
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7031;
         gb_tick(ctx, 8);
@@ -20855,7 +20855,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7031: L_7031: {
         // RR C
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7033;
         gb_tick(ctx, 8);
@@ -20864,7 +20864,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7033: L_7033: {
         // SRL B
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7035;
         gb_tick(ctx, 8);
@@ -20873,7 +20873,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7035: L_7035: {
         // RR C
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7037;
         gb_tick(ctx, 8);
@@ -20882,7 +20882,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7037: L_7037: {
         // SRL B
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7039;
         gb_tick(ctx, 8);
@@ -20891,7 +20891,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7039: L_7039: {
         // RR C
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x703B;
         gb_tick(ctx, 8);
@@ -20900,7 +20900,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x703B: L_703B: {
         // XOR A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x703C;
         gb_tick(ctx, 4);
@@ -20909,7 +20909,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x703C: L_703C: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x703E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20917,7 +20917,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x703E: L_703E: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x7041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20925,7 +20925,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7041: L_7041: {
         // LD A,C
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = ctx->c;
         ctx->pc = 0x7042;
         gb_tick(ctx, 4);
@@ -20934,7 +20934,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7042: L_7042: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x7044;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20942,7 +20942,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7044: L_7044: {
         // POP BC
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20950,7 +20950,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7045: L_7045: {
         // LD HL,0x000D
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->hl = 0x000D;
         ctx->pc = 0x7048;
         gb_tick(ctx, 12);
@@ -20959,7 +20959,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7048: L_7048: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x7049;
         gb_tick(ctx, 8);
@@ -20968,7 +20968,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7049: L_7049: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20978,7 +20978,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704A: L_704A: {
         // AND A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x704B;
         gb_tick(ctx, 4);
@@ -20987,11 +20987,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704B: L_704B: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[639] && gb_rom_bank_of(ctx, 0x7050) == 0x03) goto L_7050;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x7050) == 0x03) goto L_7050;
             return;
         }
         gbrt_timed_jump(ctx, 0x704D, 8);
@@ -21000,7 +21000,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704D: L_704D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = 0x01;
         ctx->pc = 0x704F;
         gb_tick(ctx, 8);
@@ -21009,7 +21009,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704F: L_704F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -21019,7 +21019,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7050: L_7050: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7052;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21027,7 +21027,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7052: L_7052: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21035,7 +21035,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7054: L_7054: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7056;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21043,7 +21043,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7056: L_7056: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x7058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21051,13 +21051,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7058: L_7058: {
         // RET
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(659);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7059: L_7059: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x705B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21065,7 +21065,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x705B: L_705B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x705D;
         gb_tick(ctx, 8);
@@ -21074,7 +21074,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x705D: L_705D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -21085,7 +21085,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x705E: L_705E: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x7060;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21093,7 +21093,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7060: L_7060: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7062;
         gb_tick(ctx, 8);
@@ -21102,7 +21102,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7062: L_7062: {
         // RET NZ
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -21113,7 +21113,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7063: L_7063: {
         // LD C,L
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->c = ctx->l;
         ctx->pc = 0x7064;
         gb_tick(ctx, 4);
@@ -21122,7 +21122,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7064: L_7064: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7065;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21130,7 +21130,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7065: L_7065: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x7067;
         gb_tick(ctx, 8);
@@ -21139,7 +21139,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7067: L_7067: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7069;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21147,7 +21147,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7069: L_7069: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21157,7 +21157,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706A: L_706A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x706C;
         gb_tick(ctx, 8);
@@ -21166,7 +21166,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706C: L_706C: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x706E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21174,7 +21174,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706E: L_706E: {
         // INC HL
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x706F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21182,7 +21182,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706F: L_706F: {
         // CALL 0x3732
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gbrt_timed_call(ctx, 0x3732, 0x7072);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
@@ -21190,7 +21190,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7072: L_7072: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x7075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21198,7 +21198,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7075: L_7075: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x7077;
         gb_tick(ctx, 8);
@@ -21207,7 +21207,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7077: L_7077: {
         // LD L,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->l = ctx->a;
         ctx->pc = 0x7078;
         gb_tick(ctx, 4);
@@ -21216,7 +21216,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7078: L_7078: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x707B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21224,7 +21224,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x707B: L_707B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x707D;
         gb_tick(ctx, 8);
@@ -21233,7 +21233,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x707D: L_707D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->h = ctx->a;
         ctx->pc = 0x707E;
         gb_tick(ctx, 4);
@@ -21242,7 +21242,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x707E: L_707E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7080;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21250,7 +21250,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7080: L_7080: {
         // LD E,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->e = ctx->a;
         ctx->pc = 0x7081;
         gb_tick(ctx, 4);
@@ -21259,7 +21259,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7081: L_7081: {
         // LD A,L
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = ctx->l;
         ctx->pc = 0x7082;
         gb_tick(ctx, 4);
@@ -21268,7 +21268,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7082: L_7082: {
         // SUB E
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7083;
         gb_tick(ctx, 4);
@@ -21277,7 +21277,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7083: L_7083: {
         // LD L,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->l = ctx->a;
         ctx->pc = 0x7084;
         gb_tick(ctx, 4);
@@ -21286,7 +21286,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7084: L_7084: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7086;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21294,7 +21294,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7086: L_7086: {
         // LD D,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->d = ctx->a;
         ctx->pc = 0x7087;
         gb_tick(ctx, 4);
@@ -21303,7 +21303,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7087: L_7087: {
         // LD A,H
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = ctx->h;
         ctx->pc = 0x7088;
         gb_tick(ctx, 4);
@@ -21312,7 +21312,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7088: L_7088: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x7089;
         gb_tick(ctx, 4);
@@ -21321,7 +21321,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7089: L_7089: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x708B;
         gb_tick(ctx, 8);
@@ -21330,11 +21330,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708B: L_708B: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x708E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[640] && gb_rom_bank_of(ctx, 0x708E) == 0x03) goto L_708E;
+            if (!off[660] && gb_rom_bank_of(ctx, 0x708E) == 0x03) goto L_708E;
             return;
         }
         gbrt_timed_jump(ctx, 0x708D, 8);
@@ -21343,7 +21343,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708D: L_708D: {
         // INC L
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x708E;
         gb_tick(ctx, 4);
@@ -21352,7 +21352,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708E: L_708E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = ctx->l;
         ctx->pc = 0x708F;
         gb_tick(ctx, 4);
@@ -21361,7 +21361,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708F: L_708F: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7091;
         gb_tick(ctx, 8);
@@ -21370,7 +21370,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7091: L_7091: {
         // RET NC
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -21381,7 +21381,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7092: L_7092: {
         // LD A,C
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = ctx->c;
         ctx->pc = 0x7093;
         gb_tick(ctx, 4);
@@ -21390,7 +21390,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7093: L_7093: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x7095;
         gb_tick(ctx, 8);
@@ -21399,7 +21399,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7095: L_7095: {
         // LD C,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->c = ctx->a;
         ctx->pc = 0x7096;
         gb_tick(ctx, 4);
@@ -21408,7 +21408,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7096: L_7096: {
         // LD A,B
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = ctx->b;
         ctx->pc = 0x7097;
         gb_tick(ctx, 4);
@@ -21417,7 +21417,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7097: L_7097: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x7099;
         gb_tick(ctx, 8);
@@ -21426,7 +21426,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7099: L_7099: {
         // LD B,A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->b = ctx->a;
         ctx->pc = 0x709A;
         gb_tick(ctx, 4);
@@ -21435,7 +21435,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x709A: L_709A: {
         // SRL B
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x709C;
         gb_tick(ctx, 8);
@@ -21444,7 +21444,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x709C: L_709C: {
         // RR C
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x709E;
         gb_tick(ctx, 8);
@@ -21453,7 +21453,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x709E: L_709E: {
         // SRL B
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x70A0;
         gb_tick(ctx, 8);
@@ -21462,7 +21462,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A0: L_70A0: {
         // RR C
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x70A2;
         gb_tick(ctx, 8);
@@ -21471,7 +21471,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A2: L_70A2: {
         // SRL B
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x70A4;
         gb_tick(ctx, 8);
@@ -21480,7 +21480,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A4: L_70A4: {
         // RR C
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x70A6;
         gb_tick(ctx, 8);
@@ -21489,7 +21489,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A6: L_70A6: {
         // SRL B
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x70A8;
         gb_tick(ctx, 8);
@@ -21498,7 +21498,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A8: L_70A8: {
         // RR C
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x70AA;
         gb_tick(ctx, 8);
@@ -21507,7 +21507,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70AA: L_70AA: {
         // XOR A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x70AB;
         gb_tick(ctx, 4);
@@ -21516,7 +21516,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70AB: L_70AB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x70AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21524,7 +21524,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70AD: L_70AD: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x70B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21532,7 +21532,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B0: L_70B0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = ctx->c;
         ctx->pc = 0x70B1;
         gb_tick(ctx, 4);
@@ -21541,7 +21541,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B1: L_70B1: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x70B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21549,7 +21549,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B3: L_70B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x70B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21557,7 +21557,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B5: L_70B5: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x70B7;
         gb_tick(ctx, 8);
@@ -21566,7 +21566,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B7: L_70B7: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x70B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21574,7 +21574,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B9: L_70B9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x70BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21582,7 +21582,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70BB: L_70BB: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x70BD;
         gb_tick(ctx, 8);
@@ -21591,7 +21591,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70BD: L_70BD: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x70BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21599,7 +21599,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70BF: L_70BF: {
         // RET
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(660);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21627,7 +21627,7 @@ static void grab_platform_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x70E0: L_70E0: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x70E2;
         gb_tick(ctx, 8);
@@ -21636,7 +21636,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E2: L_70E2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->l = ctx->a;
         ctx->pc = 0x70E3;
         gb_tick(ctx, 4);
@@ -21645,7 +21645,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E3: L_70E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = ctx->h;
         ctx->pc = 0x70E4;
         gb_tick(ctx, 4);
@@ -21654,7 +21654,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E4: L_70E4: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x70E6;
         gb_tick(ctx, 8);
@@ -21663,7 +21663,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E6: L_70E6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->h = ctx->a;
         ctx->pc = 0x70E7;
         gb_tick(ctx, 4);
@@ -21672,7 +21672,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E7: L_70E7: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_call(ctx, 0x14C2, 0x70EA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -21680,7 +21680,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EA: L_70EA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = ctx->l;
         ctx->pc = 0x70EB;
         gb_tick(ctx, 4);
@@ -21689,7 +21689,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EB: L_70EB: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x70ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21697,7 +21697,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70ED: L_70ED: {
         // POP HL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x70EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21705,7 +21705,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EE: L_70EE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x70EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21713,15 +21713,15 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EF: L_70EF: {
         // CALL 0x7171
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_call(ctx, 0x7171, 0x70F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[631] && gb_rom_bank_of(ctx, 0x7171) == 0x03) return func_03_7171(ctx);
+        if (!off[651] && gb_rom_bank_of(ctx, 0x7171) == 0x03) return func_03_7171(ctx);
         return;
     }
     case 0x70F2: L_70F2: {
         // POP HL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x70F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21729,7 +21729,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F3: L_70F3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->b = ctx->h;
         ctx->pc = 0x70F4;
         gb_tick(ctx, 4);
@@ -21738,7 +21738,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F4: L_70F4: {
         // LD C,L
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->c = ctx->l;
         ctx->pc = 0x70F5;
         gb_tick(ctx, 4);
@@ -21747,7 +21747,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F5: L_70F5: {
         // INC HL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x70F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21755,7 +21755,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F6: L_70F6: {
         // INC HL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x70F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21763,7 +21763,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F7: L_70F7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x70F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21771,7 +21771,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F9: L_70F9: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21782,7 +21782,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FA: L_70FA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->e = ctx->a;
         ctx->pc = 0x70FB;
         gb_tick(ctx, 4);
@@ -21791,7 +21791,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FB: L_70FB: {
         // INC HL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x70FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21799,7 +21799,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FC: L_70FC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x70FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21807,7 +21807,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FE: L_70FE: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21818,7 +21818,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FF: L_70FF: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7101;
         gb_tick(ctx, 8);
@@ -21827,7 +21827,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7101: L_7101: {
         // LD A,E
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = ctx->e;
         ctx->pc = 0x7102;
         gb_tick(ctx, 4);
@@ -21836,11 +21836,11 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7102: L_7102: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7106, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[641] && gb_rom_bank_of(ctx, 0x7106) == 0x03) goto L_7106;
+            if (!off[661] && gb_rom_bank_of(ctx, 0x7106) == 0x03) goto L_7106;
             return;
         }
         gbrt_timed_jump(ctx, 0x7104, 8);
@@ -21849,7 +21849,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7104: L_7104: {
         // CPL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -21860,7 +21860,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7105: L_7105: {
         // INC A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7106;
         gb_tick(ctx, 4);
@@ -21869,7 +21869,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7106: L_7106: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x7108;
         gb_tick(ctx, 8);
@@ -21878,11 +21878,11 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7108: L_7108: {
         // JR NC,88
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7162, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[641] && gb_rom_bank_of(ctx, 0x7162) == 0x03) goto L_7162;
+            if (!off[661] && gb_rom_bank_of(ctx, 0x7162) == 0x03) goto L_7162;
             return;
         }
         gbrt_timed_jump(ctx, 0x710A, 8);
@@ -21891,7 +21891,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710A: L_710A: {
         // LD H,B
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->h = ctx->b;
         ctx->pc = 0x710B;
         gb_tick(ctx, 4);
@@ -21900,7 +21900,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710B: L_710B: {
         // LD L,C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->l = ctx->c;
         ctx->pc = 0x710C;
         gb_tick(ctx, 4);
@@ -21909,7 +21909,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710C: L_710C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x710E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21917,7 +21917,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710E: L_710E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x7110;
         gb_tick(ctx, 8);
@@ -21926,7 +21926,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7110: L_7110: {
         // RET NZ
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -21937,7 +21937,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7111: L_7111: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x7113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21945,7 +21945,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7113: L_7113: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7115;
         gb_tick(ctx, 8);
@@ -21954,7 +21954,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7115: L_7115: {
         // RET NZ
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -21965,7 +21965,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7116: L_7116: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21973,7 +21973,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7117: L_7117: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7119;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21981,7 +21981,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7119: L_7119: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21991,7 +21991,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x711A: L_711A: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x711C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21999,7 +21999,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x711C: L_711C: {
         // INC HL
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x711D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22007,7 +22007,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x711D: L_711D: {
         // CALL 0x3732
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_call(ctx, 0x3732, 0x7120);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
@@ -22015,7 +22015,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7120: L_7120: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22023,7 +22023,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7122: L_7122: {
         // LD E,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->e = ctx->a;
         ctx->pc = 0x7123;
         gb_tick(ctx, 4);
@@ -22032,7 +22032,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7123: L_7123: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x7126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22040,7 +22040,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7126: L_7126: {
         // SUB E
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7127;
         gb_tick(ctx, 4);
@@ -22049,7 +22049,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7127: L_7127: {
         // LD L,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->l = ctx->a;
         ctx->pc = 0x7128;
         gb_tick(ctx, 4);
@@ -22058,7 +22058,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7128: L_7128: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x712A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22066,7 +22066,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712A: L_712A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->d = ctx->a;
         ctx->pc = 0x712B;
         gb_tick(ctx, 4);
@@ -22075,7 +22075,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712B: L_712B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x712E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22083,7 +22083,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712E: L_712E: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x712F;
         gb_tick(ctx, 4);
@@ -22092,7 +22092,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712F: L_712F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7131;
         gb_tick(ctx, 8);
@@ -22101,11 +22101,11 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7131: L_7131: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7134, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[641] && gb_rom_bank_of(ctx, 0x7134) == 0x03) goto L_7134;
+            if (!off[661] && gb_rom_bank_of(ctx, 0x7134) == 0x03) goto L_7134;
             return;
         }
         gbrt_timed_jump(ctx, 0x7133, 8);
@@ -22114,7 +22114,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7133: L_7133: {
         // INC L
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7134;
         gb_tick(ctx, 4);
@@ -22123,7 +22123,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7134: L_7134: {
         // LD A,L
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = ctx->l;
         ctx->pc = 0x7135;
         gb_tick(ctx, 4);
@@ -22132,7 +22132,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7135: L_7135: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7137;
         gb_tick(ctx, 8);
@@ -22141,7 +22141,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7137: L_7137: {
         // RET NC
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22152,7 +22152,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7138: L_7138: {
         // LD A,C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = ctx->c;
         ctx->pc = 0x7139;
         gb_tick(ctx, 4);
@@ -22161,7 +22161,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7139: L_7139: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x713B;
         gb_tick(ctx, 8);
@@ -22170,7 +22170,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713B: L_713B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->c = ctx->a;
         ctx->pc = 0x713C;
         gb_tick(ctx, 4);
@@ -22179,7 +22179,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713C: L_713C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = ctx->b;
         ctx->pc = 0x713D;
         gb_tick(ctx, 4);
@@ -22188,7 +22188,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713D: L_713D: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x713F;
         gb_tick(ctx, 8);
@@ -22197,7 +22197,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713F: L_713F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->b = ctx->a;
         ctx->pc = 0x7140;
         gb_tick(ctx, 4);
@@ -22206,7 +22206,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7140: L_7140: {
         // SRL B
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7142;
         gb_tick(ctx, 8);
@@ -22215,7 +22215,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7142: L_7142: {
         // RR C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7144;
         gb_tick(ctx, 8);
@@ -22224,7 +22224,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7144: L_7144: {
         // SRL B
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7146;
         gb_tick(ctx, 8);
@@ -22233,7 +22233,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7146: L_7146: {
         // RR C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7148;
         gb_tick(ctx, 8);
@@ -22242,7 +22242,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7148: L_7148: {
         // SRL B
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x714A;
         gb_tick(ctx, 8);
@@ -22251,7 +22251,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x714A: L_714A: {
         // RR C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x714C;
         gb_tick(ctx, 8);
@@ -22260,7 +22260,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x714C: L_714C: {
         // SRL B
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x714E;
         gb_tick(ctx, 8);
@@ -22269,7 +22269,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x714E: L_714E: {
         // RR C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7150;
         gb_tick(ctx, 8);
@@ -22278,7 +22278,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7150: L_7150: {
         // LD A,C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = ctx->c;
         ctx->pc = 0x7151;
         gb_tick(ctx, 4);
@@ -22287,7 +22287,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7151: L_7151: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x7153;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22295,7 +22295,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7153: L_7153: {
         // XOR A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7154;
         gb_tick(ctx, 4);
@@ -22304,7 +22304,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7154: L_7154: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x7156;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22312,7 +22312,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7156: L_7156: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x7159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22320,7 +22320,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7159: L_7159: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x715B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22328,7 +22328,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x715B: L_715B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x715D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22336,7 +22336,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x715D: L_715D: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x715F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22344,7 +22344,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x715F: L_715F: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x7161;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22352,13 +22352,13 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7161: L_7161: {
         // RET
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7162: L_7162: {
         // LD D,B
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->d = ctx->b;
         ctx->pc = 0x7163;
         gb_tick(ctx, 4);
@@ -22367,7 +22367,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7163: L_7163: {
         // LD E,C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->e = ctx->c;
         ctx->pc = 0x7164;
         gb_tick(ctx, 4);
@@ -22376,7 +22376,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7164: L_7164: {
         // CALL 0x2F67
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_call(ctx, 0x2F67, 0x7167);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
@@ -22384,7 +22384,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7167: L_7167: {
         // LD HL,0xC2C0
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->hl = 0xC2C0;
         ctx->pc = 0x716A;
         gb_tick(ctx, 12);
@@ -22393,7 +22393,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716A: L_716A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->e = ctx->a;
         ctx->pc = 0x716B;
         gb_tick(ctx, 4);
@@ -22402,7 +22402,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716B: L_716B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         ctx->d = 0x00;
         ctx->pc = 0x716D;
         gb_tick(ctx, 8);
@@ -22411,7 +22411,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716D: L_716D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x716E;
         gb_tick(ctx, 8);
@@ -22420,7 +22420,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716E: L_716E: {
         // XOR A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x716F;
         gb_tick(ctx, 4);
@@ -22429,7 +22429,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716F: L_716F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -22439,7 +22439,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7170: L_7170: {
         // RET
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(661);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -22461,7 +22461,7 @@ static void text_variant_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7696: L_7696: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x0B2F, 0x7699);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -22469,7 +22469,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // CALL 0x3981
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x3981, 0x769C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x3981) == 0x00) return func_3981(ctx);
@@ -22477,7 +22477,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->hl = 0x6038;
         ctx->pc = 0x769F;
         gb_tick(ctx, 12);
@@ -22486,7 +22486,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->b = 0x13;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -22495,7 +22495,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->c = 0x40;
         ctx->pc = 0x76A3;
         gb_tick(ctx, 8);
@@ -22504,7 +22504,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A3: L_76A3: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->de = 0xD020;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 12);
@@ -22513,7 +22513,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x196B, 0x76A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -22521,7 +22521,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->hl = 0x4F38;
         ctx->pc = 0x76AC;
         gb_tick(ctx, 12);
@@ -22530,7 +22530,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AC: L_76AC: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->b = 0x13;
         ctx->pc = 0x76AE;
         gb_tick(ctx, 8);
@@ -22539,7 +22539,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->c = 0x40;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -22548,7 +22548,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->de = 0xD060;
         ctx->pc = 0x76B3;
         gb_tick(ctx, 12);
@@ -22557,7 +22557,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x1997, 0x76B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -22565,7 +22565,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // XOR A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76B7;
         gb_tick(ctx, 4);
@@ -22574,7 +22574,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B7: L_76B7: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x76BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22582,7 +22582,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BA: L_76BA: {
         // XOR A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 4);
@@ -22591,7 +22591,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x76BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22599,7 +22599,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x0B2F, 0x76C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -22607,7 +22607,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = 0x00;
         ctx->pc = 0x76C2;
         gb_tick(ctx, 8);
@@ -22616,7 +22616,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C2: L_76C2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x76C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22624,7 +22624,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C5: L_76C5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->de = 0x9800;
         ctx->pc = 0x76C8;
         gb_tick(ctx, 12);
@@ -22633,7 +22633,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C8: L_76C8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->b = 0x12;
         ctx->pc = 0x76CA;
         gb_tick(ctx, 8);
@@ -22642,7 +22642,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CA: L_76CA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->c = 0x14;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 8);
@@ -22651,7 +22651,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->hl = 0xC835;
         ctx->pc = 0x76CF;
         gb_tick(ctx, 12);
@@ -22660,7 +22660,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CF: L_76CF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = 0x01;
         ctx->pc = 0x76D1;
         gb_tick(ctx, 8);
@@ -22669,7 +22669,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D1: L_76D1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x3641, 0x76D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -22677,7 +22677,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D4: L_76D4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = 0x01;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 8);
@@ -22686,7 +22686,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22694,7 +22694,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -22705,7 +22705,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->de = 0x9800;
         ctx->pc = 0x76DD;
         gb_tick(ctx, 12);
@@ -22714,7 +22714,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DD: L_76DD: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->b = 0x12;
         ctx->pc = 0x76DF;
         gb_tick(ctx, 8);
@@ -22723,7 +22723,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DF: L_76DF: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->c = 0x14;
         ctx->pc = 0x76E1;
         gb_tick(ctx, 8);
@@ -22732,7 +22732,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E1: L_76E1: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x76E4;
         gb_tick(ctx, 12);
@@ -22741,7 +22741,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E4: L_76E4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = 0x01;
         ctx->pc = 0x76E6;
         gb_tick(ctx, 8);
@@ -22750,7 +22750,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E6: L_76E6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x3641, 0x76E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -22758,7 +22758,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E9: L_76E9: {
         // XOR A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76EA;
         gb_tick(ctx, 4);
@@ -22767,7 +22767,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EA: L_76EA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22775,7 +22775,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EC: L_76EC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -22786,7 +22786,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EE: L_76EE: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x3FE9, 0x76F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) return func_3fe9(ctx);
@@ -22794,15 +22794,15 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F1: L_76F1: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x7897, 0x76F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[646] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[666] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x76F4: L_76F4: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x39CD, 0x76F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -22810,7 +22810,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F7: L_76F7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x1474, 0x76FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -22818,7 +22818,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FA: L_76FA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x14A1, 0x76FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -22826,7 +22826,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FD: L_76FD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x0B3B, 0x7700);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -22834,7 +22834,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7700: L_7700: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->b = 0x03;
         ctx->pc = 0x7702;
         gb_tick(ctx, 8);
@@ -22843,23 +22843,23 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7702: L_7702: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x7859, 0x7705);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[644] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[664] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x7705: L_7705: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x7897, 0x7708);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[646] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[666] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x7708: L_7708: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x39CD, 0x770B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -22867,7 +22867,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770B: L_770B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x770D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22875,7 +22875,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770D: L_770D: {
         // INC A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x770E;
         gb_tick(ctx, 4);
@@ -22884,7 +22884,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770E: L_770E: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22892,7 +22892,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7710: L_7710: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22900,7 +22900,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7712: L_7712: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7714;
         gb_tick(ctx, 8);
@@ -22909,11 +22909,11 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7714: L_7714: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[642] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
+            if (!off[662] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7716, 8);
@@ -22922,7 +22922,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7716: L_7716: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = 0x06;
         ctx->pc = 0x7718;
         gb_tick(ctx, 8);
@@ -22931,7 +22931,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7718: L_7718: {
         // RST 10H
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_rst(ctx, 0x0010, 0x7719);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -22939,7 +22939,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7719: L_7719: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_call(ctx, 0x148E, 0x771C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -22947,7 +22947,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771C: L_771C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = 0x01;
         ctx->pc = 0x771E;
         gb_tick(ctx, 8);
@@ -22956,7 +22956,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771E: L_771E: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22964,7 +22964,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7721: L_7721: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22972,7 +22972,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7724: L_7724: {
         // LD (0xDEF6),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gb_timed_fast_write8(ctx, 0xDEF6, ctx->a, 16);
         ctx->pc = 0x7727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22980,7 +22980,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7727: L_7727: {
         // RET
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(662);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23006,7 +23006,7 @@ static void title_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7764: L_7764: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x0B2F, 0x7767);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -23014,7 +23014,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7767: L_7767: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = 0x00;
         ctx->pc = 0x7769;
         gb_tick(ctx, 8);
@@ -23023,7 +23023,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23031,7 +23031,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LD A,(0xDEE6)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE6, 16);
         ctx->pc = 0x776F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23039,7 +23039,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // AND A
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -23048,7 +23048,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // RET NZ
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -23059,15 +23059,15 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x78B4, 0x7774);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[647] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
+        if (!off[667] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
         return;
     }
     case 0x7774: L_7774: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x14A1, 0x7777);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -23075,7 +23075,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x0B3B, 0x777A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -23083,7 +23083,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->b = 0x02;
         ctx->pc = 0x777C;
         gb_tick(ctx, 8);
@@ -23092,23 +23092,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x7859, 0x777F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[644] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[664] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x777F: L_777F: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x7882, 0x7782);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[645] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[665] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x7782: L_7782: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x39CD, 0x7785);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -23116,7 +23116,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,(0xFFDD)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x7788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23124,7 +23124,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7788: L_7788: {
         // INC A
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7789;
         gb_tick(ctx, 4);
@@ -23133,7 +23133,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LD (0xFFDD),A
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x778C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23141,7 +23141,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x778F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23149,7 +23149,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778F: L_778F: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7791;
         gb_tick(ctx, 8);
@@ -23158,11 +23158,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7791: L_7791: {
         // JR Z,-31
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[643] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
+            if (!off[663] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
             return;
         }
         gbrt_timed_jump(ctx, 0x7793, 8);
@@ -23171,7 +23171,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7793: L_7793: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = 0x06;
         ctx->pc = 0x7795;
         gb_tick(ctx, 8);
@@ -23180,7 +23180,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // RST 10H
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_rst(ctx, 0x0010, 0x7796);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -23188,7 +23188,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7796: L_7796: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x148E, 0x7799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -23196,7 +23196,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7799: L_7799: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x779C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23204,7 +23204,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779C: L_779C: {
         // AND A
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x779D;
         gb_tick(ctx, 4);
@@ -23213,11 +23213,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[643] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
+            if (!off[663] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x779F, 8);
@@ -23226,23 +23226,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779F: L_779F: {
         // CALL 0x77AE
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x77AE, 0x77A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
+        if (!off[638] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
         return;
     }
     case 0x77A2: L_77A2: {
         // JR -61
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[643] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[663] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     case 0x77A4: L_77A4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x77A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23250,7 +23250,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x77A8;
         gb_tick(ctx, 8);
@@ -23259,7 +23259,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A8: L_77A8: {
         // RET Z
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -23270,18 +23270,18 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A9: L_77A9: {
         // CALL 0x77BF
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_call(ctx, 0x77BF, 0x77AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[620] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
+        if (!off[640] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
         return;
     }
     case 0x77AC: L_77AC: {
         // JR -71
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(663);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[643] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[663] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     }
@@ -23305,7 +23305,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7859: L_7859: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x785B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23313,7 +23313,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785B: L_785B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->c = ctx->a;
         ctx->pc = 0x785C;
         gb_tick(ctx, 4);
@@ -23322,7 +23322,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785C: L_785C: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x785F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23330,7 +23330,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785F: L_785F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->l = ctx->a;
         ctx->pc = 0x7860;
         gb_tick(ctx, 4);
@@ -23339,7 +23339,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7860: L_7860: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7862;
         gb_tick(ctx, 8);
@@ -23348,11 +23348,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[644] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
+            if (!off[664] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
             return;
         }
         gbrt_timed_jump(ctx, 0x7864, 8);
@@ -23361,7 +23361,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x7866;
         gb_tick(ctx, 8);
@@ -23370,11 +23370,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7866: L_7866: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[644] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[664] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7868, 8);
@@ -23383,7 +23383,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7868: L_7868: {
         // INC A
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7869;
         gb_tick(ctx, 4);
@@ -23392,7 +23392,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7869: L_7869: {
         // CP B
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x786A;
         gb_tick(ctx, 4);
@@ -23401,11 +23401,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786A: L_786A: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[644] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[664] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x786C, 8);
@@ -23414,7 +23414,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786C: L_786C: {
         // XOR A
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x786D;
         gb_tick(ctx, 4);
@@ -23423,7 +23423,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786D: L_786D: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x786F;
         gb_tick(ctx, 8);
@@ -23432,11 +23432,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786F: L_786F: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[644] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[664] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7871, 8);
@@ -23445,7 +23445,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7871: L_7871: {
         // DEC A
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7872;
         gb_tick(ctx, 4);
@@ -23454,7 +23454,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7872: L_7872: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7874;
         gb_tick(ctx, 8);
@@ -23463,11 +23463,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[644] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[664] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7876, 8);
@@ -23476,7 +23476,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7876: L_7876: {
         // LD A,B
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->a = ctx->b;
         ctx->pc = 0x7877;
         gb_tick(ctx, 4);
@@ -23485,7 +23485,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // DEC A
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7878;
         gb_tick(ctx, 4);
@@ -23494,7 +23494,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7878: L_7878: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x787B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23502,7 +23502,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787B: L_787B: {
         // CP L
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x787C;
         gb_tick(ctx, 4);
@@ -23511,7 +23511,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787C: L_787C: {
         // RET Z
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -23522,7 +23522,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787D: L_787D: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         ctx->a = 0x05;
         ctx->pc = 0x787F;
         gb_tick(ctx, 8);
@@ -23531,7 +23531,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // RST 10H
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gbrt_timed_rst(ctx, 0x0010, 0x7880);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -23539,7 +23539,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7880: L_7880: {
         // RET
-        GBRT_COUNT_NATIVE(644);
+        GBRT_COUNT_NATIVE(664);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23562,7 +23562,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7882: L_7882: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23570,7 +23570,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7885: L_7885: {
         // AND A
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7886;
         gb_tick(ctx, 4);
@@ -23579,11 +23579,11 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7886: L_7886: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x788D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[645] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
+            if (!off[665] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7888, 8);
@@ -23592,7 +23592,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7888: L_7888: {
         // LD HL,0x9050
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         ctx->hl = 0x9050;
         ctx->pc = 0x788B;
         gb_tick(ctx, 12);
@@ -23601,15 +23601,15 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x788B: L_788B: {
         // JR 3
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         gbrt_timed_jump(ctx, 0x7890, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[645] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
+        if (!off[665] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
         return;
     }
     case 0x788D: L_788D: {
         // LD HL,0x9008
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         ctx->hl = 0x9008;
         ctx->pc = 0x7890;
         gb_tick(ctx, 12);
@@ -23618,7 +23618,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7890: L_7890: {
         // LD A,H
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         ctx->a = ctx->h;
         ctx->pc = 0x7891;
         gb_tick(ctx, 4);
@@ -23627,7 +23627,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7891: L_7891: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23635,7 +23635,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7893: L_7893: {
         // LD A,L
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         ctx->a = ctx->l;
         ctx->pc = 0x7894;
         gb_tick(ctx, 4);
@@ -23644,7 +23644,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7894: L_7894: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23652,7 +23652,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7896: L_7896: {
         // RET
-        GBRT_COUNT_NATIVE(645);
+        GBRT_COUNT_NATIVE(665);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23674,7 +23674,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7897: L_7897: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x789A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23682,7 +23682,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LD HL,0x5820
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         ctx->hl = 0x5820;
         ctx->pc = 0x789D;
         gb_tick(ctx, 12);
@@ -23691,7 +23691,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // AND A
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x789E;
         gb_tick(ctx, 4);
@@ -23700,11 +23700,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789E: L_789E: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[646] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[666] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A0, 8);
@@ -23713,7 +23713,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A0: L_78A0: {
         // LD HL,0x5850
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         ctx->hl = 0x5850;
         ctx->pc = 0x78A3;
         gb_tick(ctx, 12);
@@ -23722,7 +23722,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A3: L_78A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x78A5;
         gb_tick(ctx, 8);
@@ -23731,11 +23731,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A5: L_78A5: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[646] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[666] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A7, 8);
@@ -23744,7 +23744,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A7: L_78A7: {
         // LD HL,0x5880
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         ctx->hl = 0x5880;
         ctx->pc = 0x78AA;
         gb_tick(ctx, 12);
@@ -23753,15 +23753,15 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // JP 0x78AD
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         gbrt_timed_jump(ctx, 0x78AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[646] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+        if (!off[666] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
         return;
     }
     case 0x78AD: L_78AD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         ctx->a = ctx->h;
         ctx->pc = 0x78AE;
         gb_tick(ctx, 4);
@@ -23770,7 +23770,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AE: L_78AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x78B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23778,7 +23778,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B0: L_78B0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         ctx->a = ctx->l;
         ctx->pc = 0x78B1;
         gb_tick(ctx, 4);
@@ -23787,7 +23787,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B1: L_78B1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x78B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23795,7 +23795,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B3: L_78B3: {
         // RET
-        GBRT_COUNT_NATIVE(646);
+        GBRT_COUNT_NATIVE(666);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23819,15 +23819,15 @@ static void setup_title_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78B4: L_78B4: {
         // CALL 0x7969
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         gbrt_timed_call(ctx, 0x7969, 0x78B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[648] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
+        if (!off[668] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
         return;
     }
     case 0x78B7: L_78B7: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         ctx->hl = 0x9A20;
         ctx->pc = 0x78BA;
         gb_tick(ctx, 12);
@@ -23836,7 +23836,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BA: L_78BA: {
         // LD DE,0x7B49
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         ctx->de = 0x7B49;
         ctx->pc = 0x78BD;
         gb_tick(ctx, 12);
@@ -23845,7 +23845,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         gbrt_timed_call(ctx, 0x3930, 0x78C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -23853,23 +23853,23 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         gbrt_timed_call(ctx, 0x78FA, 0x78C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[624] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[644] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78C3: L_78C3: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         gbrt_timed_call(ctx, 0x7882, 0x78C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[645] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[665] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x78C6: L_78C6: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         gbrt_timed_call(ctx, 0x39CD, 0x78C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -23877,7 +23877,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         gbrt_timed_call(ctx, 0x1474, 0x78CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -23885,7 +23885,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // RET
-        GBRT_COUNT_NATIVE(647);
+        GBRT_COUNT_NATIVE(667);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23906,7 +23906,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7969: L_7969: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x796A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23914,7 +23914,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x796B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23922,7 +23922,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796B: L_796B: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->a = 0xBD;
         ctx->pc = 0x796D;
         gb_tick(ctx, 8);
@@ -23931,7 +23931,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_call(ctx, 0x0BDC, 0x7970);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -23939,7 +23939,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // CALL 0x3E3E
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_call(ctx, 0x3E3E, 0x7973);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[100] && gb_rom_bank_of(ctx, 0x3E3E) == 0x00) return func_3e3e(ctx);
@@ -23947,7 +23947,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->de = 0x9800;
         ctx->pc = 0x7976;
         gb_tick(ctx, 12);
@@ -23956,7 +23956,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->b = 0x12;
         ctx->pc = 0x7978;
         gb_tick(ctx, 8);
@@ -23965,7 +23965,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->c = 0x14;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -23974,7 +23974,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x797D;
         gb_tick(ctx, 12);
@@ -23983,7 +23983,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->a = 0x01;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -23992,7 +23992,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_call(ctx, 0x3641, 0x7982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -24000,7 +24000,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD HL,0x61B8
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->hl = 0x61B8;
         ctx->pc = 0x7985;
         gb_tick(ctx, 12);
@@ -24009,7 +24009,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7985: L_7985: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->b = 0x13;
         ctx->pc = 0x7987;
         gb_tick(ctx, 8);
@@ -24018,7 +24018,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->c = 0x40;
         ctx->pc = 0x7989;
         gb_tick(ctx, 8);
@@ -24027,7 +24027,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7989: L_7989: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->de = 0xD020;
         ctx->pc = 0x798C;
         gb_tick(ctx, 12);
@@ -24036,7 +24036,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798C: L_798C: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_call(ctx, 0x196B, 0x798F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -24044,7 +24044,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798F: L_798F: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7992;
         gb_tick(ctx, 12);
@@ -24053,7 +24053,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7992: L_7992: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->b = 0x13;
         ctx->pc = 0x7994;
         gb_tick(ctx, 8);
@@ -24062,7 +24062,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->c = 0x40;
         ctx->pc = 0x7996;
         gb_tick(ctx, 8);
@@ -24071,7 +24071,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7996: L_7996: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->de = 0xD060;
         ctx->pc = 0x7999;
         gb_tick(ctx, 12);
@@ -24080,7 +24080,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7999: L_7999: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_call(ctx, 0x1997, 0x799C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -24088,7 +24088,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x799E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24096,7 +24096,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799E: L_799E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x799F;
@@ -24105,7 +24105,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->a = 0x01;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -24114,7 +24114,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24122,7 +24122,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A3: L_79A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -24133,7 +24133,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->de = 0x9800;
         ctx->pc = 0x79A8;
         gb_tick(ctx, 12);
@@ -24142,7 +24142,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A8: L_79A8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->b = 0x12;
         ctx->pc = 0x79AA;
         gb_tick(ctx, 8);
@@ -24151,7 +24151,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->c = 0x14;
         ctx->pc = 0x79AC;
         gb_tick(ctx, 8);
@@ -24160,7 +24160,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->hl = 0xD005;
         ctx->pc = 0x79AF;
         gb_tick(ctx, 12);
@@ -24169,7 +24169,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->a = 0x01;
         ctx->pc = 0x79B1;
         gb_tick(ctx, 8);
@@ -24178,7 +24178,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B1: L_79B1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_call(ctx, 0x3641, 0x79B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -24186,7 +24186,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // POP AF
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -24199,7 +24199,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24207,7 +24207,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B7: L_79B7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -24218,7 +24218,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_call(ctx, 0x395A, 0x79BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -24226,7 +24226,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD HL,0x8BD0
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->hl = 0x8BD0;
         ctx->pc = 0x79BF;
         gb_tick(ctx, 12);
@@ -24235,7 +24235,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BF: L_79BF: {
         // LD BC,0x0430
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->bc = 0x0430;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 12);
@@ -24244,7 +24244,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24254,7 +24254,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // CPL
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -24265,7 +24265,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C4: L_79C4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24273,7 +24273,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x79C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24281,7 +24281,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->a = ctx->b;
         ctx->pc = 0x79C7;
         gb_tick(ctx, 4);
@@ -24290,7 +24290,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // OR C
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x79C8;
         gb_tick(ctx, 4);
@@ -24299,11 +24299,11 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[648] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CA, 8);
@@ -24312,7 +24312,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // POP BC
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24320,7 +24320,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // POP HL
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24328,7 +24328,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CC: L_79CC: {
         // RET
-        GBRT_COUNT_NATIVE(648);
+        GBRT_COUNT_NATIVE(668);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -24347,7 +24347,7 @@ void func_03_79cb(gb_context* ctx) { load_title_graphics_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(649);
+    GBRT_COUNT_NATIVE(669);
     gbrt_timed_ret(ctx);
 }
 
@@ -24357,7 +24357,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(650);
+    GBRT_COUNT_NATIVE(670);
     gbrt_timed_ret(ctx);
 }
 
@@ -24377,7 +24377,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -24386,7 +24386,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -24395,7 +24395,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -24404,7 +24404,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24414,7 +24414,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -24423,7 +24423,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -24432,11 +24432,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[655] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[675] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -24445,13 +24445,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(651);
+        GBRT_COUNT_NATIVE(671);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(652);
+        GBRT_COUNT_NATIVE(672);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24459,7 +24459,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(652);
+        GBRT_COUNT_NATIVE(672);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -24468,7 +24468,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(652);
+        GBRT_COUNT_NATIVE(672);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24479,7 +24479,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(652);
+        GBRT_COUNT_NATIVE(672);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -24488,7 +24488,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(652);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -24496,13 +24496,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(652);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24510,7 +24510,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -24519,11 +24519,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[653] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[673] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -24532,13 +24532,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24546,7 +24546,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -24555,11 +24555,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[653] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[673] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -24568,21 +24568,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(653);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[655] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[675] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(654);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -24591,7 +24591,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(654);
+        GBRT_COUNT_NATIVE(674);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -24600,7 +24600,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(654);
+        GBRT_COUNT_NATIVE(674);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -24609,7 +24609,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(654);
+        GBRT_COUNT_NATIVE(674);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24619,7 +24619,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(654);
+        GBRT_COUNT_NATIVE(674);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -24628,19 +24628,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(654);
+        GBRT_COUNT_NATIVE(674);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[655]) return;
+        if (off[675]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(655);
+        GBRT_COUNT_NATIVE(675);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -24649,7 +24649,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(655);
+        GBRT_COUNT_NATIVE(675);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -24657,7 +24657,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(655);
+        GBRT_COUNT_NATIVE(675);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -24681,7 +24681,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24689,7 +24689,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -24698,7 +24698,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -24707,7 +24707,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24717,7 +24717,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24725,7 +24725,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -24734,7 +24734,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24745,7 +24745,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(656);
+        GBRT_COUNT_NATIVE(676);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -24763,7 +24763,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -24772,7 +24772,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -24783,7 +24783,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24791,7 +24791,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -24800,7 +24800,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -24809,7 +24809,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -24818,7 +24818,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -24827,7 +24827,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -24836,7 +24836,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -24845,7 +24845,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -24855,7 +24855,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -24864,7 +24864,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -24872,7 +24872,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -24880,7 +24880,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(657);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -24898,7 +24898,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(658);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24906,7 +24906,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(658);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -24915,7 +24915,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(658);
+        GBRT_COUNT_NATIVE(678);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24923,7 +24923,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(658);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -24931,7 +24931,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(658);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -24956,15 +24956,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24972,7 +24972,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -24981,11 +24981,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[665] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -24994,7 +24994,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25002,7 +25002,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -25011,11 +25011,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[665] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -25024,7 +25024,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -25033,7 +25033,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25041,7 +25041,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -25050,11 +25050,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[665] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -25063,7 +25063,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -25072,15 +25072,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[665] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -25089,7 +25089,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25097,7 +25097,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -25106,11 +25106,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[665] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -25119,7 +25119,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -25128,15 +25128,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[665] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -25145,7 +25145,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -25154,7 +25154,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25162,13 +25162,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(665);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25176,7 +25176,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -25185,7 +25185,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25196,7 +25196,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25204,7 +25204,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -25213,7 +25213,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25224,7 +25224,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -25233,7 +25233,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25241,7 +25241,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25249,7 +25249,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -25258,7 +25258,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25268,7 +25268,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -25277,7 +25277,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25288,7 +25288,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -25297,7 +25297,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25305,7 +25305,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -25314,15 +25314,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(659);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[664] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25330,7 +25330,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -25339,7 +25339,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25350,7 +25350,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25358,7 +25358,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -25367,7 +25367,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25378,7 +25378,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -25387,7 +25387,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25395,7 +25395,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25403,7 +25403,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -25412,7 +25412,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25422,7 +25422,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -25431,7 +25431,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25442,7 +25442,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -25451,7 +25451,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25459,7 +25459,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -25468,7 +25468,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -25476,7 +25476,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -25484,7 +25484,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -25493,15 +25493,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(660);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[664] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25509,7 +25509,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -25518,7 +25518,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25529,7 +25529,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25537,7 +25537,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -25546,7 +25546,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25557,7 +25557,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -25566,7 +25566,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25574,7 +25574,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25582,7 +25582,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -25591,7 +25591,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25601,7 +25601,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -25610,7 +25610,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25621,7 +25621,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -25630,7 +25630,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25638,7 +25638,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -25647,15 +25647,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(661);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[664] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25663,7 +25663,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -25672,7 +25672,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25683,7 +25683,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25691,7 +25691,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -25700,7 +25700,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25711,7 +25711,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -25720,7 +25720,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25728,7 +25728,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25736,7 +25736,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -25745,7 +25745,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25755,7 +25755,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -25764,7 +25764,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25775,7 +25775,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -25784,7 +25784,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25792,7 +25792,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -25801,7 +25801,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -25809,7 +25809,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -25817,7 +25817,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -25826,15 +25826,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(662);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[664] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25842,7 +25842,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -25851,7 +25851,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25862,7 +25862,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25870,7 +25870,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -25879,7 +25879,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25890,7 +25890,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -25899,7 +25899,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25907,7 +25907,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25915,7 +25915,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -25924,7 +25924,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25934,7 +25934,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -25943,7 +25943,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25954,7 +25954,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -25963,7 +25963,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25971,7 +25971,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -25980,7 +25980,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -25988,7 +25988,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -25996,17 +25996,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(663);
+        GBRT_COUNT_NATIVE(683);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[664]) return;
+        if (off[684]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(664);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -26015,7 +26015,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(664);
+        GBRT_COUNT_NATIVE(684);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -26025,7 +26025,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(664);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -26034,7 +26034,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(664);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -26042,7 +26042,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(664);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_ret(ctx);
         return;
     }

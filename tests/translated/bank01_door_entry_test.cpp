@@ -4,8 +4,9 @@
 // with the default place for a door whose second word is zero.
 //
 // The image is the home-bank one without its scene stand-ins, plus fixtures/door_entry_stand_ins.sm83:
-// the row search 01:6B14 gives the test's result and door bytes, the cell
-// probe 04:42EC the test's cell. The home bank's set_sequence_pointer
+// the row search 01:6B14 runs its listed scene selection, and the stand-in
+// row loops behind it give the test's result and door bytes; the cell probe
+// 04:42EC gives the test's cell. The home bank's set_sequence_pointer
 // (0x2D56) runs as itself.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/door_rows.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -38,17 +40,19 @@ const u16 kDefaultScript = kit::guest_addr("door_script_default");
 const u16 kSpeed = kit::guest_addr("move_speed");
 const u16 kSubpixel = kit::guest_addr("move_subpixel");
 const u16 kSpeedMode = kit::guest_addr("speed_mode");
+const u16 kPlatform = kit::guest_addr("platform_index");
 constexpr u16 kDoorCheck = 0x6CC7;
 // What the stand-ins note and read.
 constexpr u16 kLookups = 0xCB60, kLookupResult = 0xCB61, kDoorBytes = 0xCB62, kProbeY = 0xCB68, kCell = 0xCB6A;
 constexpr u8 kUp = 0x40;
 
 const kit::BuiltImage& image() {
-    static const kit::BuiltImage built =
-        home_bank::base_builder()
-            .without_listing("map_cell_probes.sm83")  // its stand-in notes the probe's input
-            .stand_ins({kit::fixture("door_entry_stand_ins.sm83")})
-            .build();
+    static const kit::BuiltImage built = [] {
+        kit::ImageBuilder b = home_bank::base_builder();
+        b.without_listing("map_cell_probes.sm83")  // its stand-in notes the probe's input
+            .stand_ins({kit::fixture("door_entry_stand_ins.sm83")});
+        return doors::with_loop_jumps(b).build();
+    }();
     return built;
 }
 
@@ -71,6 +75,7 @@ void put(gb_context* c, const Player& p) {
     kit::bus_write(c, kTrigger, p.trigger);
     kit::bus_write(c, guest::joypad_held, p.held);
     kit::bus_write(c, guest::scene_number, p.scene);
+    kit::bus_write(c, kPlatform, 0xFF);
     kit::bus_write16(c, guest::object_y, p.y);
     kit::bus_write(c, kLookups, 0);
     kit::bus_write(c, kLookupResult, p.result);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host_api.h"
+#include "support/door_rows.h"
 #include "support/course_image.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
@@ -903,16 +904,22 @@ namespace {
 // real level frame routine, player logic and door check: the door's trigger
 // and its six bytes are stored, the player stopped and the walk-in script
 // 0x2E60 started; the frames after it play the script. The row search 01:6B14
-// is a stand-in here (fixtures/door_entry_stand_ins.sm83: it counts its calls
-// at 0xCB60 and answers the trigger at 0xCB61 with the door bytes at 0xCB62).
+// picks scene 1's door table itself; its row loops are stand-ins here
+// (fixtures/door_entry_stand_ins.sm83: they note the table and row size,
+// count the searches at 0xCB60 and answer the trigger at 0xCB61 with the
+// door bytes at 0xCB62).
 // Prints the native share of these frames (the kit's count).
 TEST_F(HomeBankSceneLoop, PlayerTakesADoorInLevelFrames) {
     const u16 trigger = kit::guest_addr("door_trigger"), destination = kit::guest_addr("door_destination");
     const u16 tail = kit::guest_addr("door_data_tail"), script = kit::guest_addr("sequence_address");
     const u16 speed = kit::guest_addr("move_speed");
     constexpr u16 kLookups = 0xCB60, kLookupResult = 0xCB61, kDoorBytes = 0xCB62;
-    static const kit::BuiltImage doors =
-        home_bank::builder().stand_ins({kit::fixture("door_entry_stand_ins.sm83")}).build();
+    constexpr u16 kRowSize = 0xCB6D, kTable = 0xCB6E;
+    static const kit::BuiltImage doors = [] {
+        kit::ImageBuilder b = home_bank::builder();
+        b.stand_ins({kit::fixture("door_entry_stand_ins.sm83")});
+        return doors::with_loop_jumps(b).build();
+    }();
     ASSERT_TRUE(doors.ok()) << doors.report();
     std::vector<u8> img = doors.bytes;
     const u16 top_speeds = kit::guest_addr("top_speed_table");
@@ -944,6 +951,8 @@ TEST_F(HomeBankSceneLoop, PlayerTakesADoorInLevelFrames) {
     ctx = dv_current();
     ASSERT_TRUE(run_to_frame_wait(ctx));
     EXPECT_EQ(kit::ram(ctx, kLookups), 1) << "one row search";
+    EXPECT_EQ(kit::ram16(ctx, kTable), 0x6A6E) << "scene 1's door table";
+    EXPECT_EQ(kit::ram(ctx, kRowSize), 16);
     EXPECT_EQ(kit::ram(ctx, trigger), 0x83);
     for (u16 k = 0; k < 4; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(destination + k)), door[k]) << k;
     EXPECT_EQ(kit::ram(ctx, tail), door[4]);
@@ -964,6 +973,8 @@ TEST_F(HomeBankSceneLoop, PlayerTakesADoorInLevelFrames) {
                 share);
     RecordProperty("native_share", std::to_string(share));
     EXPECT_GT(counted.native_in("door_entry_check"), 0u);
+    EXPECT_GT(counted.native_in("door_trigger_lookup"), 0u);
+    EXPECT_GT(counted.native_in("door_table_select_01"), 0u);
     EXPECT_GT(counted.native_in("player_state_logic"), 0u);
 }
 

@@ -170,6 +170,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_game_mode_vblanks_test",
                                             "translated_bank02_mode3_layers_timer_test",
                                             "translated_bank01_door_entry_test",
+                                            "translated_bank01_door_lookup_test",
                                             "translated_bank01_walking_test",
                                             "translated_bank01_position_triggers_test",
                                             "translated_bank01_level_setups_test",
