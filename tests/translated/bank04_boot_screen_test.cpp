@@ -78,6 +78,13 @@ kit::RoutineCall boot_screen_call(u8 ie_before = kIeBefore) {
             kit::bus_write(c, a, 0x66);
         }
         kit::set_ram(c, guest::vram_bank_shadow, 0);
+        // The unpacked maps as the title loader leaves them, no byte like
+        // its neighbour's: 18 rows of 20 tiles at 0xCC1D, their attributes
+        // at 0xD005 (and one byte past each).
+        for (u16 k = 0; k <= 18 * 20; ++k) {
+            kit::set_ram(c, static_cast<u16>(0xCC1D + k), static_cast<u8>(0x80 + k % 0x3D));
+            kit::set_ram(c, static_cast<u16>(0xD005 + k), static_cast<u8>(k % 0x0F), 1);
+        }
     };
     return call;
 }
