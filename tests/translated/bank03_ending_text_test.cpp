@@ -5,7 +5,9 @@
 // for two rows (copied in by the vertical blank's game-mode-0x0A routine)
 // and stop with SCY at 23; buttons while the text scrolls do nothing, any
 // button (Select too) ends the final wait; IE comes back from the word the
-// first instructions pushed. One run in lockstep, HALT waits included.
+// first instructions pushed, VRAM bank 0 is selected again. The BG map as
+// the text stops: 19 rows of 20 tiles and the requested rows, the fill
+// around them. One run in lockstep, HALT waits included.
 //
 // The image: the home-bank listings with bank 2's row copy as game mode
 // 0x0A's vertical-blank routine, the text in bank 5 and the first
@@ -98,6 +100,7 @@ kit::RoutineCall ending_call() {
         kit::set_ram(c, guest::sound_call_request, 0);
         kit::set_ram16(c, guest::last_sound_call, 0x4068);
         kit::set_ram(c, guest::game_mode, 1);
+        kit::select_vram_bank(c, 0);
         kit::bus_write(c, 0xFF42, 0x55);
         kit::bus_write(c, 0xFF43, 0x66);
     };
@@ -126,8 +129,31 @@ TEST_F(Bank03EndingText, TextScrollsUntilItsEndMarkerThenAnyButtonEnds) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const ScriptedRun run = run_scripted(image_built(r.rows), ending_call(), r.script, false, 400);
+        // The BG map once the text has stopped, before the button (the LCD's
+        // switch-off fills VRAM bank 0 with 0xAA): rows 0-18 and each
+        // requested row hold their buffer row in columns 0-19 and keep the
+        // fill 0xC5 in columns 20-31; the rows below hold the fill only.
+        bool map_seen = false;
+        const auto map_checked = [&](gb_context* t, int frame) {
+            if (frame != r.stopped - 1) return;
+            map_seen = true;
+            const int copied = 19 + r.requested;
+            for (int row = 0; row < 32; ++row)
+                for (int col = 0; col < 32; ++col) {
+                    const u16 at = static_cast<u16>(0x9800 + 32 * row + col);
+                    const u8 tile =
+                        row < copied && col < 20 ? kit::ram(t, static_cast<u16>(kBuffer + 20 * row + col)) : u8{0xC5};
+                    ASSERT_EQ(kit::vram(t, 0, at), tile) << "BG map row " << row << " column " << col;
+                }
+            int text_tiles = 0;
+            for (int row = 0; row < copied; ++row)
+                for (int col = 0; col < 20; ++col)
+                    text_tiles += kit::vram(t, 0, static_cast<u16>(0x9800 + 32 * row + col)) != 0xC5;
+            EXPECT_EQ(text_tiles, copied - 1) << "a text tile per row but the first (its character's tile is the fill's)";
+        };
+        const ScriptedRun run = run_scripted(image_built(r.rows), ending_call(), r.script, false, 400, map_checked);
         ASSERT_TRUE(run.run.returned) << run.run.difference;
+        EXPECT_TRUE(map_seen);
         EXPECT_GE(run.frames, r.stopped);
         const gb_context* t = run.run.translated.get();
         EXPECT_EQ(kit::io_register(t, 0xFF42), r.scy) << "SCY";
@@ -135,6 +161,9 @@ TEST_F(Bank03EndingText, TextScrollsUntilItsEndMarkerThenAnyButtonEnds) {
         EXPECT_EQ(kit::ram(t, kRowsRequested), r.requested);
         EXPECT_EQ(kit::ram(t, guest::game_mode), 0x0A);
         EXPECT_EQ(t->io[GB_IO_IE], 0x05) << "IE back";
+        // VRAM bank 0 again after the attribute fill, in the shadow and VBK.
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
+        EXPECT_EQ(kit::io_register(t, 0xFF4F) & 1, 0);
         EXPECT_EQ(kit::io_register(t, 0xFF40) & 0x80, 0) << "the LCD off";
         // The end marker right after the text; each requested row copied by
         // the vertical blank, which moved both addresses on: the BG map's by

@@ -12,6 +12,7 @@
 // The image is the home-bank one with the password table below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -255,7 +256,15 @@ TEST_F(Bank03Password, ScreenEditsTheCodeAndChecksItOnStart) {
     };
     for (const ScreenRow& r : rows) {
         SCOPED_TRACE(r.name);
-        const ScriptedRun run = run_scripted(image_built(), screen_call(r.before), r.script);
+        // The number of each effect started, as the frames before the return
+        // see them (effects started in one frame all take its last number).
+        std::vector<u8> started;
+        u8 starts_seen = 0;
+        const auto note_starts = [&](gb_context* t, int) {
+            for (; starts_seen != effects_started(t); ++starts_seen)
+                started.push_back(kit::ram(t, sound_data::kLastSoundNumber));
+        };
+        const ScriptedRun run = run_scripted(image_built(), screen_call(r.before), r.script, false, 600, note_starts);
         ASSERT_TRUE(run.run.returned) << run.run.difference;
         const gb_context* t = run.run.translated.get();
         EXPECT_EQ(code_of(t), r.code);
@@ -267,6 +276,12 @@ TEST_F(Bank03Password, ScreenEditsTheCodeAndChecksItOnStart) {
         EXPECT_EQ(effects_started(t), 2 + r.moves);
         // (Effects 5 and 6 queued in one frame start in the driver's order.)
         if (!r.edit_with_start) EXPECT_EQ(kit::ram(t, sound_data::kLastSoundNumber), 6);
+        // Each change, a cursor step or a symbol's, is effect 5.
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started.front(), 6);
+        EXPECT_EQ(std::count(started.begin(), started.end(), 5), r.moves);
+        EXPECT_EQ(std::count(started.begin(), started.end(), 5) + std::count(started.begin(), started.end(), 6),
+                  static_cast<long>(started.size()));
         EXPECT_GT(run.run.counted.native_in("password_entry_screen"), 0u);
         EXPECT_GT(run.run.counted.native_in("password_check"), 0u);
     }

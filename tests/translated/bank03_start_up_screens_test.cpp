@@ -346,7 +346,9 @@ kit::RoutineCall variant_call() {
 
 // Each screen's palettes, copied whole from their tables in bank 0x13 into
 // WRAM bank 2: the variant's and the title's own background palettes, the
-// object palettes both share. Each screen left with B at its first frames.
+// object palettes both share; VRAM bank 0 selected again, in the shadow and
+// VBK, after the attribute map (the LCD switch-off at the return fills the
+// selected bank). Each screen left with B at its first frames.
 TEST_F(Bank03StartUpScreens, ScreensCopyTheirPalettesFromBank0x13) {
     struct Case {
         const char* name;
@@ -367,6 +369,8 @@ TEST_F(Bank03StartUpScreens, ScreensCopyTheirPalettesFromBank0x13) {
             for (u16 k = 0; k < 0x40; ++k)
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(dest + k), 2), want[k]) << table.what << ", byte " << k;
         }
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
+        EXPECT_EQ(kit::io_register(t, 0xFF4F) & 0x01, 0) << "VBK";
     }
 }
 

@@ -44,7 +44,7 @@ protected:
     Bank04BootScreen() : TranslatedTest(built(), {"scene_screen_setup", "button_sequence_check", "match_button_sequence"}) {}
 };
 
-kit::RoutineCall boot_screen_call() {
+kit::RoutineCall boot_screen_call(u8 ie_before = kIeBefore) {
     kit::RoutineCall call;
     call.entry = kBootScreen;
     call.spans = {"scene_screen_setup", "button_sequence_check", "match_button_sequence"};
@@ -52,13 +52,13 @@ kit::RoutineCall boot_screen_call() {
     // instruction after each interrupt return run in the interpreter.
     call.max_interpreted_share = 0.05;
     call.max_frames = 0x380;
-    call.setup = [](gb_context* c) {
+    call.setup = [ie_before](gb_context* c) {
         kit::map_rom_bank(c, 4);
         kit::map_wram_bank(c, 1);
         kit::set_ram(c, guest::lcdc_shadow, 0x11);
         kit::bus_write(c, 0xFF40, 0x11);
         kit::bus_write(c, 0xFF0F, 0x00);
-        kit::bus_write(c, 0xFFFF, kIeBefore);
+        kit::bus_write(c, 0xFFFF, ie_before);
         c->ime = 1;
         for (u16 k = 0; k < 10; ++k) kit::set_ram(c, static_cast<u16>(0xFF80 + k), built().bytes.at(0x0B7D + k));
         kit::set_ram(c, guest::stat_jump_vector, 0xD9);
@@ -78,6 +78,13 @@ kit::RoutineCall boot_screen_call() {
             kit::bus_write(c, a, 0x66);
         }
         kit::set_ram(c, guest::vram_bank_shadow, 0);
+        // The unpacked maps as the title loader leaves them, no byte like
+        // its neighbour's: 18 rows of 20 tiles at 0xCC1D, their attributes
+        // at 0xD005 (and one byte past each).
+        for (u16 k = 0; k <= 18 * 20; ++k) {
+            kit::set_ram(c, static_cast<u16>(0xCC1D + k), static_cast<u8>(0x80 + k % 0x3D));
+            kit::set_ram(c, static_cast<u16>(0xD005 + k), static_cast<u8>(k % 0x0F), 1);
+        }
     };
     return call;
 }
@@ -109,11 +116,14 @@ u8 buttons_at(const std::vector<Press>& presses, bool hold_start, u16 calls) {
 // compared then, or in lockstep, compared after every instruction; `at_first_frame`
 // sees the translated machine once the screen's first frame has run.
 // In lockstep, `at_call` sees the translated machine at each call of the
-// check with the calls so far, this one included.
+// check with the calls so far, this one included, and `at_lcd_on` sees it
+// as the screen's CALL 0x1474 switches the LCD on (at 0x0B87). IE is
+// `ie_before` at the call.
 kit::RoutineRun run_with_presses(const std::vector<Press>& presses, bool hold_start, bool lockstep, CheckCalls& calls_seen,
                                  const std::function<void(gb_context*)>& at_first_frame = {},
-                                 const std::function<void(gb_context*, u16)>& at_call = {}) {
-    const kit::RoutineCall call = boot_screen_call();
+                                 const std::function<void(gb_context*, u16)>& at_call = {},
+                                 const std::function<void(gb_context*)>& at_lcd_on = {}, u8 ie_before = kIeBefore) {
+    const kit::RoutineCall call = boot_screen_call(ie_before);
     kit::RoutineRun r;
     kit::BreakpointOn breakpoint;
     if (!kit::boot_pair(built(), call, r)) return r;
@@ -149,6 +159,7 @@ kit::RoutineRun run_with_presses(const std::vector<Press>& presses, bool hold_st
             }
             r.difference = both.step();
             if (!r.difference.empty()) break;
+            if (at_lcd_on && t->pc == 0x0B87 && before[0] == 0x1474) at_lcd_on(t);
             for (int m = 0; m < 2; ++m) {
                 gb_context* c = machines[m];
                 if (c->pc != 0x6224 || before[m] != 0x6204) continue;
@@ -205,10 +216,9 @@ kit::RoutineRun run_with_presses(const std::vector<Press>& presses, bool hold_st
 // The screen as its first frame shows it: the BG map cleared to 0xC5, 18
 // rows of 20 tiles from 0xCC1D, row 17 from the text row at 0xC835, their
 // attributes from 0xD005 in VRAM bank 1, the palettes uploaded, the LCD
-// on, the scroll at 0; IE is no longer the caller's (the screen keeps the
-// vertical blank only, the fade-in sets its own).
+// on, the scroll at 0. (IE is the vertical-blank handler's by then: the
+// screen's own is checked as the LCD comes on.)
 void expect_screen_shown(gb_context* c) {
-    EXPECT_NE(kit::bus_read(c, 0xFFFF), kIeBefore);
     EXPECT_NE(kit::io_register(c, 0xFF40) & 0x80, 0) << "the LCD on";
     EXPECT_EQ(kit::io_register(c, 0xFF42), 0);
     EXPECT_EQ(kit::io_register(c, 0xFF43), 0);
@@ -240,8 +250,8 @@ void expect_screen_shown(gb_context* c) {
 }
 
 // What the screen gives back: IE, the LCD off.
-void expect_screen_left(gb_context* c) {
-    EXPECT_EQ(kit::bus_read(c, 0xFFFF), kIeBefore) << "IE back";
+void expect_screen_left(gb_context* c, u8 ie_before = kIeBefore) {
+    EXPECT_EQ(kit::bus_read(c, 0xFFFF), ie_before) << "IE back";
     EXPECT_EQ(kit::io_register(c, 0xFF40) & 0x80, 0) << "the LCD off";
 }
 
@@ -284,16 +294,35 @@ TEST_F(Bank04BootScreen, WaitsForANewStartFromFrame0x78OrFor0x300Frames) {
 }
 
 // Start in frame 0x78, in lockstep with the interpreter from the call to the
-// return, with the screen checked at its first frame; the native share.
+// return, with the screen checked at its first frame and as the LCD comes
+// on: only the vertical blank of the caller's IE enabled (the STAT
+// interrupt of IE 0x03 too is off until the vertical-blank handler's first
+// run sets its own), the scroll already at 0 (the entry's SCX and SCY are
+// not; game mode 0's vertical blank zeroes both again each frame). IE is
+// the caller's again at the return. The native share of the first row.
 TEST_F(Bank04BootScreen, ShowsTheScreenAndTakesStartInFrame0x78InLockstep) {
-    CheckCalls seen;
-    const kit::RoutineRun run = run_with_presses({{0x77, kit::kButtonStart}}, false, true, seen, expect_screen_shown);
-    ASSERT_TRUE(run.returned) << run.difference;
-    gb_context* t = run.translated.get();
-    EXPECT_EQ(seen.calls, 0x78);
-    EXPECT_EQ(seen.pressed_at, 0x77);
-    expect_screen_left(t);
-    const kit::Counted& counted = run.counted;
+    const u8 entries[] = {kIeBefore, 0x03};
+    kit::Counted counted;
+    for (const u8 ie_before : entries) {
+        SCOPED_TRACE("IE " + std::to_string(ie_before) + " at the call");
+        CheckCalls seen;
+        int lcd_on_seen = 0;
+        const auto lcd_on = [&](gb_context* c) {
+            ++lcd_on_seen;
+            EXPECT_EQ(kit::bus_read(c, 0xFFFF), ie_before & 0x01) << "IE while the screen is shown";
+            EXPECT_EQ(kit::io_register(c, 0xFF42), 0) << "SCY";
+            EXPECT_EQ(kit::io_register(c, 0xFF43), 0) << "SCX";
+        };
+        const kit::RoutineRun run = run_with_presses({{0x77, kit::kButtonStart}}, false, true, seen, expect_screen_shown, {},
+                                                     lcd_on, ie_before);
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* t = run.translated.get();
+        EXPECT_EQ(lcd_on_seen, 1);
+        EXPECT_EQ(seen.calls, 0x78);
+        EXPECT_EQ(seen.pressed_at, 0x77);
+        expect_screen_left(t, ie_before);
+        if (ie_before == kIeBefore) counted = run.counted;
+    }
     EXPECT_GT(counted.native_in("scene_screen_setup"), 0u);
     std::printf("[ boot screen ] %llu native, %llu interpreted: native share %.4f\n",
                 static_cast<unsigned long long>(counted.native_total),

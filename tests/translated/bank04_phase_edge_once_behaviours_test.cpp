@@ -92,6 +92,23 @@ TEST_F(Bank04PhaseEdgeOnce, PhaseOffsetIsATriangle) {
         k.max_interpreted_share = 0.6;
         cases.push_back(k);
     }
+    // A base whose two bytes add up to 0x100 is not 0: it stays.
+    {
+        kit::Case k;
+        k.name = "base 0x01FF kept";
+        k.entry = 0x46A2;
+        k.setup = [](gb_context* c) {
+            scene(c, objects::kPhase0, 0x0333, 0xFF, 0x01);
+            kit::bus_write(c, kPhase, 0x00);
+        };
+        k.check = [](gb_context* t) {
+            EXPECT_EQ(rec16(t, 0), 0x01FF);
+            EXPECT_EQ(rec16(t, 9), 0x01FF);
+        };
+        k.spans = {"phase_y_object_behaviour", "set_y_from_phase"};
+        k.max_interpreted_share = 0.6;
+        cases.push_back(k);
+    }
     kit::run_cases(objects::image(), cases, kit::from_rom_bank(4));
 }
 

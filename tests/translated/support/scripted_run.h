@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -51,9 +52,12 @@ struct ScriptedRun {
 };
 
 // Runs the call on both machines under the script to its return (within
-// `max_frames`) and judges it with matches_interpreter.
+// `max_frames`) and judges it with matches_interpreter. Run frame by frame,
+// `after_frame` sees the translated machine after each of its frames before
+// the return, with the frame's number (from 0).
 inline ScriptedRun run_scripted(const BuiltImage& image, const RoutineCall& call, const ButtonScript& script,
-                                bool lockstep = false, int max_frames = 600) {
+                                bool lockstep = false, int max_frames = 600,
+                                const std::function<void(gb_context*, int)>& after_frame = {}) {
     ScriptedRun r;
     BreakpointOn breakpoint;
     if (!boot_pair(image, call, r.run)) return r;
@@ -88,6 +92,7 @@ inline ScriptedRun run_scripted(const BuiltImage& image, const RoutineCall& call
                 if (machines[m]->frame_ready) gb_reset_frame(machines[m]);
                 gb_run_cycles_until(machines[m], GB_CYCLES_PER_FRAME, stop);
                 done[m] = machines[m]->pc == stop && machines[m]->sp == call.sp;
+                if (m == 0 && !done[m] && after_frame) after_frame(machines[m], r.frames);
             }
         }
         r.run.returned = done[0] && done[1];
