@@ -2,7 +2,8 @@
 // translated and compared with the interpreter, run frame by frame under a
 // button script: only A, B or Start ends the wait (Select and the
 // directions never do, a press in the first waited frame does at once);
-// every sprite hidden, game mode 0, the LCD off at the return; the sound
+// every sprite hidden and the sprite pointer back at the shadow OAM's first
+// entry, game mode 0, the LCD off at the return; the sound
 // requests: 0F:408C with the caller's C, and 0F:4053 with argument 0 even
 // when it was the last request (forgotten first). One run in lockstep.
 //
@@ -96,6 +97,7 @@ TEST_F(Bank03PictureScreens, OnlyABOrStartEndsTheWait) {
         EXPECT_EQ(kit::ram(t, guest::game_mode), 0);
         EXPECT_EQ(kit::io_register(t, 0xFF40) & 0x80, 0) << "the LCD off";
         for (u16 k = 0; k < 40; ++k) EXPECT_EQ(kit::ram(t, static_cast<u16>(0xC000 + 4 * k)), 0) << "sprite " << k << " hidden";
+        EXPECT_EQ(kit::ram16(t, kit::guest_addr("oam_write_pointer")), 0xC000) << "the shadow OAM's first entry";
     }
 }
 
