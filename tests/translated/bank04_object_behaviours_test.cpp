@@ -19,6 +19,7 @@
 #include "support/lockstep.h"
 #include "support/native_count.h"
 #include "support/object_behaviour_image.h"
+#include "support/object_scan_pair.h"
 #include "support/routine_cases.h"
 #include "support/translated_test.h"
 
@@ -184,46 +185,10 @@ protected:
                          {"stand_in_cell_lookup"}) {}
 };
 
-// Both machines on the image at the scan driver, with the same scene; each
-// call of frames() runs that many scan passes in lockstep.
-class ScanPair {
+// Both machines on this test's image at the scan driver.
+class ScanPair : public objects::ScanPair {
 public:
-    explicit ScanPair(const std::function<void(gb_context*)>& setup)
-        : t_(home_bank::machine(image().bytes, true)), i_(home_bank::machine(image().bytes, false)) {
-        for (gb_context* c : {t_.get(), i_.get()}) {
-            setup(c);
-            c->sp = 0xC0F0;
-            c->ime = 0;
-        }
-        from_ = kit::mark(t_.get());
-    }
-    ::testing::AssertionResult frames(int n) {
-        for (gb_context* c : {t_.get(), i_.get()}) {
-            kit::bus_write(c, objects::kPassesLeft, static_cast<u8>(n));
-            kit::map_rom_bank(c, objects::kDriverBank);
-            c->pc = objects::kDriver;
-        }
-        kit::Lockstep ls(t_.get(), i_.get());
-        const std::string d = ls.until_pc(objects::kDriverStop, 20000000);
-        if (!d.empty()) return ::testing::AssertionFailure() << d;
-        return ::testing::AssertionSuccess();
-    }
-    gb_context* t() const { return t_.get(); }
-    // Each span ran natively on the translated machine since the start.
-    void expect_native(std::initializer_list<const char*> spans) const {
-        for (const char* name : spans)
-            EXPECT_GT(home_bank::native_since(from_, name), 0u) << name << " ran no instruction natively";
-    }
-    // The share of the translated machine's instructions that ran natively.
-    double native_share() const {
-        const kit::Counted k = kit::since(from_, t_.get());
-        const double all = static_cast<double>(k.native_total + k.interpreted);
-        return all > 0 ? static_cast<double>(k.native_total) / all : 0.0;
-    }
-
-private:
-    test_image::context_ptr t_, i_;
-    kit::CountMark from_;
+    explicit ScanPair(const std::function<void(gb_context*)>& setup) : objects::ScanPair(image().bytes, setup) {}
 };
 
 // Drifter: x - 1 a frame; bit 2 of +7 on one frame in four from the count
@@ -238,7 +203,7 @@ TEST_F(Bank04Behaviours, DrifterFlickersAndEnds) {
     });
     std::vector<int> bit2;
     for (int f = 0; f < 0x64 - 0x2E; ++f) {
-        ASSERT_TRUE(s.frames(1)) << "frame " << f;
+        ASSERT_TRUE(s.passes(1)) << "frame " << f;
         if (f < 0x64 - 0x2E - 1) {
             EXPECT_EQ(rec16(s.t(), 3, 2), 0x0100 - f - 1) << f;
             EXPECT_EQ(rec(s.t(), 3, 9), 0x2F + f) << f;
@@ -347,7 +312,7 @@ TEST_F(Bank04Behaviours, BouncerLandsAndBounces) {
             kit::bus_write16(c, kit::guest_addr("object_y"), rc.y);
             kit::bus_write16(c, kit::guest_addr("object_x"), rc.x);
         });
-        ASSERT_TRUE(s.frames(1)) << r.name;
+        ASSERT_TRUE(s.passes(1)) << r.name;
         EXPECT_EQ(rec(s.t(), 1, 9), r.want_state) << r.name;
         EXPECT_EQ(rec(s.t(), 1, 10), r.want_speed) << r.name;
         EXPECT_EQ(rec(s.t(), 1, 11), r.want_fraction) << r.name;
@@ -396,7 +361,7 @@ TEST_F(Bank04Behaviours, BouncerLifeCount) {
             kit::bus_write16(c, kit::guest_addr("object_y"), rc.y);
             kit::bus_write16(c, kit::guest_addr("object_x"), rc.x);
         });
-        ASSERT_TRUE(s.frames(1)) << r.name;
+        ASSERT_TRUE(s.passes(1)) << r.name;
         EXPECT_EQ(rec16(s.t(), 1, 2), r.want_x) << r.name;
         EXPECT_EQ(rec(s.t(), 1, 7) & 0x04, r.want_flags) << r.name;
         EXPECT_EQ(kit::ram(s.t(), kChildCount), r.children_after) << r.name;
@@ -427,15 +392,15 @@ TEST_F(Bank04Behaviours, SpawnerBMakesOneChildThenHolds) {
         scene(c, 5, r);
         kit::bus_write16(c, kPlayerX, 0x0080);
     });
-    ASSERT_TRUE(s.frames(1));
+    ASSERT_TRUE(s.passes(1));
     EXPECT_EQ(rec(s.t(), 5, 6), 0x00);
     EXPECT_EQ(rec(s.t(), 5, 11), 0x28);
-    ASSERT_TRUE(s.frames(0x29));
+    ASSERT_TRUE(s.passes(0x29));
     EXPECT_EQ(rec(s.t(), 5, 6), 0x03) << "the wait byte, passed";
     EXPECT_EQ(find_kind(s.t(), kChildB, 5), -1);
-    ASSERT_TRUE(s.frames(0x28));
+    ASSERT_TRUE(s.passes(0x28));
     EXPECT_EQ(find_kind(s.t(), kChildB, 5), -1) << "not before the 0x29th frame";
-    ASSERT_TRUE(s.frames(1));
+    ASSERT_TRUE(s.passes(1));
     const int child = find_kind(s.t(), kChildB, 5);
     ASSERT_GE(child, 0);
     EXPECT_EQ(rec(s.t(), child, 5), 0x07);
@@ -447,7 +412,7 @@ TEST_F(Bank04Behaviours, SpawnerBMakesOneChildThenHolds) {
     EXPECT_EQ(rec(s.t(), 5, 11), 0x0A);
     // Two more steps (byte 0 again, then the wait byte, held) and frames
     // beyond: still one child, the script held at the wait byte.
-    ASSERT_TRUE(s.frames(0x0B + 0x29 + 0x0A));
+    ASSERT_TRUE(s.passes(0x0B + 0x29 + 0x0A));
     EXPECT_EQ(rec(s.t(), 5, 6), 0x03);
     EXPECT_EQ(rec(s.t(), 5, 9), 0x01) << "held at the wait byte";
     EXPECT_EQ(kit::ram(s.t(), kChildCount), 1);
@@ -531,7 +496,7 @@ TEST_F(Bank04Behaviours, DroppingObjectStory) {
         scene(c, 2, r);
         floor_at(c, 0x0100, 0x0080, kFloor);
     });
-    ASSERT_TRUE(s.frames(3));
+    ASSERT_TRUE(s.passes(3));
     EXPECT_EQ(rec16(s.t(), 2, 0), 0x0043) << "hangs while the player is far";
     EXPECT_EQ(kit::ram(s.t(), kSoundQueue), 0);
     // The player comes near (both machines).
@@ -543,7 +508,7 @@ TEST_F(Bank04Behaviours, DroppingObjectStory) {
     std::vector<u8> scripts;
     int landed_frame = -1, frames = 0;
     while (rec(near.t(), 2, 4) != 0xFD && frames < 400) {
-        ASSERT_TRUE(near.frames(1)) << "frame " << frames;
+        ASSERT_TRUE(near.passes(1)) << "frame " << frames;
         ++frames;
         const u8 b = rec(near.t(), 2, 6);
         if (scripts.empty() ? b != 0 : b != scripts.back()) scripts.push_back(b);
@@ -706,16 +671,16 @@ TEST_F(Bank04Behaviours, WalkerStepsAndEnds) {
         const int sign = kind == kWalkRight ? 1 : -1;
         int x = 0x0100;
         for (int step : {2, 1, 2, 1}) {
-            ASSERT_TRUE(s.frames(1));
+            ASSERT_TRUE(s.passes(1));
             x += sign * step;
             EXPECT_EQ(rec16(s.t(), 5, 2), x);
             EXPECT_EQ(rec16(s.t(), 5, 0), 0x0080) << "stands on the floor";
             EXPECT_EQ(rec(s.t(), 5, 7) & 0x01, 1);
         }
-        ASSERT_TRUE(s.frames(0x6E - 4 - 1));
+        ASSERT_TRUE(s.passes(0x6E - 4 - 1));
         EXPECT_EQ(rec(s.t(), 5, 12), 0x6D);
         EXPECT_NE(rec(s.t(), 5, 4), 0xFD);
-        ASSERT_TRUE(s.frames(1));
+        ASSERT_TRUE(s.passes(1));
         EXPECT_EQ(rec(s.t(), 5, 4), 0xFD) << "freed at 0x6E";
         EXPECT_EQ(rec16(s.t(), 5, 2), 0x7F7F);
         s.expect_native({kind == kWalkRight ? "walk_right_faller_handler" : "walk_left_faller_handler", "walker_fall_step",
@@ -786,7 +751,7 @@ TEST_F(Bank04Behaviours, HeraldChargesFaster) {
         scene(c, 0, r);
         kit::bus_write16(c, kPlayerX, 0x0100);
     });
-    ASSERT_TRUE(s.frames(1));
+    ASSERT_TRUE(s.passes(1));
     const int made = find_kind(s.t(), kHeraldMade, 0);
     ASSERT_GE(made, 0);
     EXPECT_EQ(rec(s.t(), made, 5), 0x27);
@@ -795,11 +760,11 @@ TEST_F(Bank04Behaviours, HeraldChargesFaster) {
     EXPECT_EQ(kit::ram(s.t(), kSoundQueue), 1);
     EXPECT_EQ(kit::ram(s.t(), static_cast<u16>(kSoundQueue + 1)), 0x03);
     EXPECT_EQ(rec16(s.t(), 0, 2), 0x0600) << "x restored";
-    ASSERT_TRUE(s.frames(0x1C));
+    ASSERT_TRUE(s.passes(0x1C));
     EXPECT_EQ(rec16(s.t(), 0, 2), 0x0600) << "still for 0x1D frames";
     int x = 0x0600;
     for (int f = 1; f <= 96; ++f) {
-        ASSERT_TRUE(s.frames(1)) << f;
+        ASSERT_TRUE(s.passes(1)) << f;
         const int speed = std::min(6, f / 16 + 1);
         x -= speed;
         ASSERT_EQ(rec16(s.t(), 0, 2), x) << "charging frame " << f;
@@ -861,7 +826,7 @@ TEST_F(Bank04Behaviours, FollowerBlockedAndWoken) {
             b.x = 0x0108;
             add_record(c, 6, b, 0x56);
         });
-        ASSERT_TRUE(s.frames(1));
+        ASSERT_TRUE(s.passes(1));
         EXPECT_EQ(rec16(s.t(), 2, 2), 0x00FF) << "9 left of the blocker";
         EXPECT_EQ(rec(s.t(), 2, 6), 0x00);
         EXPECT_EQ(rec(s.t(), 2, 9), 0x01);
@@ -877,7 +842,7 @@ TEST_F(Bank04Behaviours, FollowerBlockedAndWoken) {
             map(c);
             kit::bus_write16(c, kPlayerX, player);
         });
-        ASSERT_TRUE(s.frames(1));
+        ASSERT_TRUE(s.passes(1));
         EXPECT_EQ(rec(s.t(), 2, 12), player == 0x014F ? 1 : 0) << player;
         EXPECT_EQ(rec(s.t(), 2, 11), 4) << "the idle countdown";
         EXPECT_EQ(rec16(s.t(), 2, 2), 0x0100);

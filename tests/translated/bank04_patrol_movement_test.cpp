@@ -17,6 +17,7 @@
 #include "support/lockstep.h"
 #include "support/native_count.h"
 #include "support/object_behaviour_image.h"
+#include "support/object_scan_pair.h"
 #include "support/routine_cases.h"
 #include "support/translated_test.h"
 
@@ -342,54 +343,10 @@ TEST_F(Bank04PatrolMovement, StopWobbleChaseTiming) {
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
-// Both machines on the image at the scan driver; each call of passes()
-// runs that many object scan passes in lockstep.
-class ScanPair {
+// Both machines on this test's image at the scan driver.
+class ScanPair : public objects::ScanPair {
 public:
-    explicit ScanPair(const std::function<void(gb_context*)>& setup)
-        : t_(home_bank::machine(image().bytes, true)), i_(home_bank::machine(image().bytes, false)) {
-        for (gb_context* c : {t_.get(), i_.get()}) {
-            setup(c);
-            c->sp = 0xC0F0;
-            c->ime = 0;
-        }
-        from_ = kit::mark(t_.get());
-    }
-    ::testing::AssertionResult passes(int n) {
-        for (gb_context* c : {t_.get(), i_.get()}) {
-            kit::bus_write(c, objects::kPassesLeft, static_cast<u8>(n));
-            kit::map_rom_bank(c, objects::kDriverBank);
-            c->pc = objects::kDriver;
-        }
-        kit::Lockstep ls(t_.get(), i_.get());
-        const std::string d = ls.until_pc(objects::kDriverStop, 50000000);
-        if (!d.empty()) return ::testing::AssertionFailure() << d;
-        return ::testing::AssertionSuccess();
-    }
-    gb_context* t() const { return t_.get(); }
-    u8 ram(u16 a) const {
-        kit::map_wram_bank(t_.get(), 1);
-        return kit::ram(t_.get(), a);
-    }
-    u16 ram16(u16 a) const {
-        kit::map_wram_bank(t_.get(), 1);
-        return kit::ram16(t_.get(), a);
-    }
-    void write(u16 a, u8 v) {
-        for (gb_context* c : {t_.get(), i_.get()}) kit::bus_write(c, a, v);
-    }
-    void write16(u16 a, u16 v) {
-        for (gb_context* c : {t_.get(), i_.get()}) kit::bus_write16(c, a, v);
-    }
-    void expect_native(std::initializer_list<const char*> spans) const {
-        for (const char* name : spans)
-            EXPECT_GT(home_bank::native_since(from_, name), 0u) << name << " ran no instruction natively";
-    }
-    kit::Counted counted() const { return kit::since(from_, t_.get()); }
-
-private:
-    test_image::context_ptr t_, i_;
-    kit::CountMark from_;
+    explicit ScanPair(const std::function<void(gb_context*)>& setup) : objects::ScanPair(image().bytes, setup) {}
 };
 
 // The patrol from the set-up values (anchor at the player + (0x38, -0x10),
