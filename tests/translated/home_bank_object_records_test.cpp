@@ -68,13 +68,13 @@ constexpr u8 kPositionBank = 0x21;
 constexpr u16 kPositionTable = 0x6000;
 constexpr u8 kDeltaBank = 0x20;
 constexpr u16 kDeltaTable = 0x4000;
-constexpr u16 kRowScript = 0x5100;   // bank 4: 0x05, 0x07, 0xFF
+constexpr u16 kRowScript = 0x6410;   // bank 4: 0x05, 0x07, 0xFF
 constexpr u16 kHoldScript = 0x5104;  // bank 4: 0x05, 0xFE
 
 // Behaviour rows 0-4: per-frame routines in bank 4; row 2 alone names the
 // bank-3 handler, so a wrong row would call 0x0000.
 std::vector<u8> handler_table() {
-    const u16 routines[5] = {0x5000, 0x5010, 0x5020, 0x5040, 0x5060};
+    const u16 routines[5] = {0x6310, 0x6320, 0x6330, 0x6350, 0x6370};
     std::vector<u8> t(16 * 5, 0);
     for (int n = 0; n < 5; ++n) {
         t[16 * n] = routines[n] & 0xFF;
