@@ -37,6 +37,7 @@ namespace {
 
 const u16 kBusy = kit::guest_addr("pause_step_busy");
 const u16 kWorkRequest = kit::guest_addr("vblank_work_request");
+const u16 kWorkCount = kit::guest_addr("vblank_work_count");
 const u16 kAdvance = kit::guest_addr("frame_advance_mode");
 const u16 kHoldFrames = kit::guest_addr("select_hold_frames");
 const u16 kShown = kit::guest_addr("level_select_scene");
@@ -114,6 +115,8 @@ void setup(gb_context* c, const Before& w) {
     kit::set_ram(c, kHoldFrames, w.hold_frames);
     kit::set_ram(c, kBusy, 0);
     kit::set_ram(c, kWorkRequest, 0);
+    kit::set_ram(c, kWorkCount, 0);
+    home_bank::put_oam_dma(c);
     kit::set_ram(c, guest::joypad_pressed, w.pressed);
     kit::set_ram(c, guest::joypad_held, w.held);
     kit::set_ram(c, guest::scene_number, w.scene);
@@ -238,6 +241,7 @@ TEST_F(Bank01Pause, NoNewStartOnlyMarksTheCallBusy) {
     EXPECT_EQ(pause_tiles(t), std::vector<u8>(4, 0x55));
     EXPECT_EQ(kit::ram(t, kAdvance), 0);
     EXPECT_EQ(kit::ram(t, kWorkRequest), 0);
+    EXPECT_EQ(kit::ram(t, kWorkCount), 0);
     EXPECT_FALSE(paused_music(t));
     EXPECT_FALSE(resumed_music(t));
     EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), 0);
@@ -261,7 +265,12 @@ TEST_F(Bank01Pause, StartPausesAndStartResumes) {
     EXPECT_NE(pause_tiles(t), kTiles) << "the status bar rebuilt";
     for (u16 k = 0; k < 40; ++k)
         EXPECT_NE(kit::ram(t, static_cast<u16>(guest::hud_row_buffer + k)), 0x55) << "status bar byte " << k << " cleared";
-    EXPECT_EQ(kit::ram(t, kWorkRequest), 1);
+    // Every paused pass asked for the vertical blank's work, and the level's
+    // routine (0x0E92) did it and took the request: once a frame at most, on
+    // most of the frames the pause held.
+    EXPECT_EQ(kit::ram(t, kWorkRequest), 0);
+    EXPECT_GE(kit::ram(t, kWorkCount), 10);
+    EXPECT_LE(kit::ram(t, kWorkCount), r.frames);
     EXPECT_EQ(kit::ram(t, kAdvance), 0);
     EXPECT_EQ(kit::ram(t, guest::scene_change_request), 0xFF);
     EXPECT_EQ(kit::ram(t, guest::game_mode), 1);
@@ -281,7 +290,8 @@ TEST_F(Bank01Pause, SelectWhilePausedStartsFrameAdvance) {
     EXPECT_TRUE(paused_music(t));
     EXPECT_TRUE(effect_8_played(t));
     EXPECT_FALSE(resumed_music(t));
-    EXPECT_EQ(kit::ram(t, kWorkRequest), 1);
+    EXPECT_GE(kit::ram(t, kWorkCount), 1) << "the paused passes' work done by the level's vertical blank";
+    EXPECT_EQ(kit::ram(t, kWorkRequest), 0);
 }
 
 // Frame advance, entered with frame_advance_mode set: Select lets one frame
@@ -322,6 +332,7 @@ TEST_F(Bank01Pause, FrameAdvance) {
         EXPECT_EQ(resumed_music(t), k.resumed);
         EXPECT_EQ(pause_tiles(t) == std::vector<u8>(4, 0x55), !k.resumed) << "only a resume touches the status bar";
         EXPECT_EQ(kit::ram(t, kWorkRequest), 0);
+        EXPECT_EQ(kit::ram(t, kWorkCount), 0) << "no work asked of the vertical blank";
         EXPECT_EQ(kit::ram(t, kBusy), 1);
     }
 }

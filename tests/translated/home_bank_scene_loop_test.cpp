@@ -716,6 +716,7 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
             kit::set_ram(ctx, guest::lcdc_shadow, 0x03);
             kit::map_rom_bank(ctx, 1);
             kit::set_ram(ctx, guest::scene_number, 1);
+            put_oam_dma(ctx);
             ctx->io[0x80] = 0x03;
             ctx->ime = 0;
             std::fill(ctx->wram + 0x1000 + (guest::object_records - 0xD000), ctx->wram + 0x1000 + (guest::object_records - 0xD000) + 0x80, 0x12);
@@ -761,7 +762,8 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
 // camera (step limit 4 a frame) follows to 0x40 and enters four
 // metatile columns, four right column strips, the last one at BG column 8
 // + 20, row 8 - 2, from map column 14, rows 3-14, its tile and attribute
-// bytes by the placement rule from the level's records. Far to the right
+// bytes by the placement rule from the level's records, which the level's
+// vertical blank (0x0E92) streams into the map. Far to the right
 // the camera stops at camera_x_max. A shake from 0x80 takes row 0 of the
 // shake table (+3) in the next frame, then row 7 (-4).
 TEST_F(HomeBankSceneLoop, LevelFramesScrollOverTheTestLevel) {
@@ -791,17 +793,30 @@ TEST_F(HomeBankSceneLoop, LevelFramesScrollOverTheTestLevel) {
     EXPECT_EQ(kit::ram16(ctx, guest::camera_x), 0x0040);
     EXPECT_EQ(kit::ram16(ctx, camera_y), 0x0040);
     EXPECT_EQ(kit::ram(ctx, kit::guest_addr("scx_next")), 0x40);
-    EXPECT_EQ(kit::ram(ctx, pending), 4) << "four right column strips";
-    for (u16 k = 1; k < 4; k++) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(pending + k)), 0);
-    EXPECT_EQ(kit::ram16(ctx, static_cast<u16>(kit::guest_addr("strip_vram_addresses") + 4)), 0x9800 + 6 * 32 + 28);
+    // The camera entered four right column strips; the level's vertical blank
+    // (0x0E92, through bank 2's streamer) put each into the map, half a strip
+    // a frame, so none is left pending.
+    for (u16 k = 0; k < 4; k++) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(pending + k)), 0) << "strips pending, edge " << k;
+    const u16 column = kit::ram16(ctx, static_cast<u16>(kit::guest_addr("strip_vram_addresses") + 4));
+    EXPECT_EQ(column, 0x9800 + 6 * 32 + 28);
     const u16 tiles = static_cast<u16>(kit::guest_addr("strip_tile_buffers") + 2 * 48);
     const u16 attributes = static_cast<u16>(kit::guest_addr("strip_attribute_buffers") + 2 * 48);
+    // The strip's two map columns, 24 rows down from its address (wrapping
+    // inside the 32-row map): tile numbers in VRAM bank 0, attributes in bank 1.
+    auto map_byte = [&](int bank, int half, int row) {
+        const int offset = (column - 0x9800 + 32 * row) % 0x400 + half;
+        return ctx->vram[0x2000 * bank + 0x1800 + offset];
+    };
     for (int m = 0; m < 12; m++) {
         const u8 index = test_levels::map_value(14, 3 + m);
         for (int k = 0; k < 4; k++) {
-            const u16 at = static_cast<u16>((k & 1) * 24 + 2 * m + (k >> 1));
-            EXPECT_EQ(kit::ram(ctx, static_cast<u16>(tiles + at)), test_levels::tile_record_byte(index, k)) << m << " " << k;
-            EXPECT_EQ(kit::ram(ctx, static_cast<u16>(attributes + at), 2), test_levels::attribute_record_byte(index, k)) << m << " " << k;
+            const int half = k & 1, row = 2 * m + (k >> 1);
+            const u16 at = static_cast<u16>(half * 24 + row);
+            SCOPED_TRACE("metatile " + std::to_string(m) + " quarter " + std::to_string(k));
+            EXPECT_EQ(kit::ram(ctx, static_cast<u16>(tiles + at)), test_levels::tile_record_byte(index, k));
+            EXPECT_EQ(kit::ram(ctx, static_cast<u16>(attributes + at), 2), test_levels::attribute_record_byte(index, k));
+            EXPECT_EQ(map_byte(0, half, row), test_levels::tile_record_byte(index, k)) << "tile in the map";
+            EXPECT_EQ(map_byte(1, half, row), test_levels::attribute_record_byte(index, k)) << "attribute in the map";
         }
     }
 

@@ -84,6 +84,7 @@ std::vector<u8> header(int scene) {
     put16(h, 33, 0x4000);
     h[35] = kBlock3Bank;
     put16(h, 50, kHandler);
+    put16(h, 52, test_levels::kLevelVblankRoutine);  // the level's vertical blank calls it
     put16(h, 54, kInitRoutine);
     h[57] = kPaletteBank;
     put16(h, 58, 0x4000);
@@ -595,6 +596,10 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             kit::set_ram(ctx, guest::lcdc_shadow, 0x63);
             ctx->hram[0] = 0xC9;
             kit::set_ram(ctx, guest::game_mode, 1, 0);
+            // Game mode 1 from the start: the level's vertical blank (0x0E92)
+            // calls the scene's routine of the level before, until the set-up
+            // puts this level's there.
+            kit::set_ram16(ctx, kit::guest_addr("vblank_scene_routine"), test_levels::kLevelVblankRoutine, 1);
             kit::set_ram(ctx, 0xC48C, 0, 0);
             kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
             kit::set_ram(ctx, kStartupFrameRoutineHigh, kFrameRoutine >> 8, 0);

@@ -40,23 +40,6 @@ constexpr u16 kCallerSp = 0xDFF0;
 constexpr u16 kDmaMark = 0xDAF9, kSceneMark = 0xDAF8, kSceneRoutineAt = 0x7100;
 constexpr u8 kVramFill = 0x77;
 
-// game_mode_vblank_table's entry for game mode 1, a level, set to 0x0E92
-// (the shared image leaves that mode to its bank-2 stand-in).
-void set_level_mode(kit::BuiltImage& b) {
-    b.bytes.at(0x0E68 + 2) = 0x92;
-    b.bytes.at(0x0E68 + 3) = 0x0E;
-}
-
-// The image with game mode 1 = 0x0E92.
-const kit::BuiltImage& level_image() {
-    static const kit::BuiltImage img = [] {
-        kit::BuiltImage b = built();
-        set_level_mode(b);
-        return b;
-    }();
-    return img;
-}
-
 // The image with a scene routine at 02:7100: ld hl,kSceneMark; inc (hl); ret.
 const kit::BuiltImage& scene_image() {
     static const kit::BuiltImage img = [] {
@@ -390,7 +373,7 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
     constexpr u16 kMainLoop = 0x4000;  // call 0x1314; jr 0x4000, in bank 0x32
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test_image::context_ptr t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+        test_image::context_ptr t = machine(built().bytes, true), i = machine(built().bytes, false);
         ASSERT_TRUE(t && i);
         for (gb_context* m : {t.get(), i.get()}) {
             vblank_state(m);
@@ -473,7 +456,6 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     static const kit::BuiltImage img = [&] {
         kit::BuiltImage b = home_bank::builder().stand_ins({kit::fixture("level_scenario.sm83")}).build();
         if (!b.ok()) return b;
-        set_level_mode(b);
         for (int t = 0; t < 16; t++)
             for (int k = 0; k < 16; k++)
                 b.bytes.at((0x20u + t / 4) * 0x4000u + (tile_address(t) - 0x4000u) + k) = tile_byte(t, k);
@@ -651,7 +633,7 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
 // set-up puts it in vblank_scene_routine, and each frame whose video work
 // 0x0E92 does (vblank_work_count counts them) calls it once.
 TEST_F(HomeBankStatusBar, TestLevelsVblankRoutineRunsOnEveryReadyFrame) {
-    ASSERT_EQ(dv_load(level_image().bytes.data(), level_image().bytes.size()), 1);
+    ASSERT_EQ(dv_load(built().bytes.data(), built().bytes.size()), 1);
     ASSERT_EQ(dv_start_level(1), 1);
     gb_context* ctx = dv_current();
     ASSERT_EQ(kit::ram16(ctx, kSceneRoutine), test_levels::kLevelVblankRoutine);

@@ -35,10 +35,12 @@ namespace {
 constexpr u16 kHandler = 0x0DBA;
 const u16 kToneLow = kit::guest_addr("sound_tone_low");
 const u16 kToneHigh = kit::guest_addr("sound_tone_high");
-// Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the bank
-// a banked game-mode routine saw. The HUD rows are the real upload's: the
-// first tile of hud_row_buffer (kHudTile, WRAM bank 1) lands at 0x9E00.
-constexpr u16 kDmaMark = 0xDAF9, kModeBankSeen = 0xDAFC;
+// The mark the sprite DMA's stand-in leaves (HRAM recorder below), and the
+// scroll a level publishes for its vertical blank. The HUD rows are the real
+// upload's: the first tile of hud_row_buffer (kHudTile, WRAM bank 1) lands at
+// 0x9E00.
+constexpr u16 kDmaMark = 0xDAF9;
+constexpr u8 kPublishedScx = 0x21, kPublishedScy = 0x43;
 constexpr u16 kHudRowInMap = 0x9E00;
 constexpr u8 kHudTile = 0xA5;
 constexpr u8 kTick = 0x4A, kEffect = 0x56, kTone = 0x62;
@@ -168,6 +170,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         call.spans = {"vblank_handler", "random_step"};
         if (c.mode == 0) call.spans.push_back("vblank_mode0");
         if (c.mode == 4) call.spans.push_back("vblank_mode_hud");
+        if (c.mode == 1) call.spans.push_back("level_vblank");
         if (c.mode == 10) call.spans.push_back("mode10_vblank_routine");
         call.max_interpreted_share = 0.5;
         call.setup = [&c](gb_context* ctx) {
@@ -184,6 +187,11 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
             for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(guest::sound_effect_entries + k), static_cast<u8>(7 + k));
             set_random(ctx, c.random_in);
             set_shown_palettes(ctx);
+            // A level's frame not finished yet: its routine only publishes
+            // the scroll.
+            kit::set_ram(ctx, kit::guest_addr("scroll_published_scx"), kPublishedScx);
+            kit::set_ram(ctx, kit::guest_addr("scroll_published_scy"), kPublishedScy);
+            write_wram_bank(ctx, 1, kit::guest_addr("frame_ready_flag"), 0);
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
         const u64 handler_steps = kHandlerBase + (c.tone ? kToneSteps : 0) + (c.request ? kRequestSteps : 0) +
@@ -224,17 +232,23 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         EXPECT_EQ(kit::ram(t, guest::sound_call_request), 2) << "the argument byte stays";
         EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), c.count ? c.count - 1 : 0);
         EXPECT_EQ(random_of(t), c.random_out);
-        // The game mode's routine ran with bank 2; the palettes came from WRAM bank 2.
+        // What the game mode's routine did; the palettes came from WRAM bank 2.
         if (c.mode == 0 || c.mode == 4) {
             EXPECT_EQ(t->io[0x42], 0);
             EXPECT_EQ(t->io[0x43], 0);
             EXPECT_EQ(kit::ram(t, kDmaMark), 1) << "the sprite DMA ran";
             EXPECT_EQ(t->vram[kHudRowInMap - 0x8000], c.mode == 4 ? kHudTile : 0);
+        } else if (c.mode == 1) {
+            // The level's routine 0x0E92 on an unfinished frame: the published
+            // scroll into SCX and SCY, and nothing more.
+            EXPECT_EQ(run.counted.native_in("level_vblank"), 10u);
+            EXPECT_EQ(t->io[0x43], kPublishedScx);
+            EXPECT_EQ(t->io[0x42], kPublishedScy);
+            EXPECT_EQ(kit::ram(t, kDmaMark), 0) << "no sprite DMA";
         } else {
+            // Mode 10's real routine has no row pending.
             EXPECT_EQ(t->io[0x42], 0x12);
-            // Mode 1's stand-in notes its bank; mode 10's real routine has no
-            // row pending.
-            EXPECT_EQ(kit::ram(t, kModeBankSeen), c.mode == 1 ? 2 : 0);
+            EXPECT_EQ(t->io[0x43], 0x34);
         }
         expect_palettes_uploaded(t);
         EXPECT_EQ(run.counted.native_in("upload_cgb_palettes"), 2 * 134u);
@@ -374,8 +388,9 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
 // The booted game (through the host API, into a level): ten ticks are ten
 // frames, each clocked by the handler run natively on its shortest path,
 // plus the one driver call posted before them, made once; IE ends as 3;
-// random_state is ten steps on (the generator's rule applied here); the
-// scene loop made ten passes, one level frame each. The count starts and
+// random_state is twenty steps on (the generator's rule applied here); the
+// scene loop made ten passes, one level frame each, and the level's own
+// vertical-blank routine did each frame's work and stepped random_state once more. The count starts and
 // ends at the level frame's wait for the vertical blank, outside any
 // handler run.
 TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
@@ -391,6 +406,7 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     write_wram_bank(ctx, 1, guest::sound_call_address_high, 0x40);
     u32 want = random_of(ctx);
     const u8 frames_before = kit::ram(ctx, kFrameCounter);
+    const u8 work_before = kit::ram(ctx, kit::guest_addr("vblank_work_count"));
     const kit::CountMark from = kit::mark(ctx);
     constexpr int kTicks = 10;
     std::vector<u8> frame(DV_FRAME_CAPACITY);
@@ -398,7 +414,11 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     ctx = dv_current();
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
     EXPECT_EQ(native_since(from, "vblank_handler"), kTicks * kHandlerBase + kRequestSteps);
-    EXPECT_EQ(native_since(from, "random_step"), kTicks * 23u);
+    // The random generator steps twice a frame: in the handler, and at the
+    // end of the level's routine (0x0E92), which did a finished frame's work
+    // at every tick.
+    EXPECT_EQ(native_since(from, "random_step"), 2 * kTicks * 23u);
+    EXPECT_EQ(static_cast<u8>(kit::ram(ctx, kit::guest_addr("vblank_work_count")) - work_before), kTicks);
     EXPECT_EQ(static_cast<u8>(kit::ram(ctx, kFrameCounter) - frames_before), kTicks);
     EXPECT_EQ(native_since(from, "scene_loop"), kTicks * 22u) << "ten passes of the loop, 22 instructions each";
     // The posted call started song 0F:4DDF once, at the first frame: its
@@ -411,7 +431,7 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     EXPECT_EQ(kit::ram(ctx, guest::sound_call_address), 0);
     EXPECT_EQ(kit::ram(ctx, guest::sound_call_address_high), 0);
     EXPECT_EQ(ctx->io[0x80], 0x03);
-    for (int k = 0; k < kTicks; k++) {
+    for (int k = 0; k < 2 * kTicks; k++) {
         const u32 bit = ~((want >> 31) ^ (want >> 21) ^ (want >> 1) ^ want) & 1u;
         want = (want << 1) | bit;
     }

@@ -23,15 +23,11 @@ namespace home_bank {
 constexpr uint8_t kLivesTable[3] = {0x4A, 0x5B, 0x6C};
 
 // game_mode_vblank_table at 0x0E68, modes 0-10 (low byte first): the home
-// bank's 0x0E7E, 0x0154 and 0x2CB6, bank 2's routines of modes 3, 5, 6, 7, 9
-// and 10, and the puzzle's 02:677C (not listed yet: the puzzle images put
-// their own stand-in there). Mode 1 goes to 02:78A8, the stand-in of
-// fixtures/home_bank_stand_ins.sm83, which notes the bank it is called with:
-// the level tests of the shared image count their frames without the level
-// routine 0x0E92 (the tests of 0x0E92 point entry 1 at it themselves).
-constexpr uint16_t kModeStandIn = 0x78A8;
+// bank's 0x0E7E, the level routine 0x0E92, 0x0154 and 0x2CB6, bank 2's
+// routines of modes 3, 5, 6, 7, 9 and 10, and the puzzle's 02:677C (the
+// puzzle images put their own stand-in there).
 inline std::vector<uint8_t> game_mode_table() {
-    const uint16_t routines[11] = {0x0E7E, kModeStandIn, 0x677C, 0x7AD4, 0x0154, 0x7B85,
+    const uint16_t routines[11] = {0x0E7E, 0x0E92, 0x677C, 0x7AD4, 0x0154, 0x7B85,
                                    0x7BA4, 0x7B14, 0x2CB6, 0x7BCA, 0x7C26};
     std::vector<uint8_t> t;
     for (uint16_t routine : routines) {

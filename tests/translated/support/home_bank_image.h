@@ -54,6 +54,13 @@ inline kit::BuiltImage with_password(u8 scene, u8 difficulty) {
         .build();
 }
 
+// The sprite DMA routine in high RAM at 0xFF80, where the boot copies it
+// from ROM 0x0B7D. A routine run without the boot before it needs it there
+// once the level's vertical blank (0x0E92) does a finished frame's work.
+inline void put_oam_dma(gb_context* c) {
+    for (int k = 0; k < 10; ++k) c->hram[k] = built().bytes[0x0B7D + k];
+}
+
 inline int region_index(const char* name) { return gbrt_span_index(name); }
 
 // A machine on an image, with every routine the image matches on
