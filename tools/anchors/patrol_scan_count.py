@@ -242,8 +242,12 @@ def main():
     print(f'body counts that 105 would need: {min(need)}-{max(need)}')
     hit = sorted(c for c in counts if c in need)
     print('body counts in that range:', hit if hit else 'none')
-    # Without the unexplained gap: the set-up as only the steps' five bytes
-    # would put the loop head at 0x5A36, against the anchor 0x5A47.
+    # Other splits of the routine's 235 between 0x5930-0x5A30 and the scan.
+    for first in range(125, 141, 5):
+        scan = 235 - first
+        need = {scan - END_COUNT - base - g for g in gap_counts}
+        reach = sum(counts.get(c, 0) for c in need)
+        print(f'  {first} before the scan: {scan} in it, body {min(need)}-{max(need)}: {reach} layouts')
     return 0
 
 
