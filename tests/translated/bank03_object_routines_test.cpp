@@ -249,21 +249,32 @@ TEST_F(Bank03ObjectRoutines, Pushes) {
 // script running, the object on the row and the player left of it; the
 // push-back or the flag within 16 pixels (the low byte of the difference).
 TEST_F(Bank03ObjectRoutines, RowAndContact) {
+    // On the same row the carry is cleared by AND A, which leaves A as the
+    // high byte last compared.
     struct RowCase {
         const char* name;
-        u16 row;
+        u16 object_y, row;
         bool same;
     };
-    const RowCase rows[] = {{"same row", kRow, true}, {"low byte differs", kRow + 1, false},
-                            {"high byte differs", kRow + 0x100, false}};
+    const RowCase rows[] = {{"same row", kRow, kRow, true},
+                            {"low byte differs", kRow, kRow + 1, false},
+                            {"high byte differs", kRow, kRow + 0x100, false},
+                            {"same row, high byte 1", 0x0188, 0x0188, true}};
     std::vector<kit::Case> cases;
     for (const RowCase& r : rows)
         cases.push_back(make(
-            r.name, 0x7634, [r](gb_context* c) { kit::bus_write16(c, kRowCopy, r.row); },
+            r.name, 0x7634,
+            [r](gb_context* c) {
+                kit::bus_write16(c, kObjectY, r.object_y);
+                kit::bus_write16(c, kRowCopy, r.row);
+            },
             [r](gb_context* t) {
                 EXPECT_EQ(t->flag_c, r.same ? 0 : 1);
-                EXPECT_EQ(t->h, static_cast<u8>(kRow >> 8));
-                EXPECT_EQ(t->l, static_cast<u8>(kRow));
+                EXPECT_EQ(t->h, static_cast<u8>(r.object_y >> 8));
+                EXPECT_EQ(t->l, static_cast<u8>(r.object_y));
+                if (r.same) {
+                    EXPECT_EQ(t->a, static_cast<u8>(r.row >> 8));
+                }
             },
             {"test_object_at_player_y"}));
     struct Contact {
@@ -466,6 +477,9 @@ TEST_F(Bank03ObjectRoutines, Gates) {
          {E, E, E}, 0, kRight, {}},
         {"72D1: opens", 0x72D1, with(trig10, {}), {0x60EC, 0x60F2, E}, 0, kAt10, {{3, 1}}},
         {"72D1: open, again", 0x72D1, with(trig10, {{3, 1}}), {0x60EC, 0x60F2, E}, 0, kAt10, {{3, 1}}},
+        {"72D1: open, at +8 facing left: no trigger", 0x72D1,
+         with(trig10, {{3, 1}}, [](gb_context* c) { kit::bus_write16(c, kPlayerX, kObjX + 8); }), {E, E, E}, 0, kObjX + 8,
+         {{3, 1}}},
         {"72D1: open, no trigger", 0x72D1, with(miss10, {{3, 1}}, [](gb_context* c) { kit::bus_write(c, kDirection, 0); }),
          {E, E, E}, 0, kAt20, {{3, 1}}},
         {"72D1: item 3 taken", 0x72D1, with(trig10, {{2, 1}}), {E, 0x60F8, E}, 0x2E02, kAt10, {{2, 1}}},
@@ -481,6 +495,9 @@ TEST_F(Bank03ObjectRoutines, Gates) {
         {"7332: trigger", 0x7332, with(trig20, {}), {E, 0x60FE, E}, 0, kAt20, {}},
         {"7332: item 2 taken, trigger", 0x7332, with(trig20, {{1, 1}}), {E, 0x6104, E}, 0x2DD0, kAt20, {{1, 1}}},
         {"7332: item 2 taken, no trigger", 0x7332, with(miss20, {{1, 1}}), {E, E, E}, 0, kLeftInline, {{1, 1}}},
+        {"7332: no trigger, the push borrows from the high byte", 0x7332, with(miss20, {}, [](gb_context* c) {
+             kit::bus_write16(c, kObjectX, 0x0205);
+         }), {E, E, E}, 0, static_cast<u16>(0x0205 - kExtent - 4), {}},
         {"7332: does not wait for a sequence", 0x7332, with(miss20, {}, busy), {E, E, E}, 0x2E00, kLeftInline, {}},
         // 0x7428: item 1 gates the messages; the push also on the frame of
         // the first message.
