@@ -54,6 +54,7 @@ const u16 kBounds = kit::guest_addr("blocking_tile_range");
 const u16 kBoundsUp = kit::guest_addr("passage_bounds_up");
 const u16 kBoundsDown = kit::guest_addr("passage_bounds_down");
 const u16 kBoundsShared = kit::guest_addr("passage_bounds_shared");
+const u16 kProbeOffset = kit::guest_addr("map_probe_y_offset");
 constexpr u8 kUp = 0x40, kDown = 0x80, kB = 0x02, kA = 0x01;
 
 // The objects' image with the four bytes before the Down check's RET at
@@ -89,6 +90,7 @@ void world(gb_context* c, const World& w) {
     kit::bus_write(c, static_cast<u16>(kRange + 1), w.lowest);
     for (u16 a : {kDirection, kUpFlag, kDownFlag, kHold, kDownBlock, kStep}) kit::bus_write(c, a, 0);
     kit::bus_write(c, kCarried, 0xFF);
+    kit::bus_write16(c, kProbeOffset, 0xEEEE);
     kit::bus_write(c, kJoypad, w.joypad);
     kit::bus_write(c, kScene, w.scene);
     for (u16 a : {kStartState, kSubstate, kState, kFall, kStateByte, kSceneState}) kit::bus_write(c, a, 0x5A);
@@ -135,6 +137,9 @@ void run(const std::vector<Row>& rows) {
             if (r.want != None) {  // a row that fires starts with both flags clear
                 EXPECT_EQ(kit::ram(t, kUpFlag), up ? 1 : 0);
                 EXPECT_EQ(kit::ram(t, kDownFlag), down ? 1 : 0);
+            }
+            if (r.want != None) {  // the probe's offset: 48 pixels up, one down
+                EXPECT_EQ(kit::ram16(t, kProbeOffset), up ? 0xFFD0 : 0x0001);
             }
             EXPECT_EQ(kit::ram(t, kStartState), r.want == None ? 0x5A : 0x00);
             EXPECT_EQ(kit::ram(t, kSubstate), up ? 0x00 : 0x5A);
@@ -241,24 +246,28 @@ TEST_F(Bank04PassageTriggers, RangeReader) {
 }
 
 // The backward copy: every source byte read before the overlapping
-// destination above it overwrites it; one byte; HL and DE come back.
+// destination above it overwrites it; one byte; a count whose high byte
+// counts too; HL and DE come back.
 TEST_F(Bank04PassageTriggers, BackwardCopy) {
     struct Copy {
         const char* name;
         u16 from, to, count;
     };
+    constexpr u16 kSize = 0x400;
     const Copy copies[] = {{"one byte", 0xC900, 0xC940, 1},
                            {"overlapping, three up", 0xC900, 0xC903, 8},
                            {"apart", 0xC900, 0xC980, 0x20},
-                           {"onto itself", 0xC904, 0xC904, 4}};
+                           {"onto itself", 0xC904, 0xC904, 4},
+                           {"0x200 bytes, overlapping one page up", 0xC900, 0xCA00, 0x200}};
+    auto pattern = [](u16 i) { return static_cast<u8>((i * 7) ^ (i >> 8) ^ 0x5A); };
     std::vector<kit::Case> cases;
     for (const Copy& r : copies) {
         kit::Case k;
         k.name = r.name;
         k.entry = 0x4000;
         k.spans = {"copy_block_backward"};
-        k.setup = [r](gb_context* c) {
-            for (u16 i = 0; i < 0x100; ++i) kit::bus_write(c, static_cast<u16>(0xC900 + i), static_cast<u8>(i ^ 0x5A));
+        k.setup = [r, pattern](gb_context* c) {
+            for (u16 i = 0; i < kSize; ++i) kit::bus_write(c, static_cast<u16>(0xC900 + i), pattern(i));
             c->h = static_cast<u8>(r.from >> 8);
             c->l = static_cast<u8>(r.from);
             c->d = static_cast<u8>(r.to >> 8);
@@ -266,11 +275,11 @@ TEST_F(Bank04PassageTriggers, BackwardCopy) {
             c->b = static_cast<u8>(r.count >> 8);
             c->c = static_cast<u8>(r.count);
         };
-        k.check = [r](gb_context* t) {
-            std::vector<u8> before(0x100), want(0x100);
-            for (u16 i = 0; i < 0x100; ++i) before[i] = want[i] = static_cast<u8>(i ^ 0x5A);
+        k.check = [r, pattern](gb_context* t) {
+            std::vector<u8> before(kSize), want(kSize);
+            for (u16 i = 0; i < kSize; ++i) before[i] = want[i] = pattern(i);
             for (u16 i = 0; i < r.count; ++i) want[r.to - 0xC900 + i] = before[r.from - 0xC900 + i];
-            for (u16 i = 0; i < 0x100; ++i)
+            for (u16 i = 0; i < kSize; ++i)
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(0xC900 + i)), want[i]) << "0x" << std::hex << 0xC900 + i;
             EXPECT_EQ(t->hl, r.from);
             EXPECT_EQ(t->de, r.to);
