@@ -5,7 +5,8 @@
 // scene objects that post messages, start sequences and gate the player.
 // Rows of cases against the interpreter with the outcome each routine is
 // meant to give; the hurt behind 03:6F48 is bank 1's own, seen through the
-// health it takes.
+// health it takes. Last, frames of the object scan in lockstep: a gate and
+// an item reached through bank 4's behaviours and the type dispatch.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/object_behaviour_image.h"
+#include "support/object_scan_pair.h"
 #include "support/routine_cases.h"
 #include "support/routine_lockstep.h"
 #include "support/translated_test.h"
@@ -246,21 +249,32 @@ TEST_F(Bank03ObjectRoutines, Pushes) {
 // script running, the object on the row and the player left of it; the
 // push-back or the flag within 16 pixels (the low byte of the difference).
 TEST_F(Bank03ObjectRoutines, RowAndContact) {
+    // On the same row the carry is cleared by AND A, which leaves A as the
+    // high byte last compared.
     struct RowCase {
         const char* name;
-        u16 row;
+        u16 object_y, row;
         bool same;
     };
-    const RowCase rows[] = {{"same row", kRow, true}, {"low byte differs", kRow + 1, false},
-                            {"high byte differs", kRow + 0x100, false}};
+    const RowCase rows[] = {{"same row", kRow, kRow, true},
+                            {"low byte differs", kRow, kRow + 1, false},
+                            {"high byte differs", kRow, kRow + 0x100, false},
+                            {"same row, high byte 1", 0x0188, 0x0188, true}};
     std::vector<kit::Case> cases;
     for (const RowCase& r : rows)
         cases.push_back(make(
-            r.name, 0x7634, [r](gb_context* c) { kit::bus_write16(c, kRowCopy, r.row); },
+            r.name, 0x7634,
+            [r](gb_context* c) {
+                kit::bus_write16(c, kObjectY, r.object_y);
+                kit::bus_write16(c, kRowCopy, r.row);
+            },
             [r](gb_context* t) {
                 EXPECT_EQ(t->flag_c, r.same ? 0 : 1);
-                EXPECT_EQ(t->h, static_cast<u8>(kRow >> 8));
-                EXPECT_EQ(t->l, static_cast<u8>(kRow));
+                EXPECT_EQ(t->h, static_cast<u8>(r.object_y >> 8));
+                EXPECT_EQ(t->l, static_cast<u8>(r.object_y));
+                if (r.same) {
+                    EXPECT_EQ(t->a, static_cast<u8>(r.row >> 8));
+                }
             },
             {"test_object_at_player_y"}));
     struct Contact {
@@ -463,6 +477,9 @@ TEST_F(Bank03ObjectRoutines, Gates) {
          {E, E, E}, 0, kRight, {}},
         {"72D1: opens", 0x72D1, with(trig10, {}), {0x60EC, 0x60F2, E}, 0, kAt10, {{3, 1}}},
         {"72D1: open, again", 0x72D1, with(trig10, {{3, 1}}), {0x60EC, 0x60F2, E}, 0, kAt10, {{3, 1}}},
+        {"72D1: open, at +8 facing left: no trigger", 0x72D1,
+         with(trig10, {{3, 1}}, [](gb_context* c) { kit::bus_write16(c, kPlayerX, kObjX + 8); }), {E, E, E}, 0, kObjX + 8,
+         {{3, 1}}},
         {"72D1: open, no trigger", 0x72D1, with(miss10, {{3, 1}}, [](gb_context* c) { kit::bus_write(c, kDirection, 0); }),
          {E, E, E}, 0, kAt20, {{3, 1}}},
         {"72D1: item 3 taken", 0x72D1, with(trig10, {{2, 1}}), {E, 0x60F8, E}, 0x2E02, kAt10, {{2, 1}}},
@@ -478,6 +495,9 @@ TEST_F(Bank03ObjectRoutines, Gates) {
         {"7332: trigger", 0x7332, with(trig20, {}), {E, 0x60FE, E}, 0, kAt20, {}},
         {"7332: item 2 taken, trigger", 0x7332, with(trig20, {{1, 1}}), {E, 0x6104, E}, 0x2DD0, kAt20, {{1, 1}}},
         {"7332: item 2 taken, no trigger", 0x7332, with(miss20, {{1, 1}}), {E, E, E}, 0, kLeftInline, {{1, 1}}},
+        {"7332: no trigger, the push borrows from the high byte", 0x7332, with(miss20, {}, [](gb_context* c) {
+             kit::bus_write16(c, kObjectX, 0x0205);
+         }), {E, E, E}, 0, static_cast<u16>(0x0205 - kExtent - 4), {}},
         {"7332: does not wait for a sequence", 0x7332, with(miss20, {}, busy), {E, E, E}, 0x2E00, kLeftInline, {}},
         // 0x7428: item 1 gates the messages; the push also on the frame of
         // the first message.
@@ -655,6 +675,189 @@ TEST_F(Bank03ObjectRoutines, InLockstep) {
         call.max_interpreted_share = 0.05;
         kit::run_routine_lockstep(home_bank::built(), call);
     }
+}
+
+// Frames of the level's object scan (0x31CF, pass after pass from the kit's
+// driver), translated and interpreted in lockstep: bank 4's behaviours call
+// the type dispatch 0x3416, which runs the bank-3 routine that the object's
+// type record names. Behaviour class 0 is the cell stop (04:43C6, standing
+// still over a cell at its bound, in state 2), class 1 the carryable update
+// with the despawn check (04:4442). Types 0-2 name the gate 03:72D1, the
+// item 03:7404 and the gate 03:7332. Between frames the test does what the
+// player logic would: the player's x and facing, its two frame counters, and
+// the cool-down that the home routine counts down.
+constexpr u16 kScanTypeRecords = 0x5400;  // bank 1, 16 bytes a type
+constexpr u16 kScanHandlers[3] = {0x72D1, 0x7404, 0x7332};
+const kit::BuiltImage& scan_image() {
+    static const kit::BuiltImage img = [] {
+        std::vector<u8> rows(32, 0), types, records(16 * 3, 0);
+        const u16 behaviours[2] = {0x43C6, 0x4442};
+        for (int k = 0; k < 2; ++k) {
+            rows[16 * k] = behaviours[k] & 0xFF;
+            rows[16 * k + 1] = behaviours[k] >> 8;
+            rows[16 * k + 2] = objects::kHitHandler & 0xFF;
+            rows[16 * k + 3] = objects::kHitHandler >> 8;
+        }
+        for (int t = 0; t < 3; ++t) {
+            const u16 at = static_cast<u16>(kScanTypeRecords + 16 * t);
+            types.push_back(at & 0xFF);
+            types.push_back(at >> 8);
+            records[16 * t + 0x0C] = kScanHandlers[t] & 0xFF;
+            records[16 * t + 0x0D] = kScanHandlers[t] >> 8;
+        }
+        return home_bank::builder()
+            .with_listing(home_bank::kCellProbes)
+            .without_stand_in(home_bank::kCellLookup)
+            .stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")})
+            .patch_at(3, kit::guest_addr("behaviour_class_table"), rows, "behaviour rows 0-1")
+            .patch("object_type_table", types)
+            .patch_at(1, kScanTypeRecords, records, "the gate and item type records")
+            .build();
+    }();
+    return img;
+}
+
+enum ScanClass : u8 { kCellStopClass = 0, kCarryableClass = 1 };
+enum ScanType : u8 { kGate72D1 = 0, kItem7404 = 1, kGate7332 = 2 };
+
+// Record n at (x, kRow) of the given class and type; every other record
+// free unless kept; the map all 0x29 with the cell stop's bound 0x30.
+void scan_record(gb_context* c, int n, u16 x, ScanClass cls, ScanType type, bool first) {
+    const u8 bytes[16] = {static_cast<u8>(kRow), static_cast<u8>(kRow >> 8), static_cast<u8>(x), static_cast<u8>(x >> 8),
+                          static_cast<u8>(objects::kSlot + n), type, 0x00, 0x00, cls, 0x00, 0x00, 0x00, 0x02, 0x28,
+                          kExtent, 0x10};
+    if (first) {
+        objects::live_record(c, n, bytes);
+        return;
+    }
+    for (int k = 0; k < 16; ++k) kit::bus_write(c, static_cast<u16>(objects::record(n) + k), bytes[k]);
+    kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + bytes[4]), 0xFF);
+}
+void scan_world(gb_context* c) {
+    kit::map_wram_bank(c, 1);
+    objects::small_map(c, 0x29);
+    kit::bus_write(c, kit::guest_addr("floor_cell_high"), 0x30);
+    kit::bus_write16(c, kPlayerX, 0x0100);
+    kit::bus_write16(c, kRowCopy, kRow);
+    kit::bus_write(c, kCarried, 0xFF);
+    kit::bus_write(c, kStanding, 0xFF);
+    kit::bus_write(c, kState, 0x00);
+    kit::bus_write(c, kCounterA, 0x05);
+    kit::bus_write(c, kCounterB, 0x05);
+    kit::bus_write(c, kCooldown, 0x00);
+    kit::bus_write(c, kDirection, 0x00);
+    kit::bus_write16(c, kSequence, 0x0000);
+    for (u16 i = 0; i < 6; ++i) kit::bus_write(c, static_cast<u16>(kQueue + i), 0xEE);
+    for (u16 i = 0; i < 10; ++i) kit::bus_write(c, static_cast<u16>(kFlags + i), 0x00);
+    kit::bus_write(c, guest::sound_effect_queue, 0);
+}
+
+// One frame of a scripted run: what the test sets before the pass (x,
+// facing, both frame counters; a cool-down of -1 is left as the last frame
+// left it) and what the pass must leave.
+struct ScanFrame {
+    const char* what;
+    u16 x;
+    u8 facing, counters;
+    int cooldown;
+    u16 want_x;
+    u16 q[3];
+    std::vector<std::pair<int, u8>> flags;
+    u16 sequence = 0;
+};
+void run_frames(objects::ScanPair& pair, const std::vector<ScanFrame>& frames) {
+    for (const ScanFrame& f : frames) {
+        SCOPED_TRACE(f.what);
+        pair.write16(kPlayerX, f.x);
+        pair.write(kDirection, f.facing);
+        pair.write(kCounterA, f.counters);
+        pair.write(kCounterB, f.counters);
+        if (f.cooldown >= 0) pair.write(kCooldown, static_cast<u8>(f.cooldown));
+        for (u16 i = 0; i < 6; ++i) pair.write(static_cast<u16>(kQueue + i), 0xEE);
+        ASSERT_TRUE(pair.passes(1));
+        EXPECT_EQ(pair.ram16(kPlayerX), f.want_x);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(pair.ram16(static_cast<u16>(kQueue + 2 * k)), f.q[k]) << "slot " << k;
+        for (int k = 0; k < 10; ++k) {
+            u8 want = 0;
+            for (auto [fk, v] : f.flags)
+                if (fk == k) want = v;
+            EXPECT_EQ(pair.ram(F(k)), want) << "flag 0x" << std::hex << F(k);
+        }
+        EXPECT_EQ(pair.ram16(kSequence), f.sequence);
+    }
+}
+void print_share(const char* what, const objects::ScanPair& pair) {
+    const kit::Counted k = pair.counted();
+    std::printf("[ %s ] %llu instructions native, %llu interpreted: native share %.4f\n", what,
+                static_cast<unsigned long long>(k.native_total), static_cast<unsigned long long>(k.interpreted),
+                pair.native_share());
+    ::testing::Test::RecordProperty("native_share", std::to_string(pair.native_share()));
+}
+
+// The gate 03:72D1 right of the player's way (object_x 0x0240, extent
+// 0x0C): the player is put back at object_x + 8 while the frame counters
+// are below 5, at or before object_x + 8 and facing nowhere; facing right it
+// is let be; beyond object_x + 8 facing left its approach triggers: both
+// messages, 0xDCD2 set, the cool-down started, no push. Open, the player
+// walks through while the cool-down runs, and the next trigger posts again.
+TEST_F(Bank03ObjectRoutines, GateInScanFrames) {
+    ASSERT_TRUE(scan_image().ok()) << scan_image().report();
+    ASSERT_TRUE(scan_image().dropped.empty()) << scan_image().report();
+    objects::ScanPair pair(scan_image().bytes, [](gb_context* c) {
+        scan_record(c, 2, kObjX, kCellStopClass, kGate72D1, true);
+        scan_world(c);
+    });
+    constexpr u16 kBack = kObjX + kExtent - 4;
+    run_frames(pair, {
+        {"walking in, counters 3: put back", 0x0250, 0x20, 3, -1, kBack, {E, E, E}, {}},
+        {"against it, counters 4: put back", 0x0246, 0x20, 4, -1, kBack, {E, E, E}, {}},
+        {"counters 5, not beyond +8: put back", 0x0247, 0x20, 5, -1, kBack, {E, E, E}, {}},
+        {"facing right: let be", 0x0246, 0x10, 5, -1, 0x0246, {E, E, E}, {}},
+        {"beyond +8 facing nowhere: put back", 0x0250, 0x00, 5, -1, kBack, {E, E, E}, {}},
+        {"beyond +8 facing left: triggers", 0x0249, 0x20, 5, -1, 0x0249, {0x60EC, 0x60F2, E}, {{3, 1}}},
+        {"open, cool-down running: walks through", 0x0240, 0x20, 5, -1, 0x0240, {E, E, E}, {{3, 1}}},
+        {"open, again after the cool-down", 0x0250, 0x20, 5, 0, 0x0250, {0x60EC, 0x60F2, E}, {{3, 1}}},
+    });
+    EXPECT_EQ(pair.ram(kCooldown), 0x64);
+    EXPECT_EQ(pair.ram(static_cast<u16>(objects::record(2) + 4)), objects::kSlot + 2) << "the gate stays";
+    pair.expect_native({"cell_stop_object_behaviour", "scene_object_handler_72d1", "test_object_approach_checks",
+                        "push_player_right_of_object"});
+    print_share("gate frames", pair);
+}
+
+// The item 03:7404 (record 1, on the carryable update) and the gate 03:7332
+// (record 2, left of the player's way): before the item the gate's trigger
+// posts 0x60FE; the frame the player state is 2 the item sets 0xDCD0,
+// queues sound 0x0A and is removed for good, and the gate, its cool-down
+// running, puts the player back at object_x - extent - 4; its next trigger
+// posts 0x6104 and starts sequence 0x2DD0. The freed record stays free.
+TEST_F(Bank03ObjectRoutines, ItemAndGateInScanFrames) {
+    ASSERT_TRUE(scan_image().ok()) << scan_image().report();
+    objects::ScanPair pair(scan_image().bytes, [](gb_context* c) {
+        scan_record(c, 1, 0x0180, kCarryableClass, kItem7404, true);
+        scan_record(c, 2, kObjX, kCellStopClass, kGate7332, false);
+        scan_world(c);
+    });
+    constexpr u16 kInline = kObjX - kExtent - 4;
+    run_frames(pair, {{"item not taken, trigger", 0x0220, 0x10, 5, -1, 0x0220, {E, 0x60FE, E}, {}}});
+    EXPECT_EQ(pair.ram(static_cast<u16>(objects::record(1) + 4)), objects::kSlot + 1) << "the item stays";
+    pair.write(kState, 0x02);
+    pair.write(guest::sound_effect_queue, 0);
+    run_frames(pair, {{"item taken, cool-down running", 0x0220, 0x10, 5, -1, kInline, {E, E, E}, {{1, 1}}}});
+    // The carryable's own movement step may queue its sound as well.
+    const u8 queued = pair.ram(guest::sound_effect_queue);
+    bool item_sound = false;
+    for (u8 k = 0; k < queued && k < 4; ++k)
+        item_sound |= pair.ram(static_cast<u16>(guest::sound_effect_queue + 1 + k)) == 0x0A;
+    EXPECT_TRUE(item_sound) << "sound 0x0A queued";
+    EXPECT_EQ(pair.ram(static_cast<u16>(objects::record(1) + 4)), 0xFD) << "record freed";
+    EXPECT_EQ(pair.ram(static_cast<u16>(guest::object_spawn_slots + objects::kSlot + 1)), 0xF9) << "removed for good";
+    run_frames(pair, {{"flag set, trigger", kInline, 0x10, 5, 0, kInline, {E, 0x6104, E}, {{1, 1}}, 0x2DD0},
+                      {"item gone", kInline, 0x00, 5, -1, kInline, {E, E, E}, {{1, 1}}, 0x2DD0}});
+    EXPECT_EQ(pair.ram(static_cast<u16>(objects::record(1) + 4)), 0xFD);
+    pair.expect_native({"update_object_then_despawn", "object_record_update", "item_object_handler_2",
+                        "cell_stop_object_behaviour", "scene_object_handler_7332", "test_object_approach_checks"});
+    print_share("item and gate frames", pair);
 }
 
 }  // namespace

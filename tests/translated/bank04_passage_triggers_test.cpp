@@ -4,20 +4,29 @@
 // the player's column 4, y 0x80, so the Up probe reads row 5 and the Down
 // probe row 8. Rows of cases against the interpreter with the outcome the
 // checks are meant to give; the backward copy on overlapping blocks; the
-// right-edge clamp at and around its bound.
+// right-edge clamp at and around its bound. Last, level frames of the test
+// level in lockstep, where the player logic far-calls both checks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "host_api.h"
+#include "savestate.h"
+#include "support/door_rows.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
+#include "support/home_bank_image.h"
 #include "support/object_behaviour_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_lockstep.h"
+#include "support/scripted_run.h"
 #include "support/translated_test.h"
 
 namespace {
@@ -45,6 +54,7 @@ const u16 kBounds = kit::guest_addr("blocking_tile_range");
 const u16 kBoundsUp = kit::guest_addr("passage_bounds_up");
 const u16 kBoundsDown = kit::guest_addr("passage_bounds_down");
 const u16 kBoundsShared = kit::guest_addr("passage_bounds_shared");
+const u16 kProbeOffset = kit::guest_addr("map_probe_y_offset");
 constexpr u8 kUp = 0x40, kDown = 0x80, kB = 0x02, kA = 0x01;
 
 // The objects' image with the four bytes before the Down check's RET at
@@ -80,6 +90,7 @@ void world(gb_context* c, const World& w) {
     kit::bus_write(c, static_cast<u16>(kRange + 1), w.lowest);
     for (u16 a : {kDirection, kUpFlag, kDownFlag, kHold, kDownBlock, kStep}) kit::bus_write(c, a, 0);
     kit::bus_write(c, kCarried, 0xFF);
+    kit::bus_write16(c, kProbeOffset, 0xEEEE);
     kit::bus_write(c, kJoypad, w.joypad);
     kit::bus_write(c, kScene, w.scene);
     for (u16 a : {kStartState, kSubstate, kState, kFall, kStateByte, kSceneState}) kit::bus_write(c, a, 0x5A);
@@ -126,6 +137,9 @@ void run(const std::vector<Row>& rows) {
             if (r.want != None) {  // a row that fires starts with both flags clear
                 EXPECT_EQ(kit::ram(t, kUpFlag), up ? 1 : 0);
                 EXPECT_EQ(kit::ram(t, kDownFlag), down ? 1 : 0);
+            }
+            if (r.want != None) {  // the probe's offset: 48 pixels up, one down
+                EXPECT_EQ(kit::ram16(t, kProbeOffset), up ? 0xFFD0 : 0x0001);
             }
             EXPECT_EQ(kit::ram(t, kStartState), r.want == None ? 0x5A : 0x00);
             EXPECT_EQ(kit::ram(t, kSubstate), up ? 0x00 : 0x5A);
@@ -232,24 +246,28 @@ TEST_F(Bank04PassageTriggers, RangeReader) {
 }
 
 // The backward copy: every source byte read before the overlapping
-// destination above it overwrites it; one byte; HL and DE come back.
+// destination above it overwrites it; one byte; a count whose high byte
+// counts too; HL and DE come back.
 TEST_F(Bank04PassageTriggers, BackwardCopy) {
     struct Copy {
         const char* name;
         u16 from, to, count;
     };
+    constexpr u16 kSize = 0x400;
     const Copy copies[] = {{"one byte", 0xC900, 0xC940, 1},
                            {"overlapping, three up", 0xC900, 0xC903, 8},
                            {"apart", 0xC900, 0xC980, 0x20},
-                           {"onto itself", 0xC904, 0xC904, 4}};
+                           {"onto itself", 0xC904, 0xC904, 4},
+                           {"0x200 bytes, overlapping one page up", 0xC900, 0xCA00, 0x200}};
+    auto pattern = [](u16 i) { return static_cast<u8>((i * 7) ^ (i >> 8) ^ 0x5A); };
     std::vector<kit::Case> cases;
     for (const Copy& r : copies) {
         kit::Case k;
         k.name = r.name;
         k.entry = 0x4000;
         k.spans = {"copy_block_backward"};
-        k.setup = [r](gb_context* c) {
-            for (u16 i = 0; i < 0x100; ++i) kit::bus_write(c, static_cast<u16>(0xC900 + i), static_cast<u8>(i ^ 0x5A));
+        k.setup = [r, pattern](gb_context* c) {
+            for (u16 i = 0; i < kSize; ++i) kit::bus_write(c, static_cast<u16>(0xC900 + i), pattern(i));
             c->h = static_cast<u8>(r.from >> 8);
             c->l = static_cast<u8>(r.from);
             c->d = static_cast<u8>(r.to >> 8);
@@ -257,11 +275,11 @@ TEST_F(Bank04PassageTriggers, BackwardCopy) {
             c->b = static_cast<u8>(r.count >> 8);
             c->c = static_cast<u8>(r.count);
         };
-        k.check = [r](gb_context* t) {
-            std::vector<u8> before(0x100), want(0x100);
-            for (u16 i = 0; i < 0x100; ++i) before[i] = want[i] = static_cast<u8>(i ^ 0x5A);
+        k.check = [r, pattern](gb_context* t) {
+            std::vector<u8> before(kSize), want(kSize);
+            for (u16 i = 0; i < kSize; ++i) before[i] = want[i] = pattern(i);
             for (u16 i = 0; i < r.count; ++i) want[r.to - 0xC900 + i] = before[r.from - 0xC900 + i];
-            for (u16 i = 0; i < 0x100; ++i)
+            for (u16 i = 0; i < kSize; ++i)
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(0xC900 + i)), want[i]) << "0x" << std::hex << 0xC900 + i;
             EXPECT_EQ(t->hl, r.from);
             EXPECT_EQ(t->de, r.to);
@@ -330,6 +348,138 @@ TEST_F(Bank04PassageTriggers, InLockstep) {
         call.max_interpreted_share = 0.4;
         kit::run_routine_lockstep(image(), call);
     }
+}
+
+// The test level (scene 1) on the real level frame routine and bank 1's
+// player logic, which far-calls the Up check (01:6525 to 04:4048) and the
+// Down check (01:6529 to 04:40E3, the far call's low byte put back to 0xE3)
+// every frame. The checks' first instructions are stand-in bytes
+// (fixtures/passage_check_heads.sm83: their flags at 0xDFF5 and 0xDFF6),
+// the door row search finds no row, the cell probes are bank 4's own.
+constexpr u16 kUpHeadFlag = 0xDFF5, kDownHeadFlag = 0xDFF6;
+const kit::BuiltImage& frames_image() {
+    static const kit::BuiltImage img = [] {
+        kit::ImageBuilder b = home_bank::builder();
+        b.with_listing(home_bank::kCellProbes)
+            .without_stand_in(home_bank::kCellLookup)
+            .without_stand_in(home_bank::kPassageCalls)
+            .without(home_bank::kFarCallLowByte)
+            .patch_at(1, 0x652A, {0xE3}, "the low byte of the far call at 01:6529: the Down check")
+            .stand_ins({kit::fixture("passage_check_heads.sm83")});
+        doors::with_loop_jumps(b);
+        return b.build();
+    }();
+    return img;
+}
+
+// Two machines, translated and interpreted, from one saved state of a
+// level at its frame wait, run a frame at a time in lockstep with the
+// buttons held in that frame.
+class FramePair {
+public:
+    FramePair(const std::vector<u8>& img, gb_context* from)
+        : t_(home_bank::machine(img, true)), i_(home_bank::machine(img, false)) {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("dorvex-passage-frames-" + std::to_string(::getpid()) + ".state"))
+                                     .string();
+        std::filesystem::remove(path);
+        ok_ = gb_context_save_state_file(from, path.c_str()) == 1 && gb_context_load_state_file(t_.get(), path.c_str()) == 1 &&
+              gb_context_load_state_file(i_.get(), path.c_str()) == 1;
+        std::filesystem::remove(path);
+        for (int m = 0; m < 2; ++m) machine(m)->joypad_source = lines_[m];
+        mark_ = kit::mark(t_.get());
+    }
+    ~FramePair() {
+        for (int m = 0; m < 2; ++m) machine(m)->joypad_source = nullptr;
+    }
+    bool ok() const { return ok_; }
+    // One level frame: from the frame wait through frame_counter's step to
+    // the next frame wait.
+    ::testing::AssertionResult frame(u8 buttons) {
+        for (int m = 0; m < 2; ++m) kit::joypad_lines_of(buttons, lines_[m]);
+        const u8 counter = kit::ram(t_.get(), guest::frame_counter);
+        kit::Lockstep both(t_.get(), i_.get());
+        const std::string d = both.until(
+            [counter](const gb_context* c) {
+                return kit::ram(c, guest::frame_counter) != counter && !c->halted && c->pc >= 0x14A4 && c->pc <= 0x14A8;
+            },
+            2000000);
+        if (!d.empty()) return ::testing::AssertionFailure() << d;
+        return ::testing::AssertionSuccess();
+    }
+    gb_context* t() const { return t_.get(); }
+    u8 ram(u16 a) const { return kit::ram(t_.get(), a); }
+    void write(u16 a, u8 v) {
+        for (int m = 0; m < 2; ++m) kit::set_ram(machine(m), a, v);
+    }
+    kit::Counted counted() const { return kit::since(mark_, t_.get()); }
+
+private:
+    gb_context* machine(int m) const { return m ? i_.get() : t_.get(); }
+    test_image::context_ptr t_, i_;
+    u8 lines_[2][2] = {};
+    bool ok_ = false;
+    kit::CountMark mark_;
+};
+
+// Up in level frames: nothing while the scene has no passage or the cell 48
+// pixels above the player lies outside the range; with Up and Down held and
+// both the cell above and the cell under the player in the range, the Up
+// check fires (trigger_direction 1, 0xDFB9 = 1) and the Down check of the
+// same frame stops at 0xDFB9 (0xDFB8 stays 0). Prints the native share of
+// these frames (the kit's count).
+TEST_F(Bank04PassageTriggers, UpFiresInLevelFrames) {
+    ASSERT_TRUE(frames_image().ok()) << frames_image().report();
+    ASSERT_TRUE(frames_image().dropped.empty()) << frames_image().report();
+    const std::vector<u8>& img = frames_image().bytes;
+    ASSERT_EQ(dv_load(img.data(), img.size()), 1);
+    ASSERT_EQ(dv_start_level(1), 1);
+    gb_context* ctx = dv_current();
+    ASSERT_TRUE(home_bank::run_to_frame_wait(ctx));
+    FramePair pair(img, ctx);
+    dv_close();
+    ASSERT_TRUE(pair.ok());
+    ASSERT_TRUE(pair.frame(0));
+
+    // The cells the checks probe: the player's column, 48 pixels above its
+    // y and one below.
+    const u16 x = kit::ram16(pair.t(), guest::player_x), y = kit::ram16(pair.t(), guest::player_y);
+    const u16 column = kit::ram16(pair.t(), static_cast<u16>(kit::guest_addr("map_column_offsets") + 2 * (x >> 4)));
+    const u8 above = kit::ram(pair.t(), static_cast<u16>(guest::tile_map_buffer + column + static_cast<u8>((y - 0x30) >> 4)));
+    const u8 below = kit::ram(pair.t(), static_cast<u16>(guest::tile_map_buffer + column + static_cast<u8>((y + 1) >> 4)));
+    for (u16 a : {kUpHeadFlag, kDownHeadFlag, kDirection, kUpFlag, kDownFlag}) pair.write(a, 0);
+    const u8 kButtonUpDown = kit::kButtonUp | kit::kButtonDown;
+
+    pair.write(kRange, 0);
+    ASSERT_TRUE(pair.frame(kit::kButtonUp));
+    EXPECT_EQ(pair.ram(kDirection), 0) << "no passage in the scene";
+
+    pair.write(kRange, static_cast<u8>(above + 1));
+    pair.write(static_cast<u16>(kRange + 1), static_cast<u8>(above + 1));
+    ASSERT_TRUE(pair.frame(kit::kButtonUp));
+    EXPECT_EQ(pair.ram(kDirection), 0) << "the cell above (" << int{above} << ") outside the range";
+
+    pair.write(kRange, std::max(above, below));
+    pair.write(static_cast<u16>(kRange + 1), std::min(above, below));
+    pair.write(kUpHeadFlag, 1);
+    ASSERT_TRUE(pair.frame(kit::kButtonUp));
+    EXPECT_EQ(pair.ram(kDirection), 0) << "the Up check's first flag";
+    pair.write(kUpHeadFlag, 0);
+
+    ASSERT_TRUE(pair.frame(kButtonUpDown));
+    EXPECT_EQ(pair.ram(kDirection), 1) << "Up fires first";
+    EXPECT_EQ(pair.ram(kUpFlag), 1);
+    EXPECT_EQ(pair.ram(kDownFlag), 0) << "the Down check of the same frame returns at 0xDFB9";
+
+    const kit::Counted counted = pair.counted();
+    const double share = 1.0 - counted.interpreted_share();
+    std::printf("[ passage frames ] %llu instructions native, %llu interpreted: native share %.4f\n",
+                static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
+                share);
+    RecordProperty("native_share", std::to_string(share));
+    for (const char* span : {"up_trigger_check", "down_trigger_check", "read_trigger_cell_range", "map_cell_under_object",
+                             "player_state_logic", "level_frame"})
+        EXPECT_GT(counted.native_in(span), 0u) << span;
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ kit::BuiltImage build_image(bool short_map) {
         headers.insert(headers.end(), h.begin(), h.end());
     }
     kit::ImageBuilder b = base_builder();
-    b.stand_ins({kit::fixture("scene_setup_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
+    b.stand_ins({kit::fixture("scene_setup_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83"),
+                  kit::fixture(kPassageCalls)})
         .patch("scene_table", table)
         .patch("common_object_palettes", pattern(0x20, common_palette_byte))
         .patch_at(6, kHeaders, headers, "level headers")

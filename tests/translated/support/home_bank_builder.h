@@ -81,6 +81,11 @@ constexpr const char* kCellProbes = "map_cell_probes.sm83";
 constexpr const char* kCellLookup = "cell_lookup_stand_in.sm83";
 // Game mode 3's per-scene routine at 02:6933 (counting passes at 0xDAEF).
 constexpr const char* kMode3Routine = "mode3_routine_stand_in.sm83";
+// The two passage checks the player logic far-calls (04:4048 and, through
+// the patched low byte at 01:652A, 04:4047): returns. The passage tests
+// take the file out and run the real checks.
+constexpr const char* kPassageCalls = "passage_call_stand_ins.sm83";
+constexpr const char* kFarCallLowByte = "the low byte of the far call at 01:6529";
 
 // The listings with the boot's and the frame clock's stand-ins, the
 // starting-lives table, the game-mode table, the title graphics, the sound
@@ -111,10 +116,11 @@ inline kit::ImageBuilder builder() {
     // A stand-in cell lookup stands for bank 4's (kCellLookup).
     b.without_listing(kCellProbes);
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
-                  kit::fixture("window_panel_head.sm83"), kit::fixture(kCellLookup), kit::fixture(kMode3Routine)});
+                  kit::fixture("window_panel_head.sm83"), kit::fixture(kCellLookup), kit::fixture(kMode3Routine),
+                  kit::fixture(kPassageCalls)});
     // The low byte of the player logic's second far call into bank 4 (the
     // cartridge's): the stand-in at 04:4047, a byte no listing holds.
-    b.patch_at(1, 0x652A, {0x47}, "the low byte of the far call at 01:6529");
+    b.patch_at(1, 0x652A, {0x47}, kFarCallLowByte);
     test_levels::add_to(b);
     course_data::add_to(b);
     screen_graphics::add_to(b);
