@@ -42,6 +42,7 @@ static void static_object_handler_region(gb_context* ctx);
 static void event_stage_removal_handler_region(gb_context* ctx);
 static void scene_direction_handler_region(gb_context* ctx);
 static void player_ahead_box_test_region(gb_context* ctx);
+static void player_zone_wake_tail_region(gb_context* ctx);
 static void rise_drop_region(gb_context* ctx);
 static void wake_on_first_record_near_region(gb_context* ctx);
 static void accumulate_step_speed_region(gb_context* ctx);
@@ -12283,6 +12284,749 @@ static void player_ahead_box_test_region(gb_context* ctx) {
 void func_04_6dc3(gb_context* ctx) { player_ahead_box_test_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region player_zone_wake_tail_region: bank 0x04, 87 instruction(s) in 1 routine(s):
+//   player_zone_wake_tail        0x6C60-0x6CF5  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6c60(gb_context* ctx) { player_zone_wake_tail_region(ctx); }
+static void player_zone_wake_tail_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6C60: L_6C60: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(823);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6C61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C61: L_6C61: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6C62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C62: L_6C62: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6C64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C64: L_6C64: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x6C66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C66: L_6C66: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6C68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C68: L_6C68: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x6C6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C6A: L_6C6A: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6C6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C6C: L_6C6C: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x6C6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C6E: L_6C6E: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6C70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C70: L_6C70: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x6C72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C72: L_6C72: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x6C74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C74: L_6C74: {
+        // ADD A,0xE2
+        GBRT_COUNT_NATIVE(823);
+        gb_add8(ctx, 0xE2);
+        ctx->pc = 0x6C76;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C76: L_6C76: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6C78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C78: L_6C78: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x6C7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C7A: L_6C7A: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(823);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6C7C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C7C: L_6C7C: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6C7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C7E: L_6C7E: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x6C80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C80: L_6C80: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(823);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6C82;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C82: L_6C82: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6C84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C84: L_6C84: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x6C86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C86: L_6C86: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(823);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6C88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C88: L_6C88: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6C8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C8A: L_6C8A: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C8C: L_6C8C: {
+        // ADD A,0xCE
+        GBRT_COUNT_NATIVE(823);
+        gb_add8(ctx, 0xCE);
+        ctx->pc = 0x6C8E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C8E: L_6C8E: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6C90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C90: L_6C90: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x6C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C92: L_6C92: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(823);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6C94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C94: L_6C94: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6C96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C96: L_6C96: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6C98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C98: L_6C98: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(823);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x6C9A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C9A: L_6C9A: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6C9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C9C: L_6C9C: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x6C9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C9E: L_6C9E: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(823);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6CA0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CA0: L_6CA0: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6CA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CA2: L_6CA2: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x1A71, 0x6CA5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x6CA5: L_6CA5: {
+        // OR A
+        GBRT_COUNT_NATIVE(823);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x6CA6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CA6: L_6CA6: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(823);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6CD3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[823] && gb_rom_bank_of(ctx, 0x6CD3) == 0x04) goto L_6CD3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6CA8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CA8: L_6CA8: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CA9: L_6CA9: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CAA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CAA: L_6CAA: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CAC: L_6CAC: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CAD: L_6CAD: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6CAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CAF: L_6CAF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CB0: L_6CB0: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CB1: L_6CB1: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6CB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CB3: L_6CB3: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CB4: L_6CB4: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6CB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CB6: L_6CB6: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CB7: L_6CB7: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CB8: L_6CB8: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6CBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CBA: L_6CBA: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CBB: L_6CBB: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6CBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CBD: L_6CBD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CBE: L_6CBE: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CBF: L_6CBF: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6CC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CC1: L_6CC1: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CC2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CC2: L_6CC2: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6CC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CC4: L_6CC4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = 0x01;
+        ctx->pc = 0x6CC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CC6: L_6CC6: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6CC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CC8: L_6CC8: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = 0x12;
+        ctx->pc = 0x6CCA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CCA: L_6CCA: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6CCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CCC: L_6CCC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6CCF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6CCF: L_6CCF: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x3457, 0x6CD2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6CD2: L_6CD2: {
+        // RET
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6CD3: L_6CD3: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CD4: L_6CD4: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CD5: L_6CD5: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6CD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CD7: L_6CD7: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CD8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CD8: L_6CD8: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6CDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CDA: L_6CDA: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CDB: L_6CDB: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CDC: L_6CDC: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6CDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CDE: L_6CDE: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CDF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CDF: L_6CDF: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6CE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CE1: L_6CE1: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CE2: L_6CE2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CE3: L_6CE3: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6CE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CE5: L_6CE5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CE6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CE6: L_6CE6: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6CE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CE8: L_6CE8: {
+        // POP HL
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6CE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CE9: L_6CE9: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6CEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CEA: L_6CEA: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6CEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CEC: L_6CEC: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6CED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CED: L_6CED: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6CEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CEF: L_6CEF: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6CF2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6CF2: L_6CF2: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x3457, 0x6CF5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6CF5: L_6CF5: {
+        // RET
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6c8a(gb_context* ctx) { player_zone_wake_tail_region(ctx); }
+void func_04_6cb4(gb_context* ctx) { player_zone_wake_tail_region(ctx); }
+void func_04_6cd3(gb_context* ctx) { player_zone_wake_tail_region(ctx); }
+void func_04_6ce3(gb_context* ctx) { player_zone_wake_tail_region(ctx); }
+void func_04_6cea(gb_context* ctx) { player_zone_wake_tail_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region rise_drop_region: bank 0x04, 162 instruction(s) in 6 routine(s):
 //   rise_and_leap_handler        0x5BD4-0x5C3A  reconstructed
 //   drop_on_approach_handler     0x5C43-0x5C68  reconstructed
@@ -12299,7 +13043,7 @@ static void rise_drop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BD4: L_5BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x3416, 0x5BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12307,7 +13051,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x5B76, 0x5BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -12315,7 +13059,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12323,7 +13067,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -12332,11 +13076,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[827] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE0, 12);
@@ -12345,7 +13089,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BE1;
         gb_tick(ctx, 4);
@@ -12354,11 +13098,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[823] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE3, 8);
@@ -12367,7 +13111,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12375,7 +13119,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -12384,7 +13128,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->d = 0x00;
         ctx->pc = 0x5BE8;
         gb_tick(ctx, 8);
@@ -12393,7 +13137,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5BEA;
         gb_tick(ctx, 8);
@@ -12402,11 +13146,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[823] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEC, 8);
@@ -12415,7 +13159,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -12424,7 +13168,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F46, 0x5BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -12432,7 +13176,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->b = 0x02;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 8);
@@ -12441,7 +13185,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x3382, 0x5BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12449,7 +13193,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x423C, 0x5BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12457,15 +13201,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[825] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[826] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5BFA: L_5BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12473,7 +13217,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5BFD;
         gb_tick(ctx, 4);
@@ -12482,7 +13226,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->c = ctx->a;
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -12491,7 +13235,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
@@ -12500,11 +13244,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[823] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C02, 8);
@@ -12513,7 +13257,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x5C05;
         gb_tick(ctx, 12);
@@ -12522,7 +13266,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12533,7 +13277,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = ctx->c;
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -12542,7 +13286,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5C09;
         gb_tick(ctx, 8);
@@ -12551,7 +13295,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -12560,7 +13304,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -12569,7 +13313,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->l = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -12578,7 +13322,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = 0x5C;
         ctx->pc = 0x5C0F;
         gb_tick(ctx, 8);
@@ -12587,7 +13331,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C11;
         gb_tick(ctx, 8);
@@ -12596,7 +13340,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C11: L_5C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->h = ctx->a;
         ctx->pc = 0x5C12;
         gb_tick(ctx, 4);
@@ -12605,7 +13349,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12613,7 +13357,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = ctx->a;
         ctx->pc = 0x5C14;
         gb_tick(ctx, 4);
@@ -12622,7 +13366,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12632,7 +13376,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->d = ctx->a;
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -12641,7 +13385,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F46, 0x5C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -12649,7 +13393,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -12658,7 +13402,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -12667,11 +13411,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[823] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -12680,7 +13424,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = 0x0D;
         ctx->pc = 0x5C20;
         gb_tick(ctx, 8);
@@ -12689,7 +13433,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_rst(ctx, 0x0010, 0x5C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12697,7 +13441,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = 0x02;
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
@@ -12706,7 +13450,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12714,7 +13458,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x5DF3, 0x5C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[801] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
@@ -12722,7 +13466,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = 0x02;
         ctx->pc = 0x5C2A;
         gb_tick(ctx, 8);
@@ -12731,11 +13475,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[823] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C2C, 8);
@@ -12744,7 +13488,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = 0xFE;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 8);
@@ -12753,7 +13497,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12761,7 +13505,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = 0x10;
         ctx->pc = 0x5C32;
         gb_tick(ctx, 8);
@@ -12770,7 +13514,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12778,7 +13522,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C34: L_5C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 4);
@@ -12787,7 +13531,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12795,7 +13539,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12803,15 +13547,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[825] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[826] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C43: L_5C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x5B76, 0x5C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -12819,7 +13563,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C46: L_5C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12827,7 +13571,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // OR A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C49;
         gb_tick(ctx, 4);
@@ -12836,11 +13580,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C49: L_5C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[827] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4B, 8);
@@ -12849,7 +13593,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4B: L_5C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C4C;
         gb_tick(ctx, 4);
@@ -12858,11 +13602,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4C: L_5C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[824] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
+            if (!off[825] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4E, 8);
@@ -12871,15 +13615,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4E: L_5C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[825] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[826] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C50: L_5C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->b = 0x02;
         ctx->pc = 0x5C52;
         gb_tick(ctx, 8);
@@ -12888,7 +13632,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C52: L_5C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x3382, 0x5C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12896,7 +13640,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x423C, 0x5C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12904,7 +13648,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12912,7 +13656,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -12921,11 +13665,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[825] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -12934,7 +13678,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->a = 0x02;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 8);
@@ -12943,7 +13687,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12951,7 +13695,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->a = 0x14;
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -12960,7 +13704,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12968,7 +13712,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->a = 0x11;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -12977,7 +13721,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_rst(ctx, 0x0010, 0x5C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12985,7 +13729,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x5BAB, 0x5C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -12993,7 +13737,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6C: L_5C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x3416, 0x5C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13001,7 +13745,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x3457, 0x5C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13009,29 +13753,29 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // RET
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C73: L_5C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x5C78, 0x5C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[830] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x5C76: L_5C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[825] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[826] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x7BD4: L_7BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x3416, 0x7BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13039,7 +13783,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BD7: L_7BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5B76, 0x7BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -13047,7 +13791,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDA: L_7BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13055,7 +13799,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDC: L_7BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7BDD;
         gb_tick(ctx, 4);
@@ -13064,11 +13808,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDD: L_7BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[827] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE0, 12);
@@ -13077,7 +13821,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE0: L_7BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7BE1;
         gb_tick(ctx, 4);
@@ -13086,11 +13830,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE1: L_7BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
+            if (!off[828] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE3, 8);
@@ -13099,7 +13843,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE3: L_7BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13107,7 +13851,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE5: L_7BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->e = ctx->a;
         ctx->pc = 0x7BE6;
         gb_tick(ctx, 4);
@@ -13116,7 +13860,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE6: L_7BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->d = 0x00;
         ctx->pc = 0x7BE8;
         gb_tick(ctx, 8);
@@ -13125,7 +13869,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE8: L_7BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7BEA;
         gb_tick(ctx, 8);
@@ -13134,11 +13878,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEA: L_7BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
+            if (!off[828] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BEC, 8);
@@ -13147,7 +13891,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEC: L_7BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x7BED;
         gb_tick(ctx, 4);
@@ -13156,7 +13900,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BED: L_7BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x2F46, 0x7BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -13164,7 +13908,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF0: L_7BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->b = 0x02;
         ctx->pc = 0x7BF2;
         gb_tick(ctx, 8);
@@ -13173,7 +13917,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF2: L_7BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x3382, 0x7BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -13181,7 +13925,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF5: L_7BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x423C, 0x7BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13189,15 +13933,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF8: L_7BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[828] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[829] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7BFA: L_7BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13205,7 +13949,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFC: L_7BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7BFD;
         gb_tick(ctx, 4);
@@ -13214,7 +13958,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFD: L_7BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->c = ctx->a;
         ctx->pc = 0x7BFE;
         gb_tick(ctx, 4);
@@ -13223,7 +13967,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFE: L_7BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7C00;
         gb_tick(ctx, 8);
@@ -13232,11 +13976,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C00: L_7C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
+            if (!off[828] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C02, 8);
@@ -13245,7 +13989,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C02: L_7C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x7C05;
         gb_tick(ctx, 12);
@@ -13254,7 +13998,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C05: L_7C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -13265,7 +14009,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C06: L_7C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = ctx->c;
         ctx->pc = 0x7C07;
         gb_tick(ctx, 4);
@@ -13274,7 +14018,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C07: L_7C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7C09;
         gb_tick(ctx, 8);
@@ -13283,7 +14027,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C09: L_7C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7C0A;
         gb_tick(ctx, 4);
@@ -13292,7 +14036,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0A: L_7C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x7C0C;
         gb_tick(ctx, 8);
@@ -13301,7 +14045,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0C: L_7C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->l = ctx->a;
         ctx->pc = 0x7C0D;
         gb_tick(ctx, 4);
@@ -13310,7 +14054,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0D: L_7C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0x5C;
         ctx->pc = 0x7C0F;
         gb_tick(ctx, 8);
@@ -13319,7 +14063,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0F: L_7C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C11;
         gb_tick(ctx, 8);
@@ -13328,7 +14072,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C11: L_7C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->h = ctx->a;
         ctx->pc = 0x7C12;
         gb_tick(ctx, 4);
@@ -13337,7 +14081,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C12: L_7C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13345,7 +14089,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C13: L_7C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->e = ctx->a;
         ctx->pc = 0x7C14;
         gb_tick(ctx, 4);
@@ -13354,7 +14098,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C14: L_7C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13364,7 +14108,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C15: L_7C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->d = ctx->a;
         ctx->pc = 0x7C16;
         gb_tick(ctx, 4);
@@ -13373,7 +14117,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C16: L_7C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x2F46, 0x7C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -13381,7 +14125,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C19: L_7C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = ctx->c;
         ctx->pc = 0x7C1A;
         gb_tick(ctx, 4);
@@ -13390,7 +14134,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1A: L_7C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x7C1C;
         gb_tick(ctx, 8);
@@ -13399,11 +14143,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1C: L_7C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[828] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C1E, 8);
@@ -13412,7 +14156,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1E: L_7C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0x0D;
         ctx->pc = 0x7C20;
         gb_tick(ctx, 8);
@@ -13421,7 +14165,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C20: L_7C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_rst(ctx, 0x0010, 0x7C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13429,7 +14173,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C21: L_7C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0x02;
         ctx->pc = 0x7C23;
         gb_tick(ctx, 8);
@@ -13438,7 +14182,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C23: L_7C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13446,7 +14190,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C25: L_7C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5DF3, 0x7C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[801] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
@@ -13454,7 +14198,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C28: L_7C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0x02;
         ctx->pc = 0x7C2A;
         gb_tick(ctx, 8);
@@ -13463,11 +14207,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2A: L_7C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[828] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C2C, 8);
@@ -13476,7 +14220,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2C: L_7C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0xFE;
         ctx->pc = 0x7C2E;
         gb_tick(ctx, 8);
@@ -13485,7 +14229,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2E: L_7C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13493,7 +14237,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C30: L_7C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0x10;
         ctx->pc = 0x7C32;
         gb_tick(ctx, 8);
@@ -13502,7 +14246,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C32: L_7C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13510,7 +14254,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C34: L_7C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C35;
         gb_tick(ctx, 4);
@@ -13519,7 +14263,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C35: L_7C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13527,7 +14271,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C37: L_7C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13535,15 +14279,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C39: L_7C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[828] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[829] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C43: L_7C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5B76, 0x7C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -13551,7 +14295,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C46: L_7C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13559,7 +14303,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // OR A
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x7C49;
         gb_tick(ctx, 4);
@@ -13568,11 +14312,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C49: L_7C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[828] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
+            if (!off[829] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4B, 8);
@@ -13581,7 +14325,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7C4C;
         gb_tick(ctx, 4);
@@ -13590,11 +14334,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4C: L_7C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[828] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
+            if (!off[829] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4E, 8);
@@ -13603,15 +14347,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[828] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[829] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C50: L_7C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->b = 0x02;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 8);
@@ -13620,7 +14364,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x3382, 0x7C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -13628,7 +14372,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x423C, 0x7C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13636,7 +14380,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C58: L_7C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13644,7 +14388,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5A: L_7C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x7C5C;
         gb_tick(ctx, 8);
@@ -13653,11 +14397,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5C: L_7C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[828] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+            if (!off[829] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C5E, 8);
@@ -13666,7 +14410,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = 0x02;
         ctx->pc = 0x7C60;
         gb_tick(ctx, 8);
@@ -13675,7 +14419,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C60: L_7C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13683,7 +14427,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C62: L_7C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = 0x14;
         ctx->pc = 0x7C64;
         gb_tick(ctx, 8);
@@ -13692,7 +14436,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C64: L_7C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13700,7 +14444,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C66: L_7C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = 0x11;
         ctx->pc = 0x7C68;
         gb_tick(ctx, 8);
@@ -13709,7 +14453,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_rst(ctx, 0x0010, 0x7C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13717,7 +14461,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C69: L_7C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5BAB, 0x7C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -13725,7 +14469,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6C: L_7C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x3416, 0x7C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13733,7 +14477,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6F: L_7C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x3457, 0x7C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13741,24 +14485,24 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C72: L_7C72: {
         // RET
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7C73: L_7C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5C78, 0x7C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[830] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x7C76: L_7C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[828] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[829] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     }
@@ -13798,7 +14542,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C78: L_5C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->de = 0xDD42;
         ctx->pc = 0x5C7B;
         gb_tick(ctx, 12);
@@ -13807,7 +14551,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13817,7 +14561,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13825,7 +14569,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7E: L_5C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C7F;
         gb_tick(ctx, 4);
@@ -13834,7 +14578,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13844,7 +14588,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13852,7 +14596,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // INC E
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C83;
         gb_tick(ctx, 4);
@@ -13861,7 +14605,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13871,7 +14615,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13879,7 +14623,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C86: L_5C86: {
         // INC E
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C87;
         gb_tick(ctx, 4);
@@ -13888,7 +14632,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13898,7 +14642,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13906,7 +14650,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8A: L_5C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13914,7 +14658,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x5C8E;
         gb_tick(ctx, 8);
@@ -13923,7 +14667,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13931,7 +14675,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C90: L_5C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13939,7 +14683,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C94;
         gb_tick(ctx, 8);
@@ -13948,7 +14692,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x5C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13956,7 +14700,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13964,7 +14708,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C98: L_5C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x5C9A;
         gb_tick(ctx, 8);
@@ -13973,7 +14717,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13981,7 +14725,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9C: L_5C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13989,7 +14733,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CA0;
         gb_tick(ctx, 8);
@@ -13998,7 +14742,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x5CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14006,7 +14750,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA2: L_5CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14014,7 +14758,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 8);
@@ -14023,7 +14767,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x5CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14031,7 +14775,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14039,7 +14783,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -14048,7 +14792,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x5CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14056,7 +14800,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAE: L_5CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14064,7 +14808,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -14073,7 +14817,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14081,7 +14825,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB4: L_5CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14089,7 +14833,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 8);
@@ -14098,7 +14842,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14106,7 +14850,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x1A71, 0x5CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -14114,7 +14858,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CBE;
         gb_tick(ctx, 4);
@@ -14123,11 +14867,11 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[829] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
+            if (!off[830] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC0, 8);
@@ -14136,7 +14880,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC0: L_5CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = 0x01;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 8);
@@ -14145,7 +14889,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14153,7 +14897,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = 0x01;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 8);
@@ -14162,7 +14906,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14170,13 +14914,13 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // RET
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5CCA: L_5CCA: {
         // RET
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14196,7 +14940,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14204,7 +14948,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -14213,7 +14957,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14221,7 +14965,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -14230,11 +14974,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[831] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -14243,7 +14987,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -14252,7 +14996,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14260,7 +15004,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14268,7 +15012,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -14277,7 +15021,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14285,7 +15029,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14293,7 +15037,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -14302,7 +15046,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -14311,7 +15055,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -14320,7 +15064,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14331,7 +15075,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -14340,7 +15084,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14348,7 +15092,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -14357,7 +15101,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14381,7 +15125,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14389,7 +15133,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14397,7 +15141,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14405,7 +15149,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -14414,11 +15158,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[833] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[834] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -14427,7 +15171,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -14436,7 +15180,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14444,7 +15188,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14452,7 +15196,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14460,13 +15204,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14474,7 +15218,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14482,7 +15226,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14490,7 +15234,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -14499,11 +15243,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[833] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[834] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -14512,7 +15256,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -14521,7 +15265,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14529,7 +15273,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14537,7 +15281,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14545,13 +15289,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[800] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -14559,11 +15303,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[833] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[834] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -14572,7 +15316,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -14581,7 +15325,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14589,7 +15333,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -14598,7 +15342,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14606,7 +15350,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -14615,7 +15359,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -14623,7 +15367,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14631,7 +15375,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -14640,7 +15384,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14648,7 +15392,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14656,7 +15400,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14680,7 +15424,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14688,7 +15432,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14696,7 +15440,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14704,7 +15448,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -14713,11 +15457,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[834] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[835] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -14726,7 +15470,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -14735,7 +15479,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14743,7 +15487,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14751,7 +15495,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14759,13 +15503,13 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[800] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -14773,11 +15517,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[834] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[835] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -14786,7 +15530,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -14795,7 +15539,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14803,7 +15547,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -14812,7 +15556,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14820,7 +15564,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14828,7 +15572,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14850,7 +15594,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14858,7 +15602,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14866,7 +15610,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -14875,11 +15619,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[836] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -14888,7 +15632,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -14897,7 +15641,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[802] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -14905,7 +15649,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14913,7 +15657,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14921,13 +15665,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -14936,7 +15680,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[802] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -14944,7 +15688,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14952,7 +15696,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14960,7 +15704,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14980,7 +15724,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14988,7 +15732,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14996,7 +15740,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15004,7 +15748,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -15013,7 +15757,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -15022,7 +15766,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15030,7 +15774,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -15039,7 +15783,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -15048,7 +15792,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15056,7 +15800,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -15065,11 +15809,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[836] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[837] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -15078,7 +15822,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15086,7 +15830,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -15095,7 +15839,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -15104,11 +15848,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[836] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[837] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -15117,7 +15861,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -15127,7 +15871,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -15136,7 +15880,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15144,7 +15888,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15152,7 +15896,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -15161,7 +15905,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -15170,7 +15914,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15178,15 +15922,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[836] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[837] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15194,7 +15938,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -15203,7 +15947,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -15212,7 +15956,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -15221,7 +15965,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -15230,7 +15974,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15240,15 +15984,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[836] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[837] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -15258,7 +16002,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15266,7 +16010,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -15275,11 +16019,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[836] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[837] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -15288,7 +16032,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -15297,7 +16041,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15305,15 +16049,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[836] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[837] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -15322,7 +16066,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15330,7 +16074,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -15339,7 +16083,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15347,7 +16091,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15355,7 +16099,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15363,7 +16107,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15388,7 +16132,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15396,7 +16140,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15404,7 +16148,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15412,7 +16156,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -15421,11 +16165,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -15434,7 +16178,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -15443,7 +16187,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15451,11 +16195,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -15464,7 +16208,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15472,7 +16216,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -15481,11 +16225,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -15494,7 +16238,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -15503,7 +16247,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15511,11 +16255,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -15524,7 +16268,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -15533,7 +16277,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15541,7 +16285,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15549,7 +16293,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -15558,7 +16302,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15566,7 +16310,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15574,7 +16318,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -15583,7 +16327,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15591,7 +16335,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15599,7 +16343,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -15608,7 +16352,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15616,7 +16360,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15624,7 +16368,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -15633,7 +16377,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15641,7 +16385,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -15650,7 +16394,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -15658,7 +16402,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15666,7 +16410,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -15675,7 +16419,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -15684,7 +16428,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15692,7 +16436,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15700,7 +16444,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15708,7 +16452,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15731,7 +16475,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15739,7 +16483,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15747,7 +16491,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15755,7 +16499,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15763,7 +16507,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -15772,7 +16516,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -15781,11 +16525,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[839] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -15794,7 +16538,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15802,7 +16546,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -15811,7 +16555,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -15820,7 +16564,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15828,7 +16572,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -15837,7 +16581,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15847,7 +16591,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -15856,7 +16600,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -15865,7 +16609,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -15874,7 +16618,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15884,7 +16628,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -15893,7 +16637,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15903,15 +16647,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[838] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[839] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15919,7 +16663,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15927,7 +16671,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15935,7 +16679,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15958,7 +16702,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15966,7 +16710,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15974,7 +16718,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -15983,7 +16727,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15991,7 +16735,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15999,7 +16743,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -16008,7 +16752,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16016,7 +16760,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -16025,7 +16769,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -16034,7 +16778,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -16043,7 +16787,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -16052,11 +16796,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -16065,7 +16809,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -16074,7 +16818,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -16083,11 +16827,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -16096,7 +16840,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -16105,7 +16849,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16113,7 +16857,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16121,7 +16865,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16129,7 +16873,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -16138,7 +16882,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16146,7 +16890,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16154,7 +16898,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -16163,7 +16907,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16171,15 +16915,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[839] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[840] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16187,7 +16931,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -16196,7 +16940,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -16205,7 +16949,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16213,7 +16957,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -16222,7 +16966,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -16231,7 +16975,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -16240,7 +16984,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16250,7 +16994,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16258,7 +17002,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16266,13 +17010,13 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -16280,7 +17024,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16288,7 +17032,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -16297,7 +17041,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16305,7 +17049,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16313,7 +17057,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -16322,7 +17066,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16330,7 +17074,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -16339,7 +17083,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -16348,7 +17092,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -16357,7 +17101,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -16366,11 +17110,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -16379,7 +17123,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -16388,7 +17132,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -16397,11 +17141,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[840] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -16410,7 +17154,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -16419,7 +17163,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16427,7 +17171,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16435,7 +17179,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16443,7 +17187,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -16452,7 +17196,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16460,7 +17204,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16468,7 +17212,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -16477,7 +17221,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16485,15 +17229,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[840] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[841] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16501,7 +17245,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -16510,7 +17254,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -16519,7 +17263,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16527,7 +17271,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -16536,7 +17280,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -16545,7 +17289,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -16554,7 +17298,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16564,7 +17308,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16572,7 +17316,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16580,7 +17324,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16613,7 +17357,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -16622,7 +17366,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16632,7 +17376,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -16641,11 +17385,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[841] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[842] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -16654,7 +17398,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -16663,7 +17407,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16673,13 +17417,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -16688,7 +17432,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16696,7 +17440,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -16704,7 +17448,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -16713,7 +17457,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -16722,7 +17466,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16732,7 +17476,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16753,7 +17497,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16761,7 +17505,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -16770,7 +17514,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16781,7 +17525,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -16790,7 +17534,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16798,7 +17542,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -16807,11 +17551,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[842] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[843] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -16820,7 +17564,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -16829,15 +17573,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[842] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[843] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -16846,11 +17590,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[842] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[843] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -16859,7 +17603,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -16868,15 +17612,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[842] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[843] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -16885,15 +17629,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[843] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[844] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -16902,11 +17646,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[842] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[843] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -16915,7 +17659,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -16924,7 +17668,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16932,7 +17676,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16940,7 +17684,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -16949,7 +17693,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16957,7 +17701,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -16966,7 +17710,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16974,7 +17718,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16998,7 +17742,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17006,7 +17750,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -17015,7 +17759,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -17024,7 +17768,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -17033,7 +17777,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -17042,7 +17786,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -17051,7 +17795,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17061,7 +17805,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -17070,11 +17814,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[843] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[844] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -17083,7 +17827,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -17092,7 +17836,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17100,13 +17844,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17114,7 +17858,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -17123,7 +17867,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17131,7 +17875,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17139,7 +17883,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17149,7 +17893,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -17158,7 +17902,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -17167,7 +17911,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17178,7 +17922,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -17187,7 +17931,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17210,7 +17954,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17218,7 +17962,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17226,7 +17970,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -17235,7 +17979,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17243,7 +17987,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -17252,7 +17996,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17260,7 +18004,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -17269,7 +18013,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -17278,7 +18022,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -17287,11 +18031,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -17300,7 +18044,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -17309,7 +18053,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -17318,11 +18062,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -17331,7 +18075,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -17340,7 +18084,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17348,7 +18092,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17356,7 +18100,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -17365,11 +18109,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -17378,7 +18122,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17386,7 +18130,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -17395,7 +18139,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -17404,7 +18148,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17412,7 +18156,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -17421,7 +18165,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -17430,7 +18174,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17440,7 +18184,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -17449,7 +18193,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -17458,11 +18202,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -17471,7 +18215,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -17480,7 +18224,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17490,7 +18234,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17498,7 +18242,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -17507,7 +18251,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17515,7 +18259,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17523,7 +18267,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -17532,7 +18276,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17540,7 +18284,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17548,7 +18292,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17556,13 +18300,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -17571,7 +18315,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17579,7 +18323,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -17588,7 +18332,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -17597,7 +18341,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17605,7 +18349,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -17614,7 +18358,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -17623,7 +18367,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -17633,7 +18377,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17641,7 +18385,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17649,13 +18393,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17663,7 +18407,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17671,7 +18415,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -17680,7 +18424,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17688,7 +18432,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -17697,7 +18441,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17705,7 +18449,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -17714,7 +18458,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -17723,7 +18467,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -17732,11 +18476,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -17745,7 +18489,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -17754,7 +18498,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -17763,11 +18507,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[845] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[846] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -17776,7 +18520,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -17785,7 +18529,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17793,7 +18537,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17801,7 +18545,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -17810,11 +18554,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[845] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[846] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -17823,7 +18567,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17831,7 +18575,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -17840,7 +18584,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -17849,7 +18593,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17857,7 +18601,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -17866,7 +18610,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -17875,7 +18619,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17885,7 +18629,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -17894,7 +18638,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -17903,11 +18647,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[845] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[846] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -17916,7 +18660,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -17925,7 +18669,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17935,7 +18679,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17943,7 +18687,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -17952,7 +18696,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17960,7 +18704,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17968,7 +18712,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -17977,7 +18721,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17985,7 +18729,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17993,7 +18737,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18001,13 +18745,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -18016,7 +18760,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18024,7 +18768,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -18033,7 +18777,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -18042,7 +18786,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18050,7 +18794,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -18059,7 +18803,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -18068,7 +18812,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -18078,7 +18822,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18086,7 +18830,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18094,7 +18838,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18138,7 +18882,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18146,7 +18890,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18154,7 +18898,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -18163,7 +18907,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18171,7 +18915,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18179,7 +18923,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -18188,7 +18932,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18196,7 +18940,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -18205,7 +18949,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -18214,7 +18958,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -18223,7 +18967,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -18232,11 +18976,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -18245,7 +18989,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -18254,7 +18998,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -18263,11 +19007,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -18276,7 +19020,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -18285,7 +19029,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18293,7 +19037,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -18301,7 +19045,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -18310,7 +19054,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -18318,15 +19062,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[846] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[847] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -18335,7 +19079,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18343,7 +19087,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -18352,7 +19096,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18362,7 +19106,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18370,7 +19114,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18378,7 +19122,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18403,7 +19147,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18411,7 +19155,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18419,7 +19163,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18427,7 +19171,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -18436,7 +19180,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18444,7 +19188,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -18453,7 +19197,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -18462,7 +19206,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -18471,7 +19215,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -18480,11 +19224,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[847] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[848] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -18493,7 +19237,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -18502,7 +19246,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -18511,11 +19255,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[847] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[848] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -18524,7 +19268,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -18533,7 +19277,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18541,7 +19285,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -18549,7 +19293,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -18558,7 +19302,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -18566,15 +19310,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[847] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[848] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -18583,7 +19327,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18591,7 +19335,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -18600,7 +19344,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18610,7 +19354,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18618,7 +19362,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18626,7 +19370,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18649,7 +19393,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18657,7 +19401,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18665,7 +19409,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18673,7 +19417,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -18682,11 +19426,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[848] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -18695,7 +19439,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -18704,7 +19448,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18712,7 +19456,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -18721,7 +19465,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18729,7 +19473,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18737,7 +19481,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18745,7 +19489,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18764,7 +19508,7 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18772,7 +19516,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18780,7 +19524,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18788,7 +19532,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18796,7 +19540,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18809,7 +19553,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(850);
+    GBRT_COUNT_NATIVE(851);
     gbrt_timed_ret(ctx);
 }
 
@@ -18825,7 +19569,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -18834,7 +19578,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18842,7 +19586,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18852,7 +19596,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -18861,7 +19605,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -18870,11 +19614,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[851] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[852] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -18883,7 +19627,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18893,13 +19637,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -18907,7 +19651,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18928,7 +19672,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18936,7 +19680,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18944,7 +19688,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18952,7 +19696,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18960,7 +19704,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18980,7 +19724,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -18989,7 +19733,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -18998,7 +19742,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19006,7 +19750,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -19015,7 +19759,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -19024,7 +19768,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -19033,7 +19777,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19044,7 +19788,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -19053,7 +19797,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -19062,7 +19806,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19070,7 +19814,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -19078,7 +19822,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19086,7 +19830,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -19095,7 +19839,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -19104,7 +19848,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -19113,7 +19857,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19121,7 +19865,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -19130,7 +19874,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -19139,7 +19883,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -19148,7 +19892,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19159,7 +19903,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -19168,7 +19912,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -19177,7 +19921,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19185,7 +19929,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -19193,7 +19937,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19201,7 +19945,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -19210,11 +19954,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[853] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[854] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -19223,7 +19967,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19231,7 +19975,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -19240,11 +19984,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[853] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[854] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -19253,7 +19997,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19261,7 +20005,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -19270,7 +20014,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19278,7 +20022,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -19287,7 +20031,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19295,7 +20039,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -19304,7 +20048,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -19313,7 +20057,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19321,7 +20065,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -19330,7 +20074,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -19339,7 +20083,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -19348,11 +20092,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[853] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[854] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -19361,7 +20105,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -19370,7 +20114,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -19379,11 +20123,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[853] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[854] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -19392,7 +20136,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -19400,7 +20144,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19408,7 +20152,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -19417,7 +20161,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19425,7 +20169,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19433,7 +20177,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -19442,7 +20186,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19450,7 +20194,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19458,7 +20202,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19466,7 +20210,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19474,7 +20218,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19482,7 +20226,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -19491,7 +20235,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -19499,7 +20243,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -19507,7 +20251,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19515,7 +20259,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_ret(ctx);
         return;
     }
