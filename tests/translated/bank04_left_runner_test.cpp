@@ -170,7 +170,10 @@ void run_rows(const std::vector<Row>& rows) {
             };
             k.spans = {"left_runner_near_test", "load_object_record", "store_object_record"};
             if (entry == kCopy) k.spans.push_back("left_runner_copy");
-            for (const std::string& s : r.spans) k.spans.push_back(entry == kCopy && s == "left_runner_strike_change" ? s + "_copy" : s);
+            // From the copy, states 3 and above leave it at its JP NC (0x6B9C)
+            // for the lower code.
+            const bool in_copy = entry == kCopy && r.w.step < 3;
+            for (const std::string& s : r.spans) k.spans.push_back(in_copy && s == "left_runner_strike_change" ? s + "_copy" : s);
             k.max_interpreted_share = entry == kLower ? 0.6 : 0.3;
             cases.push_back(k);
         }
@@ -311,28 +314,28 @@ TEST_F(Bank04LeftRunner, StrikeThenTheSequenceToStateFive) {
         w.kind = kind;
         ScanPair s(w);
         ASSERT_TRUE(s.passes(4));
-        EXPECT_EQ(s.ram16(static_cast<u16>(record(kN) + 2)), 0x00FE);
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 7)), 0x01);
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 9)), 0);
+        EXPECT_EQ(rec16(s.t(), 2), 0x00FE);
+        EXPECT_EQ(rec(s.t(), 7), 0x01);
+        EXPECT_EQ(rec(s.t(), 9), 0);
         // Frame 4: walks to 0x00FD, struck (the point at 0x00FE).
         s.write(kAnimStep, 0x20);
         s.write16(kPlayerX, 0x00CC);
         ASSERT_TRUE(s.passes(1));
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 9)), 3);
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 10)), 0x12);
+        EXPECT_EQ(rec(s.t(), 9), 3);
+        EXPECT_EQ(rec(s.t(), 10), 0x12);
         s.write(kAnimStep, 0x00);
         s.write16(kPlayerY, 0x0070);
         ASSERT_TRUE(s.passes(35));
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 9)), 4) << "state 4 after 35 frames";
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 10)), 1);
+        EXPECT_EQ(rec(s.t(), 9), 4) << "state 4 after 35 frames";
+        EXPECT_EQ(rec(s.t(), 10), 1);
         ASSERT_TRUE(s.passes(1));
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 9)), 5) << "state 5 36 frames after the strike";
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 7)) & 0x04, 0) << "not yet on the frame it reaches 5";
+        EXPECT_EQ(rec(s.t(), 9), 5) << "state 5 36 frames after the strike";
+        EXPECT_EQ(rec(s.t(), 7) & 0x04, 0) << "not yet on the frame it reaches 5";
         ASSERT_TRUE(s.passes(1));
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 7)), 0x05);
-        EXPECT_EQ(s.ram16(record(kN)), 0x0080) << "the height not followed in states 3-5";
+        EXPECT_EQ(rec(s.t(), 7), 0x05);
+        EXPECT_EQ(rec16(s.t(), 0), 0x0080) << "the height not followed in states 3-5";
         // 4 + 1 + 37 frames, 21 of them even: 0x0100 - 21.
-        EXPECT_EQ(s.ram16(static_cast<u16>(record(kN) + 2)), 0x0100 - 21);
+        EXPECT_EQ(rec16(s.t(), 2), 0x0100 - 21);
         s.expect_native({"load_object_record", "store_object_record", "test_strike_step", "test_strike_point",
                          "left_runner_states"});
         s.expect_native({kind == kLowerKind ? "left_runner_strike_change" : "left_runner_strike_change_copy"});
@@ -341,7 +344,7 @@ TEST_F(Bank04LeftRunner, StrikeThenTheSequenceToStateFive) {
                                         static_cast<int>(100 * s.native_share()));
         std::printf("strike story, %s: native share %.1f%%\n", kind == kLowerKind ? "0x4B43" : "0x6B43",
                     100 * s.native_share());
-        EXPECT_GT(s.native_share(), kind == kLowerKind ? 0.5 : 0.6);
+        EXPECT_GT(s.native_share(), kind == kLowerKind ? 0.85 : 0.9);
     }
 }
 
@@ -356,22 +359,22 @@ TEST_F(Bank04LeftRunner, NearThenTheSequenceToStateFive) {
         w.player_x = 0x00CD;  // the object walks to 0x00FF first: on the box's maximum
         ScanPair s(w);
         ASSERT_TRUE(s.passes(1));
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 9)), 1);
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 10)), 0x12);
+        EXPECT_EQ(rec(s.t(), 9), 1);
+        EXPECT_EQ(rec(s.t(), 10), 0x12);
         s.write16(kPlayerX, 0x0400);
         s.write16(kPlayerY, 0x0060);
         ASSERT_TRUE(s.passes(71));
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 9)), 4);
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 10)), 1);
+        EXPECT_EQ(rec(s.t(), 9), 4);
+        EXPECT_EQ(rec(s.t(), 10), 1);
         // States 1 and 2 took 36 frames (frames 1-36), 18 of them even.
-        EXPECT_EQ(s.ram16(record(kN)), 0x0080 - 18);
+        EXPECT_EQ(rec16(s.t(), 0), 0x0080 - 18);
         ASSERT_TRUE(s.passes(1));
-        EXPECT_EQ(s.ram(static_cast<u16>(record(kN) + 9)), 5) << "72 frames after the near test";
+        EXPECT_EQ(rec(s.t(), 9), 5) << "72 frames after the near test";
         s.expect_native({"load_object_record", "store_object_record", "track_player_vertically", "test_point_in_box"});
         for (const char* span : native_spans(kind)) s.expect_native({span});
         std::printf("near story, %s: native share %.1f%%\n", kind == kLowerKind ? "0x4B43" : "0x6B43",
                     100 * s.native_share());
-        EXPECT_GT(s.native_share(), 0.5);
+        EXPECT_GT(s.native_share(), kind == kLowerKind ? 0.85 : 0.9);
     }
 }
 
