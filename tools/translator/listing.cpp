@@ -714,7 +714,8 @@ void expand_copies(std::vector<RawRegion>& regions) {
                 }
                 if (l.copy_cases && !cases_used)
                     throw LocatedError(l.origin + ": " + what + "cases " + hex4(l.cases.first) + "-" +
-                                       hex4(l.cases.second) + " hold no address the lower code leaves to the interpreter");
+                                       hex4(l.cases.second) +
+                                       " hold no address the lower code leaves to the interpreter");
             }
             s.lines = std::move(out);
         }
