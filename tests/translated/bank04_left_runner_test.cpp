@@ -202,7 +202,7 @@ TEST_F(Bank04LeftRunner, WalksLeftOnEvenFramesUntilBlocked) {
         {"odd frame: the blocking cell is not looked at", w(0x01, kLowest), {0x0100, 0x0080, 0x02, 0, 5}, {}},
     };
     run_rows(rows);
-    // x 0x0100 borrows into the high byte: 0x00FF, and back with a block.
+    // x 0x0200 borrows from the high byte: 0x01FF, and back across it with a block.
     World low = w(0x00, -1);
     low.x = 0x0200;
     World blocked = w(0x00, kLowest);
