@@ -12,6 +12,7 @@ static void clamp_object_x_region(gb_context* ctx);
 static void update_object_mark_carried_region(gb_context* ctx);
 static void update_object_then_despawn_region(gb_context* ctx);
 static void object_record_update_region(gb_context* ctx);
+static void left_runner_region(gb_context* ctx);
 static void map_cell_region(gb_context* ctx);
 static void map_cell_from_column_region(gb_context* ctx);
 static void probe_cells_at_point_region(gb_context* ctx);
@@ -46,6 +47,7 @@ void func_04_46be(gb_context* ctx);
 void func_04_47d4(gb_context* ctx);
 void func_04_4943(gb_context* ctx);
 void func_04_4cf6(gb_context* ctx);
+void func_04_4d0b(gb_context* ctx);
 void func_04_4da5(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
@@ -2705,7 +2707,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x423C, 0x444E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x444E: L_444E: {
@@ -2721,7 +2723,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5B76, 0x4454);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4454: L_4454: {
@@ -2845,7 +2847,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x446E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x446E: L_446E: {
@@ -2968,7 +2970,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x429C, 0x4484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x429C) == 0x04) return func_04_429c(ctx);
+        if (!off[730] && gb_rom_bank_of(ctx, 0x429C) == 0x04) return func_04_429c(ctx);
         return;
     }
     case 0x4484: L_4484: {
@@ -3269,7 +3271,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x429C, 0x44C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x429C) == 0x04) return func_04_429c(ctx);
+        if (!off[730] && gb_rom_bank_of(ctx, 0x429C) == 0x04) return func_04_429c(ctx);
         return;
     }
     case 0x44C3: L_44C3: {
@@ -4156,7 +4158,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x429C, 0x456C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x429C) == 0x04) return func_04_429c(ctx);
+        if (!off[730] && gb_rom_bank_of(ctx, 0x429C) == 0x04) return func_04_429c(ctx);
         return;
     }
     case 0x456C: L_456C: {
@@ -4247,7 +4249,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x4580);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4580: L_4580: {
@@ -4401,7 +4403,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x5BAB, 0x45AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x45AB: L_45AB: {
@@ -4448,6 +4450,3222 @@ void func_04_4597(gb_context* ctx) { object_record_update_region(ctx); }
 void func_04_45a3(gb_context* ctx) { object_record_update_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region left_runner_region: bank 0x04, 395 instruction(s) in 7 routine(s):
+//   left_runner_object_behaviour 0x4B43-0x4BEA  reconstructed
+//   left_runner_strike_change    0x4BEB-0x4BF9  reconstructed
+//   left_runner_states           0x4BFA-0x4C43  reconstructed
+//   left_runner_near_test        0x4C46-0x4CF5  reconstructed
+//   left_runner_copy             0x6B43-0x6BEA  reconstructed
+//   left_runner_strike_change_copy 0x6BEB-0x6BF9  reconstructed
+//   left_runner_states_copy      0x6BFA-0x6C43  reconstructed
+// ---------------------------------------------------------------------------
+static void left_runner_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4B81: L_4B81: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(720);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4B82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B82: L_4B82: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B8C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4B8C) == 0x04) goto L_4B8C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B84, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B84: L_4B84: {
+        // JR NC,18
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4B98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4B98) == 0x04) goto L_4B98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B86, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B86: L_4B86: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x4B89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B89: L_4B89: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(720);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4B8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B8A: L_4B8A: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4B98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4B98) == 0x04) goto L_4B98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B8C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B8C: L_4B8C: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B8E: L_4B8E: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(720);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x4B90;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B90: L_4B90: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4B92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B92: L_4B92: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4B94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B94: L_4B94: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(720);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4B96;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B96: L_4B96: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4B98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B98: L_4B98: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4B9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B9A: L_4B9A: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(720);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x4B9C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B9C: L_4B9C: {
+        // JP NC,0x4BA2
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4BA2, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4BA2) == 0x04) goto L_4BA2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B9F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B9F: L_4B9F: {
+        // CALL 0x4D0B
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x4D0B, 0x4BA2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[757] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        return;
+    }
+    case 0x4BA2: L_4BA2: {
+        // CALL 0x4CF6
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x4CF6, 0x4BA5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        return;
+    }
+    case 0x4BA5: L_4BA5: {
+        // JR NC,117
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4C1C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4C1C) == 0x04) goto L_4C1C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BA7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BA7: L_4BA7: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
+        ctx->pc = 0x4BA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BA9: L_4BA9: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4BAA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BAA: L_4BAA: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
+        ctx->pc = 0x4BAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BAC: L_4BAC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4BAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BAD: L_4BAD: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4BAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BAE: L_4BAE: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
+        ctx->pc = 0x4BB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB0: L_4BB0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4BB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB1: L_4BB1: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
+        ctx->pc = 0x4BB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB3: L_4BB3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4BB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB4: L_4BB4: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4BB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB5: L_4BB5: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
+        ctx->pc = 0x4BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB7: L_4BB7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4BB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BB8: L_4BB8: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
+        ctx->pc = 0x4BBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BBA: L_4BBA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4BBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BBB: L_4BBB: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BBC: L_4BBC: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
+        ctx->pc = 0x4BBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BBE: L_4BBE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4BBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BBF: L_4BBF: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
+        ctx->pc = 0x4BC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC1: L_4BC1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4BC2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC2: L_4BC2: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4BC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC3: L_4BC3: {
+        // CALL 0x4DA5
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x4DA5, 0x4BC6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        return;
+    }
+    case 0x4BC6: L_4BC6: {
+        // OR A
+        GBRT_COUNT_NATIVE(720);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4BC7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC7: L_4BC7: {
+        // JR Z,52
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4BFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4BFD) == 0x04) goto L_4BFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BC9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BC9: L_4BC9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(720);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4BCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BCA: L_4BCA: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4BCB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BCB: L_4BCB: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4BCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BCD: L_4BCD: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4BCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BCE: L_4BCE: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4BD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD0: L_4BD0: {
+        // POP HL
+        GBRT_COUNT_NATIVE(720);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4BD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD1: L_4BD1: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4BD2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD2: L_4BD2: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4BD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD4: L_4BD4: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4BD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD5: L_4BD5: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4BD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD7: L_4BD7: {
+        // POP HL
+        GBRT_COUNT_NATIVE(720);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4BD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD8: L_4BD8: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4BD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BD9: L_4BD9: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4BDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BDB: L_4BDB: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4BDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BDC: L_4BDC: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4BDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BDE: L_4BDE: {
+        // POP HL
+        GBRT_COUNT_NATIVE(720);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4BDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BDF: L_4BDF: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4BE0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE0: L_4BE0: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4BE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE2: L_4BE2: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4BE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE3: L_4BE3: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4BE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE5: L_4BE5: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4BE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE7: L_4BE7: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4BE8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BE8: L_4BE8: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x02;
+        ctx->pc = 0x4BEA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BEA: L_4BEA: {
+        // SUB C
+        GBRT_COUNT_NATIVE(720);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x4BEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[721]) return;
+        [[fallthrough]];
+    }
+    case 0x4BEB: L_4BEB: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(721);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4BED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BED: L_4BED: {
+        // JP NZ,0x4BFA
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4BFA, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4BFA) == 0x04) goto L_4BFA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4BF0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF0: L_4BF0: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(721);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x4BF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF1: L_4BF1: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4BF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF3: L_4BF3: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = 0x01;
+        ctx->pc = 0x4BF5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF5: L_4BF5: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4BF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BF7: L_4BF7: {
+        // JP 0x4BFA
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_jump(ctx, 0x4BFA, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4BFA) == 0x04) goto L_4BFA;
+        return;
+    }
+    case 0x4BFA: L_4BFA: {
+        // JP 0x4C1C
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_jump(ctx, 0x4C1C, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4C1C) == 0x04) goto L_4C1C;
+        return;
+    }
+    case 0x4BFD: L_4BFD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(722);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4BFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BFE: L_4BFE: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4BFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4BFF: L_4BFF: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4C01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C01: L_4C01: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4C02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C02: L_4C02: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4C04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C04: L_4C04: {
+        // POP HL
+        GBRT_COUNT_NATIVE(722);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4C05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C05: L_4C05: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4C06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C06: L_4C06: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4C08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C08: L_4C08: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4C09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C09: L_4C09: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4C0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0B: L_4C0B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(722);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4C0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0C: L_4C0C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4C0D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0D: L_4C0D: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4C0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C0F: L_4C0F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4C10;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C10: L_4C10: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4C12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C12: L_4C12: {
+        // POP HL
+        GBRT_COUNT_NATIVE(722);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4C13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C13: L_4C13: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4C14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C14: L_4C14: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4C16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C16: L_4C16: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4C17;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C17: L_4C17: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4C19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C19: L_4C19: {
+        // JP 0x4C1C
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_jump(ctx, 0x4C1C, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4C1C) == 0x04) goto L_4C1C;
+        return;
+    }
+    case 0x4C1C: L_4C1C: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4C1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1E: L_4C1E: {
+        // AND A
+        GBRT_COUNT_NATIVE(722);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4C1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C1F: L_4C1F: {
+        // JP Z,0x4C46
+        GBRT_COUNT_NATIVE(722);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C46, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[723] && gb_rom_bank_of(ctx, 0x4C46) == 0x04) goto L_4C46;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4C22, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C22: L_4C22: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(722);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x4C24;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C24: L_4C24: {
+        // JP Z,0x4C3B
+        GBRT_COUNT_NATIVE(722);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C3B, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4C3B) == 0x04) goto L_4C3B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4C27, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C27: L_4C27: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x4C29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C29: L_4C29: {
+        // DEC A
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4C2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2A: L_4C2A: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4C2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2C: L_4C2C: {
+        // JP NZ,0x4CCC
+        GBRT_COUNT_NATIVE(722);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4CCC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[723] && gb_rom_bank_of(ctx, 0x4CCC) == 0x04) goto L_4CCC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4C2F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C2F: L_4C2F: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4C31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C31: L_4C31: {
+        // INC A
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4C32;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C32: L_4C32: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4C34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C34: L_4C34: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = 0x12;
+        ctx->pc = 0x4C36;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C36: L_4C36: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4C38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C38: L_4C38: {
+        // JP 0x4CCC
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_jump(ctx, 0x4CCC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[723] && gb_rom_bank_of(ctx, 0x4CCC) == 0x04) goto L_4CCC;
+        return;
+    }
+    case 0x4C3B: L_4C3B: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x4C3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3D: L_4C3D: {
+        // OR 0x04
+        GBRT_COUNT_NATIVE(722);
+        gb_or8(ctx, 0x04);
+        ctx->pc = 0x4C3F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C3F: L_4C3F: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x4C41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C41: L_4C41: {
+        // JP 0x4CCC
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_jump(ctx, 0x4CCC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[723] && gb_rom_bank_of(ctx, 0x4CCC) == 0x04) goto L_4CCC;
+        return;
+    }
+    case 0x4C46: L_4C46: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
+        ctx->pc = 0x4C48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C48: L_4C48: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4C49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C49: L_4C49: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
+        ctx->pc = 0x4C4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4B: L_4C4B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4C4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4C: L_4C4C: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4C4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4D: L_4C4D: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
+        ctx->pc = 0x4C4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C4F: L_4C4F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4C50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C50: L_4C50: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
+        ctx->pc = 0x4C52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C52: L_4C52: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4C53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C53: L_4C53: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4C54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C54: L_4C54: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
+        ctx->pc = 0x4C56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C56: L_4C56: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4C57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C57: L_4C57: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
+        ctx->pc = 0x4C59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C59: L_4C59: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4C5A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5A: L_4C5A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4C5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5B: L_4C5B: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
+        ctx->pc = 0x4C5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5D: L_4C5D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4C5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C5E: L_4C5E: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
+        ctx->pc = 0x4C60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C60: L_4C60: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4C61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C61: L_4C61: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4C62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C62: L_4C62: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4C64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C64: L_4C64: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x4C66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C66: L_4C66: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4C68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C68: L_4C68: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x4C6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6A: L_4C6A: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4C6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6C: L_4C6C: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x4C6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C6E: L_4C6E: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4C70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C70: L_4C70: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x4C72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C72: L_4C72: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x4C74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C74: L_4C74: {
+        // ADD A,0xE2
+        GBRT_COUNT_NATIVE(723);
+        gb_add8(ctx, 0xE2);
+        ctx->pc = 0x4C76;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C76: L_4C76: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4C78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C78: L_4C78: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x4C7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C7A: L_4C7A: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(723);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4C7C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C7C: L_4C7C: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4C7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C7E: L_4C7E: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x4C80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C80: L_4C80: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(723);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x4C82;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C82: L_4C82: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4C84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C84: L_4C84: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x4C86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C86: L_4C86: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(723);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4C88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C88: L_4C88: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4C8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C8A: L_4C8A: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C8C: L_4C8C: {
+        // ADD A,0xCE
+        GBRT_COUNT_NATIVE(723);
+        gb_add8(ctx, 0xCE);
+        ctx->pc = 0x4C8E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C8E: L_4C8E: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4C90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C90: L_4C90: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C92: L_4C92: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(723);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4C94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C94: L_4C94: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4C96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C96: L_4C96: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4C98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C98: L_4C98: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(723);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x4C9A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C9A: L_4C9A: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4C9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C9C: L_4C9C: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4C9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4C9E: L_4C9E: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(723);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4CA0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CA0: L_4CA0: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4CA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CA2: L_4CA2: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_call(ctx, 0x1A71, 0x4CA5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x4CA5: L_4CA5: {
+        // OR A
+        GBRT_COUNT_NATIVE(723);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4CA6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CA6: L_4CA6: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(723);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4CD3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[723] && gb_rom_bank_of(ctx, 0x4CD3) == 0x04) goto L_4CD3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4CA8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CA8: L_4CA8: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CA9: L_4CA9: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CAA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CAA: L_4CAA: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CAC: L_4CAC: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CAD: L_4CAD: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4CAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CAF: L_4CAF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CB0: L_4CB0: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CB1: L_4CB1: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4CB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CB3: L_4CB3: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CB4: L_4CB4: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4CB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CB6: L_4CB6: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CB7: L_4CB7: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CB8: L_4CB8: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4CBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CBA: L_4CBA: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CBB: L_4CBB: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4CBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CBD: L_4CBD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CBE: L_4CBE: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CBF: L_4CBF: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4CC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CC1: L_4CC1: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CC2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CC2: L_4CC2: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4CC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CC4: L_4CC4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = 0x01;
+        ctx->pc = 0x4CC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CC6: L_4CC6: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4CC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CC8: L_4CC8: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = 0x12;
+        ctx->pc = 0x4CCA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CCA: L_4CCA: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4CCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CCC: L_4CCC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_call(ctx, 0x5BAB, 0x4CCF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x4CCF: L_4CCF: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_call(ctx, 0x3457, 0x4CD2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x4CD2: L_4CD2: {
+        // RET
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4CD3: L_4CD3: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CD4: L_4CD4: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CD5: L_4CD5: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4CD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CD7: L_4CD7: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CD8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CD8: L_4CD8: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4CDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CDA: L_4CDA: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CDB: L_4CDB: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CDC: L_4CDC: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4CDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CDE: L_4CDE: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CDF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CDF: L_4CDF: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4CE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CE1: L_4CE1: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CE2: L_4CE2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CE3: L_4CE3: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4CE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CE5: L_4CE5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CE6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CE6: L_4CE6: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4CE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CE8: L_4CE8: {
+        // POP HL
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4CE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CE9: L_4CE9: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4CEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CEA: L_4CEA: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4CEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CEC: L_4CEC: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4CED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CED: L_4CED: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(723);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4CEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CEF: L_4CEF: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_call(ctx, 0x5BAB, 0x4CF2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x4CF2: L_4CF2: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_call(ctx, 0x3457, 0x4CF5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x4CF5: L_4CF5: {
+        // RET
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6B43: L_6B43: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x5B76, 0x6B46);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x6B46: L_6B46: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x6B48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B48: L_6B48: {
+        // AND 0x01
+        GBRT_COUNT_NATIVE(724);
+        gb_and8(ctx, 0x01);
+        ctx->pc = 0x6B4A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B4A: L_6B4A: {
+        // JR NZ,76
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x6B98) == 0x04) goto L_6B98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B4C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B4C: L_6B4C: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = 0x01;
+        ctx->pc = 0x6B4E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B4E: L_6B4E: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6B50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B50: L_6B50: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6B52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B52: L_6B52: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6B53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B53: L_6B53: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6B55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B55: L_6B55: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6B56;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B56: L_6B56: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x6B57;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B57: L_6B57: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x6B59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B59: L_6B59: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(724);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x6B5B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B5B: L_6B5B: {
+        // JR NZ,0
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B5D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x6B5D) == 0x04) goto L_6B5D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B5D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B5D: L_6B5D: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6B5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B5E: L_6B5E: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6B60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B60: L_6B60: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6B61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B61: L_6B61: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6B63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B63: L_6B63: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6B65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B65: L_6B65: {
+        // SUB 0x14
+        GBRT_COUNT_NATIVE(724);
+        gb_sub8(ctx, 0x14);
+        ctx->pc = 0x6B67;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B67: L_6B67: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6B69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B69: L_6B69: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6B6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B6B: L_6B6B: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(724);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x6B6D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B6D: L_6B6D: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6B6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B6F: L_6B6F: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x4316, 0x6B72);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x6B72: L_6B72: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6B74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B74: L_6B74: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(724);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6B76;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B76: L_6B76: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6B78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B78: L_6B78: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6B7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B7A: L_6B7A: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(724);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6B7C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B7C: L_6B7C: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6B7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B7E: L_6B7E: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x6B81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B81: L_6B81: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(724);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6B82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B82: L_6B82: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(724);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B8C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x6B8C) == 0x04) goto L_6B8C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B84, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B84: L_6B84: {
+        // JR NC,18
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6B98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x6B98) == 0x04) goto L_6B98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B86, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B86: L_6B86: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x6B89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B89: L_6B89: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(724);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6B8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B8A: L_6B8A: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(724);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6B98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x6B98) == 0x04) goto L_6B98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B8C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B8C: L_6B8C: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B8E: L_6B8E: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(724);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x6B90;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B90: L_6B90: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6B92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B92: L_6B92: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6B94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B94: L_6B94: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(724);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6B96;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B96: L_6B96: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6B98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B98: L_6B98: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6B9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B9A: L_6B9A: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(724);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x6B9C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B9C: L_6B9C: {
+        // JP NC,0x4BA2
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4BA2, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4BA2) == 0x04) goto L_4BA2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6B9F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B9F: L_6B9F: {
+        // CALL 0x4D0B
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x4D0B, 0x6BA2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[757] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        return;
+    }
+    case 0x6BA2: L_6BA2: {
+        // CALL 0x4CF6
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x4CF6, 0x6BA5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        return;
+    }
+    case 0x6BA5: L_6BA5: {
+        // JR NC,117
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6C1C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x6C1C) == 0x04) goto L_6C1C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6BA7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BA7: L_6BA7: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
+        ctx->pc = 0x6BA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BA9: L_6BA9: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6BAA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BAA: L_6BAA: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
+        ctx->pc = 0x6BAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BAC: L_6BAC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6BAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BAD: L_6BAD: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6BAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BAE: L_6BAE: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
+        ctx->pc = 0x6BB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB0: L_6BB0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6BB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB1: L_6BB1: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
+        ctx->pc = 0x6BB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB3: L_6BB3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6BB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB4: L_6BB4: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6BB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB5: L_6BB5: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
+        ctx->pc = 0x6BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB7: L_6BB7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6BB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BB8: L_6BB8: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
+        ctx->pc = 0x6BBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BBA: L_6BBA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6BBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BBB: L_6BBB: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BBC: L_6BBC: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
+        ctx->pc = 0x6BBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BBE: L_6BBE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6BBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BBF: L_6BBF: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
+        ctx->pc = 0x6BC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BC1: L_6BC1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6BC2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BC2: L_6BC2: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6BC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BC3: L_6BC3: {
+        // CALL 0x4DA5
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x4DA5, 0x6BC6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        return;
+    }
+    case 0x6BC6: L_6BC6: {
+        // OR A
+        GBRT_COUNT_NATIVE(724);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x6BC7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BC7: L_6BC7: {
+        // JR Z,52
+        GBRT_COUNT_NATIVE(724);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6BFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x6BFD) == 0x04) goto L_6BFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6BC9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BC9: L_6BC9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(724);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6BCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BCA: L_6BCA: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6BCB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BCB: L_6BCB: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6BCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BCD: L_6BCD: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6BCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BCE: L_6BCE: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6BD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD0: L_6BD0: {
+        // POP HL
+        GBRT_COUNT_NATIVE(724);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6BD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD1: L_6BD1: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6BD2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD2: L_6BD2: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6BD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD4: L_6BD4: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6BD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD5: L_6BD5: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6BD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD7: L_6BD7: {
+        // POP HL
+        GBRT_COUNT_NATIVE(724);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6BD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD8: L_6BD8: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6BD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BD9: L_6BD9: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6BDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BDB: L_6BDB: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6BDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BDC: L_6BDC: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6BDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BDE: L_6BDE: {
+        // POP HL
+        GBRT_COUNT_NATIVE(724);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6BDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BDF: L_6BDF: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6BE0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BE0: L_6BE0: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6BE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BE2: L_6BE2: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6BE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BE3: L_6BE3: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6BE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BE5: L_6BE5: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6BE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BE7: L_6BE7: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(724);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6BE8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BE8: L_6BE8: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = 0x02;
+        ctx->pc = 0x6BEA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BEA: L_6BEA: {
+        // SUB C
+        GBRT_COUNT_NATIVE(724);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6BEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[725]) return;
+        [[fallthrough]];
+    }
+    case 0x6BEB: L_6BEB: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(725);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6BED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BED: L_6BED: {
+        // JP NZ,0x4BFA
+        GBRT_COUNT_NATIVE(725);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4BFA, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4BFA) == 0x04) goto L_4BFA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6BF0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BF0: L_6BF0: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(725);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x6BF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BF1: L_6BF1: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(725);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6BF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BF3: L_6BF3: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(725);
+        ctx->a = 0x01;
+        ctx->pc = 0x6BF5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BF5: L_6BF5: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(725);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6BF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BF7: L_6BF7: {
+        // JP 0x4BFA
+        GBRT_COUNT_NATIVE(725);
+        gbrt_timed_jump(ctx, 0x4BFA, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4BFA) == 0x04) goto L_4BFA;
+        return;
+    }
+    case 0x6BFA: L_6BFA: {
+        // JP 0x4C1C
+        GBRT_COUNT_NATIVE(726);
+        gbrt_timed_jump(ctx, 0x4C1C, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4C1C) == 0x04) goto L_4C1C;
+        return;
+    }
+    case 0x6BFD: L_6BFD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(726);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6BFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BFE: L_6BFE: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6BFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6BFF: L_6BFF: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6C01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C01: L_6C01: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6C02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C02: L_6C02: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6C04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C04: L_6C04: {
+        // POP HL
+        GBRT_COUNT_NATIVE(726);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6C05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C05: L_6C05: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6C06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C06: L_6C06: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6C08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C08: L_6C08: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6C09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C09: L_6C09: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6C0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C0B: L_6C0B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(726);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6C0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C0C: L_6C0C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6C0D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C0D: L_6C0D: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6C0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C0F: L_6C0F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6C10;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C10: L_6C10: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6C12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C12: L_6C12: {
+        // POP HL
+        GBRT_COUNT_NATIVE(726);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6C13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C13: L_6C13: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6C14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C14: L_6C14: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6C16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C16: L_6C16: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6C17;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C17: L_6C17: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6C19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C19: L_6C19: {
+        // JP 0x4C1C
+        GBRT_COUNT_NATIVE(726);
+        gbrt_timed_jump(ctx, 0x4C1C, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4C1C) == 0x04) goto L_4C1C;
+        return;
+    }
+    case 0x6C1C: L_6C1C: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6C1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C1E: L_6C1E: {
+        // AND A
+        GBRT_COUNT_NATIVE(726);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6C1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C1F: L_6C1F: {
+        // JP Z,0x4C46
+        GBRT_COUNT_NATIVE(726);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C46, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[723] && gb_rom_bank_of(ctx, 0x4C46) == 0x04) goto L_4C46;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6C22, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C22: L_6C22: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(726);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x6C24;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C24: L_6C24: {
+        // JP Z,0x4C3B
+        GBRT_COUNT_NATIVE(726);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4C3B, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4C3B) == 0x04) goto L_4C3B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6C27, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C27: L_6C27: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x6C29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C29: L_6C29: {
+        // DEC A
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6C2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C2A: L_6C2A: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6C2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C2C: L_6C2C: {
+        // JP NZ,0x4CCC
+        GBRT_COUNT_NATIVE(726);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4CCC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[723] && gb_rom_bank_of(ctx, 0x4CCC) == 0x04) goto L_4CCC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6C2F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C2F: L_6C2F: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6C31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C31: L_6C31: {
+        // INC A
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6C32;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C32: L_6C32: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6C34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C34: L_6C34: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = 0x12;
+        ctx->pc = 0x6C36;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C36: L_6C36: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6C38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C38: L_6C38: {
+        // JP 0x4CCC
+        GBRT_COUNT_NATIVE(726);
+        gbrt_timed_jump(ctx, 0x4CCC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[723] && gb_rom_bank_of(ctx, 0x4CCC) == 0x04) goto L_4CCC;
+        return;
+    }
+    case 0x6C3B: L_6C3B: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(726);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x6C3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C3D: L_6C3D: {
+        // OR 0x04
+        GBRT_COUNT_NATIVE(726);
+        gb_or8(ctx, 0x04);
+        ctx->pc = 0x6C3F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C3F: L_6C3F: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(726);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6C41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6C41: L_6C41: {
+        // JP 0x4CCC
+        GBRT_COUNT_NATIVE(726);
+        gbrt_timed_jump(ctx, 0x4CCC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[723] && gb_rom_bank_of(ctx, 0x4CCC) == 0x04) goto L_4CCC;
+        return;
+    }
+    }
+}
+void func_04_4b81(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4b8c(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4b98(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4ba2(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4ba7(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bc3(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bc9(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bca(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bcb(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bcd(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bd8(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bdc(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4be0(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bea(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4beb(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bfa(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4bfd(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4c14(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4c1c(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4c1e(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4c32(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4c3b(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4c46(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4c8a(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4ca8(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4ccc(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4cd3(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_4cea(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6b43(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6b5d(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6b67(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6b8c(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6b98(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6bc9(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6bcd(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6bea(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6beb(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6bfa(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6bfd(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6c0d(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6c1c(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6c2f(gb_context* ctx) { left_runner_region(ctx); }
+void func_04_6c32(gb_context* ctx) { left_runner_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region map_cell_region: bank 0x04, 61 instruction(s) in 2 routine(s):
 //   map_cell_under_object        0x42EC-0x4315  reconstructed
 //   map_cell_at_object           0x4316-0x4348  reconstructed
@@ -4460,7 +7678,7 @@ static void map_cell_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42EC: L_42EC: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x42EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4468,7 +7686,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->h = ctx->a;
         ctx->pc = 0x42EF;
         gb_tick(ctx, 4);
@@ -4477,7 +7695,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EF: L_42EF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x42F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4485,7 +7703,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F1: L_42F1: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x42F3;
         gb_tick(ctx, 8);
@@ -4494,7 +7712,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F3: L_42F3: {
         // SRL H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F5;
         gb_tick(ctx, 8);
@@ -4503,7 +7721,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // RRA
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_rra(ctx);
         ctx->pc = 0x42F6;
         gb_tick(ctx, 4);
@@ -4512,7 +7730,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F6: L_42F6: {
         // SRL H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F8;
         gb_tick(ctx, 8);
@@ -4521,7 +7739,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F8: L_42F8: {
         // RRA
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_rra(ctx);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 4);
@@ -4530,7 +7748,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // SRL H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42FB;
         gb_tick(ctx, 8);
@@ -4539,7 +7757,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // RRA
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_rra(ctx);
         ctx->pc = 0x42FC;
         gb_tick(ctx, 4);
@@ -4548,7 +7766,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->l = ctx->a;
         ctx->pc = 0x42FD;
         gb_tick(ctx, 4);
@@ -4557,7 +7775,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->de = 0xC4B7;
         ctx->pc = 0x4300;
         gb_tick(ctx, 12);
@@ -4566,7 +7784,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4301;
         gb_tick(ctx, 8);
@@ -4575,7 +7793,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4583,7 +7801,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4593,7 +7811,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // LD L,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->l = ctx->a;
         ctx->pc = 0x4304;
         gb_tick(ctx, 4);
@@ -4602,7 +7820,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4304: L_4304: {
         // LD A,(0xDFA9)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA9, 16);
         ctx->pc = 0x4307;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4610,7 +7828,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4307: L_4307: {
         // LD E,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->e = ctx->a;
         ctx->pc = 0x4308;
         gb_tick(ctx, 4);
@@ -4619,7 +7837,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4627,7 +7845,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x430B;
         gb_tick(ctx, 4);
@@ -4636,7 +7854,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->e = ctx->a;
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -4645,7 +7863,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4653,7 +7871,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->d = ctx->a;
         ctx->pc = 0x430F;
         gb_tick(ctx, 4);
@@ -4662,7 +7880,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD A,(0xDFAA)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAA, 16);
         ctx->pc = 0x4312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4670,7 +7888,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4312: L_4312: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4313;
         gb_tick(ctx, 4);
@@ -4679,7 +7897,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4313: L_4313: {
         // LD D,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         ctx->d = ctx->a;
         ctx->pc = 0x4314;
         gb_tick(ctx, 4);
@@ -4688,15 +7906,15 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // JR 30
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_jump(ctx, 0x4334, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
         return;
     }
     case 0x4316: L_4316: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4704,7 +7922,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // LD H,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->h = ctx->a;
         ctx->pc = 0x4319;
         gb_tick(ctx, 4);
@@ -4713,7 +7931,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4319: L_4319: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x431B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4721,7 +7939,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431B: L_431B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x431D;
         gb_tick(ctx, 8);
@@ -4730,7 +7948,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431D: L_431D: {
         // SRL H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x431F;
         gb_tick(ctx, 8);
@@ -4739,7 +7957,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // RRA
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_rra(ctx);
         ctx->pc = 0x4320;
         gb_tick(ctx, 4);
@@ -4748,7 +7966,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // SRL H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -4757,7 +7975,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // RRA
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_rra(ctx);
         ctx->pc = 0x4323;
         gb_tick(ctx, 4);
@@ -4766,7 +7984,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4323: L_4323: {
         // SRL H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4325;
         gb_tick(ctx, 8);
@@ -4775,7 +7993,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4325: L_4325: {
         // RRA
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_rra(ctx);
         ctx->pc = 0x4326;
         gb_tick(ctx, 4);
@@ -4784,7 +8002,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD L,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->l = ctx->a;
         ctx->pc = 0x4327;
         gb_tick(ctx, 4);
@@ -4793,7 +8011,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4327: L_4327: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->de = 0xC4B7;
         ctx->pc = 0x432A;
         gb_tick(ctx, 12);
@@ -4802,7 +8020,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432A: L_432A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x432B;
         gb_tick(ctx, 8);
@@ -4811,7 +8029,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432B: L_432B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x432C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4819,7 +8037,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432C: L_432C: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4829,7 +8047,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432D: L_432D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->l = ctx->a;
         ctx->pc = 0x432E;
         gb_tick(ctx, 4);
@@ -4838,7 +8056,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4846,7 +8064,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LD E,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->e = ctx->a;
         ctx->pc = 0x4331;
         gb_tick(ctx, 4);
@@ -4855,7 +8073,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4331: L_4331: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4863,7 +8081,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // LD D,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->d = ctx->a;
         ctx->pc = 0x4334;
         gb_tick(ctx, 4);
@@ -4872,7 +8090,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_call(ctx, 0x14B3, 0x4337);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -4880,7 +8098,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // LD A,L
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = ctx->l;
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -4889,7 +8107,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4339;
         gb_tick(ctx, 4);
@@ -4898,7 +8116,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4339: L_4339: {
         // LD L,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->l = ctx->a;
         ctx->pc = 0x433A;
         gb_tick(ctx, 4);
@@ -4907,7 +8125,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = ctx->h;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -4916,7 +8134,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -4925,7 +8143,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->h = ctx->a;
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -4934,7 +8152,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->bc = 0xC835;
         ctx->pc = 0x4341;
         gb_tick(ctx, 12);
@@ -4943,7 +8161,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4342;
         gb_tick(ctx, 8);
@@ -4952,7 +8170,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // LD A,L
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = ctx->l;
         ctx->pc = 0x4343;
         gb_tick(ctx, 4);
@@ -4961,7 +8179,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x4345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4969,7 +8187,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4345: L_4345: {
         // LD A,H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = ctx->h;
         ctx->pc = 0x4346;
         gb_tick(ctx, 4);
@@ -4978,7 +8196,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x4348;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4986,7 +8204,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4348: L_4348: {
         // RET
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5011,7 +8229,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4349: L_4349: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_call(ctx, 0x14B3, 0x434C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -5019,7 +8237,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434C: L_434C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = ctx->l;
         ctx->pc = 0x434D;
         gb_tick(ctx, 4);
@@ -5028,7 +8246,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434D: L_434D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x434E;
         gb_tick(ctx, 4);
@@ -5037,7 +8255,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         ctx->l = ctx->a;
         ctx->pc = 0x434F;
         gb_tick(ctx, 4);
@@ -5046,7 +8264,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434F: L_434F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = ctx->h;
         ctx->pc = 0x4350;
         gb_tick(ctx, 4);
@@ -5055,7 +8273,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4350: L_4350: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -5064,7 +8282,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD H,A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         ctx->h = ctx->a;
         ctx->pc = 0x4353;
         gb_tick(ctx, 4);
@@ -5073,7 +8291,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4353: L_4353: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         ctx->bc = 0xC835;
         ctx->pc = 0x4356;
         gb_tick(ctx, 12);
@@ -5082,7 +8300,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4357;
         gb_tick(ctx, 8);
@@ -5091,7 +8309,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4357: L_4357: {
         // LD A,L
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = ctx->l;
         ctx->pc = 0x4358;
         gb_tick(ctx, 4);
@@ -5100,7 +8318,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x435A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5108,7 +8326,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435A: L_435A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = ctx->h;
         ctx->pc = 0x435B;
         gb_tick(ctx, 4);
@@ -5117,7 +8335,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x435D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5125,7 +8343,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435D: L_435D: {
         // RET
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5145,7 +8363,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x429C: L_429C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x429D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5153,7 +8371,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x429E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5161,7 +8379,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // CALL 0x2F23
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x2F23, 0x42A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F23) == 0x00) return func_2f23(ctx);
@@ -5169,7 +8387,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // POP DE
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5177,15 +8395,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // CALL 0x4349
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x4349, 0x42A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[722] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
+        if (!off[729] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
         return;
     }
     case 0x42A5: L_42A5: {
         // POP DE
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5193,7 +8411,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = 0x28;
         ctx->pc = 0x42A8;
         gb_tick(ctx, 8);
@@ -5202,7 +8420,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5213,11 +8431,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // JR NC,53
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42AB, 8);
@@ -5226,7 +8444,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD A,E
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->e;
         ctx->pc = 0x42AC;
         gb_tick(ctx, 4);
@@ -5235,7 +8453,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42AE;
         gb_tick(ctx, 8);
@@ -5244,7 +8462,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->c = ctx->a;
         ctx->pc = 0x42AF;
         gb_tick(ctx, 4);
@@ -5253,7 +8471,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // LD A,E
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->e;
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -5262,7 +8480,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x42B2;
         gb_tick(ctx, 8);
@@ -5271,7 +8489,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->e = ctx->a;
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -5280,7 +8498,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,D
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->d;
         ctx->pc = 0x42B4;
         gb_tick(ctx, 4);
@@ -5289,7 +8507,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 8);
@@ -5298,7 +8516,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x42B8;
         gb_tick(ctx, 8);
@@ -5307,11 +8525,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x42BA, 8);
@@ -5320,7 +8538,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD A,E
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->e;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -5329,7 +8547,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42BD;
         gb_tick(ctx, 8);
@@ -5338,7 +8556,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // CP C
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 4);
@@ -5347,11 +8565,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // JR C,22
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C0, 8);
@@ -5360,7 +8578,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x42C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5368,7 +8586,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // CPL
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5379,7 +8597,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->c = ctx->a;
         ctx->pc = 0x42C5;
         gb_tick(ctx, 4);
@@ -5388,7 +8606,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C5: L_42C5: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x42C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5396,7 +8614,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C8: L_42C8: {
         // CPL
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5407,7 +8625,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C9: L_42C9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->b = ctx->a;
         ctx->pc = 0x42CA;
         gb_tick(ctx, 4);
@@ -5416,7 +8634,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // INC BC
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x42CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5424,7 +8642,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x42CC;
         gb_tick(ctx, 8);
@@ -5433,15 +8651,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CC: L_42CC: {
         // JR 5
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_jump(ctx, 0x42D3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
+        if (!off[730] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
         return;
     }
     case 0x42CE: L_42CE: {
         // XOR A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -5450,7 +8668,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->d = ctx->a;
         ctx->pc = 0x42D0;
         gb_tick(ctx, 4);
@@ -5459,7 +8677,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->e = ctx->a;
         ctx->pc = 0x42D1;
         gb_tick(ctx, 4);
@@ -5468,15 +8686,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D1: L_42D1: {
         // JR 3
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_jump(ctx, 0x42D6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+        if (!off[730] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
         return;
     }
     case 0x42D3: L_42D3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->e;
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -5485,7 +8703,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -5494,7 +8712,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x42D8;
         gb_tick(ctx, 8);
@@ -5503,7 +8721,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D8: L_42D8: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 8);
@@ -5512,11 +8730,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // JR C,4
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42DC, 8);
@@ -5525,7 +8743,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = 0x02;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 8);
@@ -5534,15 +8752,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // JR 2
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_jump(ctx, 0x42E2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
+        if (!off[730] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
         return;
     }
     case 0x42E0: L_42E0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = 0x01;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 8);
@@ -5551,7 +8769,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // LD (0xC2EB),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xC2EB, ctx->a, 16);
         ctx->pc = 0x42E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5559,7 +8777,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E5: L_42E5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->l;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 4);
@@ -5568,7 +8786,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x42E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5576,7 +8794,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->h;
         ctx->pc = 0x42E9;
         gb_tick(ctx, 4);
@@ -5585,7 +8803,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E9: L_42E9: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x42EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5593,7 +8811,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42EB: L_42EB: {
         // RET
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5617,7 +8835,7 @@ void func_04_423c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x423C: L_423C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5625,7 +8843,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->h = ctx->a;
         ctx->pc = 0x423F;
         gb_tick(ctx, 4);
@@ -5634,7 +8852,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5642,7 +8860,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD L,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->l = ctx->a;
         ctx->pc = 0x4242;
         gb_tick(ctx, 4);
@@ -5651,7 +8869,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x4244;
         gb_tick(ctx, 8);
@@ -5660,7 +8878,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD C,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->c = ctx->a;
         ctx->pc = 0x4245;
         gb_tick(ctx, 4);
@@ -5669,7 +8887,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // LD B,H
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->b = ctx->h;
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -5678,7 +8896,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // INC HL
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5686,7 +8904,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // INC HL
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5694,7 +8912,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x424B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5702,7 +8920,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->e = ctx->a;
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -5711,7 +8929,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5721,7 +8939,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // SUB E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x424E;
         gb_tick(ctx, 4);
@@ -5730,7 +8948,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->e = ctx->a;
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -5739,7 +8957,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5749,7 +8967,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD D,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->d = ctx->a;
         ctx->pc = 0x4251;
         gb_tick(ctx, 4);
@@ -5758,7 +8976,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // LD A,E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = ctx->e;
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -5767,7 +8985,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // SUB D
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4253;
         gb_tick(ctx, 4);
@@ -5776,7 +8994,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4255;
         gb_tick(ctx, 8);
@@ -5785,7 +9003,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD D,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->d = ctx->a;
         ctx->pc = 0x4256;
         gb_tick(ctx, 4);
@@ -5794,7 +9012,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD A,(0xDC78)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC78, 16);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5802,7 +9020,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // CP D
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x425A;
         gb_tick(ctx, 4);
@@ -5811,7 +9029,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // RET C
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5822,7 +9040,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5832,7 +9050,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x425D;
         gb_tick(ctx, 4);
@@ -5841,7 +9059,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x425F;
         gb_tick(ctx, 8);
@@ -5850,7 +9068,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->d = ctx->a;
         ctx->pc = 0x4260;
         gb_tick(ctx, 4);
@@ -5859,7 +9077,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // LD A,(0xDC79)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC79, 16);
         ctx->pc = 0x4263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5867,7 +9085,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // CP D
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -5876,7 +9094,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // RET NC
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5887,7 +9105,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4267;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5895,7 +9113,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // LD L,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->l = ctx->a;
         ctx->pc = 0x4268;
         gb_tick(ctx, 4);
@@ -5904,7 +9122,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x426A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5912,7 +9130,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426A: L_426A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->h = ctx->a;
         ctx->pc = 0x426B;
         gb_tick(ctx, 4);
@@ -5921,7 +9139,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5929,7 +9147,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->e = ctx->a;
         ctx->pc = 0x426F;
         gb_tick(ctx, 4);
@@ -5938,7 +9156,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426F: L_426F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5948,7 +9166,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // SUB E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4271;
         gb_tick(ctx, 4);
@@ -5957,7 +9175,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4271: L_4271: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4273;
         gb_tick(ctx, 8);
@@ -5966,7 +9184,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // LD E,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->e = ctx->a;
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -5975,7 +9193,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // INC C
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4275;
         gb_tick(ctx, 4);
@@ -5984,7 +9202,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4275: L_4275: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5994,7 +9212,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD D,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->d = ctx->a;
         ctx->pc = 0x4277;
         gb_tick(ctx, 4);
@@ -6003,7 +9221,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // LD A,E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = ctx->e;
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -6012,7 +9230,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // SUB D
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4279;
         gb_tick(ctx, 4);
@@ -6021,7 +9239,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4279: L_4279: {
         // LD D,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->d = ctx->a;
         ctx->pc = 0x427A;
         gb_tick(ctx, 4);
@@ -6030,7 +9248,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(0xDC7A)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7A, 16);
         ctx->pc = 0x427D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6038,7 +9256,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // CP D
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x427E;
         gb_tick(ctx, 4);
@@ -6047,7 +9265,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // RET C
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6058,7 +9276,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // LD A,(0xDC7B)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7B, 16);
         ctx->pc = 0x4282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6066,7 +9284,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // CP E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -6075,7 +9293,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // RET NC
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6086,7 +9304,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6094,7 +9312,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD E,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->e = ctx->a;
         ctx->pc = 0x4287;
         gb_tick(ctx, 4);
@@ -6103,7 +9321,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x4289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6111,7 +9329,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD D,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->d = ctx->a;
         ctx->pc = 0x428A;
         gb_tick(ctx, 4);
@@ -6120,7 +9338,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // CALL 0x2F67
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_call(ctx, 0x2F67, 0x428D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
@@ -6128,7 +9346,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x428F;
         gb_tick(ctx, 8);
@@ -6137,7 +9355,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->e = ctx->a;
         ctx->pc = 0x4290;
         gb_tick(ctx, 4);
@@ -6146,7 +9364,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // ADC A,0xC2
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_adc8(ctx, 0xC2);
         ctx->pc = 0x4292;
         gb_tick(ctx, 8);
@@ -6155,7 +9373,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // SUB E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4293;
         gb_tick(ctx, 4);
@@ -6164,7 +9382,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD D,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->d = ctx->a;
         ctx->pc = 0x4294;
         gb_tick(ctx, 4);
@@ -6173,7 +9391,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // LD H,D
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->h = ctx->d;
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -6182,7 +9400,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD L,E
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         ctx->l = ctx->e;
         ctx->pc = 0x4296;
         gb_tick(ctx, 4);
@@ -6191,7 +9409,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6201,7 +9419,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // CALL 0x304D
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_call(ctx, 0x304D, 0x429B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[230] && gb_rom_bank_of(ctx, 0x304D) == 0x00) return func_304d(ctx);
@@ -6209,7 +9427,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // RET
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6228,19 +9446,19 @@ static void hit_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4943: L_4943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[748] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[732] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x4948, 8);
@@ -6249,15 +9467,15 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[759] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
         // AND A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x494C;
         gb_tick(ctx, 4);
@@ -6266,11 +9484,11 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[732] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x494E, 8);
@@ -6279,7 +9497,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494E: L_494E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = 0x02;
         ctx->pc = 0x4950;
         gb_tick(ctx, 8);
@@ -6288,7 +9506,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4950: L_4950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6296,7 +9514,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4952: L_4952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = 0x06;
         ctx->pc = 0x4954;
         gb_tick(ctx, 8);
@@ -6305,7 +9523,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4954: L_4954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6313,7 +9531,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4956: L_4956: {
         // SCF
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -6324,13 +9542,13 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4957: L_4957: {
         // RET
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4958: L_4958: {
         // AND A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4959;
         gb_tick(ctx, 4);
@@ -6339,7 +9557,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4959: L_4959: {
         // RET
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6359,7 +9577,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x404B: L_404B: {
         // OR A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x404C;
         gb_tick(ctx, 4);
@@ -6368,7 +9586,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x404C: L_404C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6379,7 +9597,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x404D: L_404D: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x4050;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6387,7 +9605,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4050: L_4050: {
         // OR A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4051;
         gb_tick(ctx, 4);
@@ -6396,7 +9614,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4051: L_4051: {
         // RET NZ
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6407,7 +9625,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4052: L_4052: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x4055;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6415,7 +9633,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4055: L_4055: {
         // OR A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4056;
         gb_tick(ctx, 4);
@@ -6424,7 +9642,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4056: L_4056: {
         // RET NZ
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6435,7 +9653,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4057: L_4057: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x405A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6443,7 +9661,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405A: L_405A: {
         // OR A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x405B;
         gb_tick(ctx, 4);
@@ -6452,7 +9670,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405B: L_405B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6463,7 +9681,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405C: L_405C: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x405E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6471,7 +9689,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x405E: L_405E: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4060;
         gb_tick(ctx, 8);
@@ -6480,7 +9698,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4060: L_4060: {
         // RET NZ
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6491,15 +9709,15 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4061: L_4061: {
         // CALL 0x418E
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x418E, 0x4064);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[729] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        if (!off[736] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
         return;
     }
     case 0x4064: L_4064: {
         // RET NC
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6510,7 +9728,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4065: L_4065: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4067;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6518,7 +9736,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4067: L_4067: {
         // OR A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4068;
         gb_tick(ctx, 4);
@@ -6527,7 +9745,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4068: L_4068: {
         // RET NZ
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6538,7 +9756,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4069: L_4069: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x406B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6546,7 +9764,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406B: L_406B: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x406D;
         gb_tick(ctx, 8);
@@ -6555,7 +9773,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406D: L_406D: {
         // RET Z
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6566,7 +9784,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406E: L_406E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x406F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6574,7 +9792,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x406F: L_406F: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0xD0;
         ctx->pc = 0x4071;
         gb_tick(ctx, 8);
@@ -6583,7 +9801,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4071: L_4071: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x4074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6591,7 +9809,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4074: L_4074: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0xFF;
         ctx->pc = 0x4076;
         gb_tick(ctx, 8);
@@ -6600,7 +9818,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4076: L_4076: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x4079;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6608,7 +9826,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4079: L_4079: {
         // RST 08H
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_rst(ctx, 0x0008, 0x407A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -6616,7 +9834,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x407E: L_407E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = ctx->b;
         ctx->pc = 0x407F;
         gb_tick(ctx, 4);
@@ -6625,7 +9843,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x407F: L_407F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6636,11 +9854,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4080: L_4080: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x408B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[726] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4082, 8);
@@ -6649,11 +9867,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4082: L_4082: {
         // JP NC,0x40E2
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x40E2, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[726] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x4085, 12);
@@ -6662,7 +9880,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4085: L_4085: {
         // LD A,C
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = ctx->c;
         ctx->pc = 0x4086;
         gb_tick(ctx, 4);
@@ -6671,7 +9889,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4086: L_4086: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6682,11 +9900,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4087: L_4087: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x408B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[726] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4089, 8);
@@ -6695,11 +9913,11 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4089: L_4089: {
         // JR C,87
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x40E2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[726] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x408B, 8);
@@ -6708,7 +9926,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x408B: L_408B: {
         // SUB A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x408C;
         gb_tick(ctx, 4);
@@ -6717,7 +9935,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x408C: L_408C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x408E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6725,7 +9943,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x408E: L_408E: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x4090;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6733,7 +9951,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4090: L_4090: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4092;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6741,7 +9959,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4092: L_4092: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4094;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6749,7 +9967,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4094: L_4094: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x01;
         ctx->pc = 0x4096;
         gb_tick(ctx, 8);
@@ -6758,7 +9976,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4096: L_4096: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x4099;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6766,7 +9984,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x4099: L_4099: {
         // XOR A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x409A;
         gb_tick(ctx, 4);
@@ -6775,7 +9993,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x409A: L_409A: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x409D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6783,7 +10001,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x409D: L_409D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x01;
         ctx->pc = 0x409F;
         gb_tick(ctx, 8);
@@ -6792,7 +10010,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x409F: L_409F: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x40A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6800,7 +10018,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A2: L_40A2: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x40A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6808,7 +10026,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A4: L_40A4: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x40A6;
         gb_tick(ctx, 8);
@@ -6817,7 +10035,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A6: L_40A6: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x40A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6825,7 +10043,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40A8: L_40A8: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x40AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6833,7 +10051,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AA: L_40AA: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x40AC;
         gb_tick(ctx, 8);
@@ -6842,7 +10060,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AC: L_40AC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6853,7 +10071,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AD: L_40AD: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x02;
         ctx->pc = 0x40AF;
         gb_tick(ctx, 8);
@@ -6862,7 +10080,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40AF: L_40AF: {
         // LD (0xDFD7),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
         ctx->pc = 0x40B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6870,7 +10088,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40B2: L_40B2: {
         // LD A,(0xDFEC)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEC, 16);
         ctx->pc = 0x40B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6878,7 +10096,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40B5: L_40B5: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x40B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6886,7 +10104,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40B8: L_40B8: {
         // LD A,(0xDFED)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFED, 16);
         ctx->pc = 0x40BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6894,7 +10112,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40BB: L_40BB: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x40BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6902,7 +10120,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40BE: L_40BE: {
         // LD A,(0xDFEE)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEE, 16);
         ctx->pc = 0x40C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6910,7 +10128,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40C1: L_40C1: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x40C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6918,7 +10136,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40C4: L_40C4: {
         // LD A,(0xDFEF)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEF, 16);
         ctx->pc = 0x40C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6926,7 +10144,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40C7: L_40C7: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x40CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6934,7 +10152,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40CA: L_40CA: {
         // LD A,(0xDFE8)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
         ctx->pc = 0x40CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6942,7 +10160,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40CD: L_40CD: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x40D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6950,7 +10168,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D0: L_40D0: {
         // LD A,(0xDFE9)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
         ctx->pc = 0x40D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6958,7 +10176,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D3: L_40D3: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x40D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6966,7 +10184,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D6: L_40D6: {
         // LD A,(0xDFEA)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
         ctx->pc = 0x40D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6974,7 +10192,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40D9: L_40D9: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x40DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6982,7 +10200,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40DC: L_40DC: {
         // LD A,(0xDFEB)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
         ctx->pc = 0x40DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6990,7 +10208,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40DF: L_40DF: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x40E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6998,7 +10216,7 @@ static void up_trigger_check_region(gb_context* ctx) {
     }
     case 0x40E2: L_40E2: {
         // RET
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7028,7 +10246,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40E6: L_40E6: {
         // OR A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40E7;
         gb_tick(ctx, 4);
@@ -7037,7 +10255,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40E7: L_40E7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7048,7 +10266,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40E8: L_40E8: {
         // LD A,(0xC3DC)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3DC, 16);
         ctx->pc = 0x40EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7056,7 +10274,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40EB: L_40EB: {
         // OR A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40EC;
         gb_tick(ctx, 4);
@@ -7065,7 +10283,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40EC: L_40EC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7076,7 +10294,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40ED: L_40ED: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x40F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7084,7 +10302,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F0: L_40F0: {
         // OR A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40F1;
         gb_tick(ctx, 4);
@@ -7093,7 +10311,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F1: L_40F1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7104,7 +10322,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F2: L_40F2: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x40F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7112,7 +10330,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F5: L_40F5: {
         // OR A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x40F6;
         gb_tick(ctx, 4);
@@ -7121,7 +10339,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F6: L_40F6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7132,7 +10350,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F7: L_40F7: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x40F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7140,7 +10358,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40F9: L_40F9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x40FB;
         gb_tick(ctx, 8);
@@ -7149,7 +10367,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40FB: L_40FB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7160,15 +10378,15 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x40FC: L_40FC: {
         // CALL 0x418E
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x418E, 0x40FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[729] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        if (!off[736] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
         return;
     }
     case 0x40FF: L_40FF: {
         // RET NC
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7179,7 +10397,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4100: L_4100: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7187,7 +10405,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4102: L_4102: {
         // OR A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4103;
         gb_tick(ctx, 4);
@@ -7196,7 +10414,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4103: L_4103: {
         // RET NZ
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7207,7 +10425,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4104: L_4104: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x4106;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7215,7 +10433,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4106: L_4106: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4108;
         gb_tick(ctx, 8);
@@ -7224,7 +10442,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4108: L_4108: {
         // RET Z
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7235,7 +10453,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4109: L_4109: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x410B;
         gb_tick(ctx, 8);
@@ -7244,7 +10462,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410B: L_410B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7255,7 +10473,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410C: L_410C: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x410D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7263,7 +10481,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410D: L_410D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x01;
         ctx->pc = 0x410F;
         gb_tick(ctx, 8);
@@ -7272,7 +10490,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x410F: L_410F: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x4112;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7280,7 +10498,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4112: L_4112: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x00;
         ctx->pc = 0x4114;
         gb_tick(ctx, 8);
@@ -7289,7 +10507,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4114: L_4114: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x4117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7297,7 +10515,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4117: L_4117: {
         // RST 08H
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_rst(ctx, 0x0008, 0x4118);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -7305,7 +10523,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x411C: L_411C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = ctx->b;
         ctx->pc = 0x411D;
         gb_tick(ctx, 4);
@@ -7314,7 +10532,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x411D: L_411D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7325,11 +10543,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x411E: L_411E: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x412A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[727] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4120, 8);
@@ -7338,11 +10556,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4120: L_4120: {
         // JP NC,0x418D
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x418D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[728] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            if (!off[735] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4123, 12);
@@ -7351,7 +10569,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4123: L_4123: {
         // LD A,C
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = ctx->c;
         ctx->pc = 0x4124;
         gb_tick(ctx, 4);
@@ -7360,7 +10578,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4124: L_4124: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7371,11 +10589,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4125: L_4125: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x412A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[727] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4127, 8);
@@ -7384,11 +10602,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4127: L_4127: {
         // JP C,0x418D
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x418D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[728] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            if (!off[735] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
             return;
         }
         gbrt_timed_jump(ctx, 0x412A, 12);
@@ -7397,7 +10615,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412A: L_412A: {
         // SUB A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x412B;
         gb_tick(ctx, 4);
@@ -7406,7 +10624,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412B: L_412B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x412D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7414,7 +10632,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412D: L_412D: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x412F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7422,7 +10640,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x412F: L_412F: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x4131;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7430,7 +10648,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4131: L_4131: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x4134;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7438,7 +10656,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4134: L_4134: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x01;
         ctx->pc = 0x4136;
         gb_tick(ctx, 8);
@@ -7447,7 +10665,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4136: L_4136: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x4139;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7455,7 +10673,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4139: L_4139: {
         // XOR A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x413A;
         gb_tick(ctx, 4);
@@ -7464,7 +10682,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x413A: L_413A: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x413D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7472,7 +10690,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x413D: L_413D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x413F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7480,7 +10698,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x413F: L_413F: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x4141;
         gb_tick(ctx, 8);
@@ -7489,7 +10707,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4141: L_4141: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x4143;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7497,7 +10715,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4143: L_4143: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x02;
         ctx->pc = 0x4145;
         gb_tick(ctx, 8);
@@ -7506,7 +10724,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4145: L_4145: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x4148;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7514,7 +10732,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4148: L_4148: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x414A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7522,7 +10740,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x414A: L_414A: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x414C;
         gb_tick(ctx, 8);
@@ -7531,7 +10749,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x414C: L_414C: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x414E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7539,7 +10757,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x414E: L_414E: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x4150;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7547,7 +10765,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4150: L_4150: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x4152;
         gb_tick(ctx, 8);
@@ -7556,11 +10774,11 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4152: L_4152: {
         // JR NZ,57
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x418D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[728] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            if (!off[735] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4154, 8);
@@ -7569,7 +10787,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4154: L_4154: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x01;
         ctx->pc = 0x4156;
         gb_tick(ctx, 8);
@@ -7578,7 +10796,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4156: L_4156: {
         // LD (0xDFD7),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
         ctx->pc = 0x4159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7586,7 +10804,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4159: L_4159: {
         // LD A,(0xDFE4)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE4, 16);
         ctx->pc = 0x415C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7594,7 +10812,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x415C: L_415C: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x415F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7602,7 +10820,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x415F: L_415F: {
         // LD A,(0xDFE5)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE5, 16);
         ctx->pc = 0x4162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7610,7 +10828,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4162: L_4162: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x4165;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7618,7 +10836,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4165: L_4165: {
         // LD A,(0xDFE6)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE6, 16);
         ctx->pc = 0x4168;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7626,7 +10844,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4168: L_4168: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x416B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7634,7 +10852,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x416B: L_416B: {
         // LD A,(0xDFE7)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE7, 16);
         ctx->pc = 0x416E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7642,7 +10860,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x416E: L_416E: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x4171;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7650,7 +10868,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4171: L_4171: {
         // LD A,(0xDFE8)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
         ctx->pc = 0x4174;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7658,7 +10876,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4174: L_4174: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x4177;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7666,7 +10884,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4177: L_4177: {
         // LD A,(0xDFE9)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
         ctx->pc = 0x417A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7674,7 +10892,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x417A: L_417A: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x417D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7682,7 +10900,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x417D: L_417D: {
         // LD A,(0xDFEA)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
         ctx->pc = 0x4180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7690,7 +10908,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4180: L_4180: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x4183;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7698,7 +10916,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4183: L_4183: {
         // LD A,(0xDFEB)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
         ctx->pc = 0x4186;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7706,7 +10924,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x4186: L_4186: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x4189;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7714,7 +10932,7 @@ static void down_trigger_check_region(gb_context* ctx) {
     }
     case 0x418D: L_418D: {
         // RET
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(735);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7738,7 +10956,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x418E: L_418E: {
         // LD A,(0xDFFC)
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
         ctx->pc = 0x4191;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7746,7 +10964,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4191: L_4191: {
         // AND A
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4192;
         gb_tick(ctx, 4);
@@ -7755,11 +10973,11 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4192: L_4192: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x419B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[729] && gb_rom_bank_of(ctx, 0x419B) == 0x04) goto L_419B;
+            if (!off[736] && gb_rom_bank_of(ctx, 0x419B) == 0x04) goto L_419B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4194, 8);
@@ -7768,7 +10986,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4194: L_4194: {
         // LD C,A
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         ctx->c = ctx->a;
         ctx->pc = 0x4195;
         gb_tick(ctx, 4);
@@ -7777,7 +10995,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4195: L_4195: {
         // LD A,(0xDFFD)
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFD, 16);
         ctx->pc = 0x4198;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7785,7 +11003,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4198: L_4198: {
         // LD B,A
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         ctx->b = ctx->a;
         ctx->pc = 0x4199;
         gb_tick(ctx, 4);
@@ -7794,7 +11012,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x4199: L_4199: {
         // SCF
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -7805,13 +11023,13 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x419A: L_419A: {
         // RET
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x419B: L_419B: {
         // AND A
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x419C;
         gb_tick(ctx, 4);
@@ -7820,7 +11038,7 @@ static void read_trigger_cell_range_region(gb_context* ctx) {
     }
     case 0x419C: L_419C: {
         // RET
-        GBRT_COUNT_NATIVE(729);
+        GBRT_COUNT_NATIVE(736);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7840,23 +11058,23 @@ static void patrol_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4849: L_4849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x423C, 0x484F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x484F: L_484F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x3416, 0x4852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7864,7 +11082,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = 0x01;
         ctx->pc = 0x4854;
         gb_tick(ctx, 8);
@@ -7873,7 +11091,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x4857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7881,7 +11099,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4857: L_4857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x485A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7889,7 +11107,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485A: L_485A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x485C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7897,7 +11115,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // AND A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x485D;
         gb_tick(ctx, 4);
@@ -7906,11 +11124,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485D: L_485D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[730] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
+            if (!off[737] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
             return;
         }
         gbrt_timed_jump(ctx, 0x485F, 8);
@@ -7919,7 +11137,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485F: L_485F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->e = 0x06;
         ctx->pc = 0x4861;
         gb_tick(ctx, 8);
@@ -7928,7 +11146,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4861: L_4861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x2F74, 0x4864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7936,7 +11154,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = 0x02;
         ctx->pc = 0x4866;
         gb_tick(ctx, 8);
@@ -7945,7 +11163,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7955,15 +11173,15 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // JR 30
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_jump(ctx, 0x4887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[730] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
+        if (!off[737] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
         return;
     }
     case 0x4869: L_4869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->de = 0x0001;
         ctx->pc = 0x486C;
         gb_tick(ctx, 12);
@@ -7972,7 +11190,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x486E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7980,7 +11198,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // AND A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x486F;
         gb_tick(ctx, 4);
@@ -7989,11 +11207,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486F: L_486F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[730] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
+            if (!off[737] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
             return;
         }
         gbrt_timed_jump(ctx, 0x4871, 8);
@@ -8002,7 +11220,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4871: L_4871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->de = 0xFFFF;
         ctx->pc = 0x4874;
         gb_tick(ctx, 12);
@@ -8011,7 +11229,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x2F46, 0x4877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -8019,7 +11237,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8027,7 +11245,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4879: L_4879: {
         // INC A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x487A;
         gb_tick(ctx, 4);
@@ -8036,7 +11254,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x487C;
         gb_tick(ctx, 8);
@@ -8045,11 +11263,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487C: L_487C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[730] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
+            if (!off[737] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
             return;
         }
         gbrt_timed_jump(ctx, 0x487E, 8);
@@ -8058,7 +11276,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8066,7 +11284,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x4882;
         gb_tick(ctx, 8);
@@ -8075,7 +11293,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4882: L_4882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8083,7 +11301,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4884: L_4884: {
         // XOR A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4885;
         gb_tick(ctx, 4);
@@ -8092,7 +11310,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8100,15 +11318,15 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4887: L_4887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x3457, 0x488D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8116,7 +11334,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // RET
-        GBRT_COUNT_NATIVE(730);
+        GBRT_COUNT_NATIVE(737);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8139,15 +11357,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x488E: L_488E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8155,7 +11373,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x4895;
         gb_tick(ctx, 8);
@@ -8164,7 +11382,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8172,7 +11390,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8180,7 +11398,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4899: L_4899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x489B;
         gb_tick(ctx, 8);
@@ -8189,11 +11407,11 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489B: L_489B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[731] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
+            if (!off[738] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x489D, 8);
@@ -8202,7 +11420,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489D: L_489D: {
         // INC A
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x489E;
         gb_tick(ctx, 4);
@@ -8211,7 +11429,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489E: L_489E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x48A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8219,7 +11437,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A0: L_48A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x48A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8227,7 +11445,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A2: L_48A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x48A4;
         gb_tick(ctx, 8);
@@ -8236,7 +11454,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A4: L_48A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x48A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8244,7 +11462,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A6: L_48A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x48A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8252,7 +11470,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A8: L_48A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x48AA;
         gb_tick(ctx, 8);
@@ -8261,7 +11479,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x48AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8269,15 +11487,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AC: L_48AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_jump(ctx, 0x48B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[731] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
+        if (!off[738] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
         return;
     }
     case 0x48AE: L_48AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         ctx->e = 0x06;
         ctx->pc = 0x48B0;
         gb_tick(ctx, 8);
@@ -8286,7 +11504,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B0: L_48B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x2F74, 0x48B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -8294,7 +11512,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         ctx->a = 0x02;
         ctx->pc = 0x48B5;
         gb_tick(ctx, 8);
@@ -8303,7 +11521,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B5: L_48B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8313,15 +11531,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_jump(ctx, 0x48BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[731] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
+        if (!off[738] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
         return;
     }
     case 0x48B8: L_48B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x3416, 0x48BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8329,15 +11547,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
         // RET
-        GBRT_COUNT_NATIVE(731);
+        GBRT_COUNT_NATIVE(738);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8360,7 +11578,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48BF: L_48BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x3416, 0x48C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8368,15 +11586,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = 0x01;
         ctx->pc = 0x48C7;
         gb_tick(ctx, 8);
@@ -8385,7 +11603,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8393,7 +11611,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8401,7 +11619,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // AND A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48CC;
         gb_tick(ctx, 4);
@@ -8410,11 +11628,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CC: L_48CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x48CE, 8);
@@ -8423,7 +11641,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CE: L_48CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48CF;
         gb_tick(ctx, 4);
@@ -8432,11 +11650,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x48D1, 8);
@@ -8445,7 +11663,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->e = 0x06;
         ctx->pc = 0x48D3;
         gb_tick(ctx, 8);
@@ -8454,7 +11672,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x2F74, 0x48D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -8462,7 +11680,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D6: L_48D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D7;
         gb_tick(ctx, 4);
@@ -8471,7 +11689,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8481,7 +11699,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x48DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8489,7 +11707,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DA: L_48DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48DB;
         gb_tick(ctx, 4);
@@ -8498,11 +11716,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
             return;
         }
         gbrt_timed_jump(ctx, 0x48DD, 8);
@@ -8511,7 +11729,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x48DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8519,7 +11737,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->l = ctx->a;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 4);
@@ -8528,7 +11746,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x48E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8536,7 +11754,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->h = ctx->a;
         ctx->pc = 0x48E3;
         gb_tick(ctx, 4);
@@ -8545,7 +11763,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x3376, 0x48E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -8553,27 +11771,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E6: L_48E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_jump(ctx, 0x4939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[732] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
+        if (!off[739] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
         return;
     }
     case 0x48E8: L_48E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x4943, 0x48EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[725] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[732] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48EB: L_48EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48ED, 8);
@@ -8582,7 +11800,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x48F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8590,7 +11808,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F0: L_48F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x48F2;
         gb_tick(ctx, 8);
@@ -8599,7 +11817,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x48F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8607,27 +11825,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F5: L_48F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_jump(ctx, 0x491B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[732] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
+        if (!off[739] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
         return;
     }
     case 0x48F7: L_48F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x4943, 0x48FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[725] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[732] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48FA: L_48FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48FC, 8);
@@ -8636,7 +11854,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FC: L_48FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = 0x01;
         ctx->pc = 0x48FE;
         gb_tick(ctx, 8);
@@ -8645,7 +11863,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8653,7 +11871,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8661,7 +11879,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -8670,11 +11888,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4907, 8);
@@ -8683,7 +11901,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4907: L_4907: {
         // SRL A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4909;
         gb_tick(ctx, 8);
@@ -8692,7 +11910,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // SRL A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -8701,7 +11919,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // SRL A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490D;
         gb_tick(ctx, 8);
@@ -8710,7 +11928,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490D: L_490D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->hl = 0x493D;
         ctx->pc = 0x4910;
         gb_tick(ctx, 12);
@@ -8719,7 +11937,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_rst(ctx, 0x0018, 0x4911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -8727,7 +11945,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4911: L_4911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->e = 0x06;
         ctx->pc = 0x4913;
         gb_tick(ctx, 8);
@@ -8736,7 +11954,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x2F74, 0x4916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -8744,7 +11962,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4916: L_4916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8754,7 +11972,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8764,15 +11982,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x423C, 0x491B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x491B: L_491B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x491D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8780,7 +11998,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // AND A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x491E;
         gb_tick(ctx, 4);
@@ -8789,11 +12007,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491E: L_491E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
             return;
         }
         gbrt_timed_jump(ctx, 0x4920, 8);
@@ -8802,7 +12020,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // DEC A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4921;
         gb_tick(ctx, 4);
@@ -8811,15 +12029,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4921: L_4921: {
         // JR 17
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_jump(ctx, 0x4934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[732] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+        if (!off[739] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
         return;
     }
     case 0x4923: L_4923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8827,7 +12045,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // INC A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4926;
         gb_tick(ctx, 4);
@@ -8836,7 +12054,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4926: L_4926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4928;
         gb_tick(ctx, 8);
@@ -8845,11 +12063,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x492B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[732] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
+            if (!off[739] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
             return;
         }
         gbrt_timed_jump(ctx, 0x492A, 8);
@@ -8858,7 +12076,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492A: L_492A: {
         // XOR A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x492B;
         gb_tick(ctx, 4);
@@ -8867,7 +12085,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492B: L_492B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x492D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8875,7 +12093,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492D: L_492D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x1497, 0x4930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -8883,7 +12101,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4932;
         gb_tick(ctx, 8);
@@ -8892,7 +12110,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -8901,7 +12119,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8909,15 +12127,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x3457, 0x493C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8925,7 +12143,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x493C: L_493C: {
         // RET
-        GBRT_COUNT_NATIVE(732);
+        GBRT_COUNT_NATIVE(739);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8958,7 +12176,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x466D: L_466D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x3416, 0x4670);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8966,15 +12184,15 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8982,7 +12200,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // ADD A,0x98
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_add8(ctx, 0x98);
         ctx->pc = 0x4678;
         gb_tick(ctx, 8);
@@ -8991,7 +12209,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4678: L_4678: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x467A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8999,7 +12217,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467A: L_467A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x467D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9007,7 +12225,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x467F;
         gb_tick(ctx, 8);
@@ -9016,7 +12234,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4681;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9024,7 +12242,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4681: L_4681: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4683;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9032,7 +12250,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4683: L_4683: {
         // AND A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4684;
         gb_tick(ctx, 4);
@@ -9041,11 +12259,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4692, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[733] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
             return;
         }
         gbrt_timed_jump(ctx, 0x4686, 8);
@@ -9054,7 +12272,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9062,7 +12280,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD L,A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->l = ctx->a;
         ctx->pc = 0x4689;
         gb_tick(ctx, 4);
@@ -9071,7 +12289,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4689: L_4689: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x468B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9079,7 +12297,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468B: L_468B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->h = ctx->a;
         ctx->pc = 0x468C;
         gb_tick(ctx, 4);
@@ -9088,7 +12306,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468C: L_468C: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x3376, 0x468F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -9096,13 +12314,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468F: L_468F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x4692: L_4692: {
         // DEC A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4693;
         gb_tick(ctx, 4);
@@ -9111,7 +12329,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4693: L_4693: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9119,7 +12337,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4695: L_4695: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x4697;
         gb_tick(ctx, 8);
@@ -9128,11 +12346,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4697: L_4697: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x469C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[733] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4699, 8);
@@ -9141,7 +12359,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4699: L_4699: {
         // XOR A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x469A;
         gb_tick(ctx, 4);
@@ -9150,7 +12368,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469A: L_469A: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x469C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9158,15 +12376,15 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469C: L_469C: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(733);
+        GBRT_COUNT_NATIVE(740);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -9187,15 +12405,15 @@ static void phase_y_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46A2: L_46A2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         ctx->c = 0x00;
         ctx->pc = 0x46A7;
         gb_tick(ctx, 8);
@@ -9204,31 +12422,31 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x46BE, 0x46AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[735] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[742] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46AA: L_46AA: {
         // JR 8
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_jump(ctx, 0x46B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[734] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
+        if (!off[741] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
         return;
     }
     case 0x46AC: L_46AC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         ctx->c = 0x18;
         ctx->pc = 0x46B1;
         gb_tick(ctx, 8);
@@ -9237,31 +12455,31 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x46BE, 0x46B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[735] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[742] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46B4: L_46B4: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x423C, 0x46B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x46B7: L_46B7: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x3457, 0x46BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9269,7 +12487,7 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46BD: L_46BD: {
         // RET
-        GBRT_COUNT_NATIVE(734);
+        GBRT_COUNT_NATIVE(741);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9295,7 +12513,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46BE: L_46BE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9303,7 +12521,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C0: L_46C0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->l = ctx->a;
         ctx->pc = 0x46C1;
         gb_tick(ctx, 4);
@@ -9312,7 +12530,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C1: L_46C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9320,7 +12538,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C3: L_46C3: {
         // OR L
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x46C4;
         gb_tick(ctx, 4);
@@ -9329,11 +12547,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C4: L_46C4: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[735] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x46C6, 8);
@@ -9342,7 +12560,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C6: L_46C6: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x46C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9350,7 +12568,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C8: L_46C8: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x46CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9358,7 +12576,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CA: L_46CA: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x46CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9366,7 +12584,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x46CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9374,7 +12592,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CE: L_46CE: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x46D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9382,7 +12600,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D1: L_46D1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46D2;
         gb_tick(ctx, 4);
@@ -9391,7 +12609,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D2: L_46D2: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x46D4;
         gb_tick(ctx, 8);
@@ -9400,11 +12618,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D4: L_46D4: {
         // JR C,2
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[735] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x46D6, 8);
@@ -9413,7 +12631,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D6: L_46D6: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46D8;
         gb_tick(ctx, 8);
@@ -9422,7 +12640,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->c = ctx->a;
         ctx->pc = 0x46D9;
         gb_tick(ctx, 4);
@@ -9431,7 +12649,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D9: L_46D9: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->b = 0x00;
         ctx->pc = 0x46DB;
         gb_tick(ctx, 8);
@@ -9440,7 +12658,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DB: L_46DB: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x46DD;
         gb_tick(ctx, 8);
@@ -9449,11 +12667,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DD: L_46DD: {
         // JR C,4
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[735] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x46DF, 8);
@@ -9462,7 +12680,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DF: L_46DF: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46E1;
         gb_tick(ctx, 8);
@@ -9471,7 +12689,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CPL
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -9482,7 +12700,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E2: L_46E2: {
         // INC A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x46E3;
         gb_tick(ctx, 4);
@@ -9491,7 +12709,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E3: L_46E3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->c = ctx->a;
         ctx->pc = 0x46E4;
         gb_tick(ctx, 4);
@@ -9500,7 +12718,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E4: L_46E4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9508,7 +12726,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E6: L_46E6: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46E7;
         gb_tick(ctx, 4);
@@ -9517,7 +12735,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x46E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9525,7 +12743,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E9: L_46E9: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9533,7 +12751,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EB: L_46EB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x46EC;
         gb_tick(ctx, 4);
@@ -9542,7 +12760,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EC: L_46EC: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x46EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9550,13 +12768,13 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EE: L_46EE: {
         // RET
-        GBRT_COUNT_NATIVE(735);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x46EF: L_46EF: {
         // LD HL,0xC3E0
-        GBRT_COUNT_NATIVE(739);
+        GBRT_COUNT_NATIVE(746);
         ctx->hl = 0xC3E0;
         ctx->pc = 0x46F2;
         gb_tick(ctx, 12);
@@ -9565,7 +12783,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46F2: L_46F2: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(739);
+        GBRT_COUNT_NATIVE(746);
         ctx->a = 0x0C;
         ctx->pc = 0x46F4;
         gb_tick(ctx, 8);
@@ -9574,15 +12792,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46F4: L_46F4: {
         // CALL 0x6187
-        GBRT_COUNT_NATIVE(739);
+        GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x6187, 0x46F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[834] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
+        if (!off[842] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
         return;
     }
     case 0x46F7: L_46F7: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(739);
+        GBRT_COUNT_NATIVE(746);
         ctx->a = 0x04;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 8);
@@ -9591,7 +12809,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(739);
+        GBRT_COUNT_NATIVE(746);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x46FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9599,23 +12817,23 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46FB: L_46FB: {
         // JR 16
-        GBRT_COUNT_NATIVE(739);
+        GBRT_COUNT_NATIVE(746);
         gbrt_timed_jump(ctx, 0x470D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[740] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
         return;
     }
     case 0x4701: L_4701: {
         // JR 10
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_jump(ctx, 0x470D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[740] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
         return;
     }
     case 0x4703: L_4703: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = 0x02;
         ctx->pc = 0x4705;
         gb_tick(ctx, 8);
@@ -9624,7 +12842,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4705: L_4705: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x4707;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9632,15 +12850,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // JR 4
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_jump(ctx, 0x470D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[740] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
         return;
     }
     case 0x4709: L_4709: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = 0x02;
         ctx->pc = 0x470B;
         gb_tick(ctx, 8);
@@ -9649,7 +12867,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x470D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9657,15 +12875,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x470D: L_470D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x423C, 0x4710);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x4710: L_4710: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x3416, 0x4713);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9673,7 +12891,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4713: L_4713: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4714;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9681,15 +12899,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4714: L_4714: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5B76, 0x4717);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4717: L_4717: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x4719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9697,7 +12915,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4719: L_4719: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x471B;
         gb_tick(ctx, 8);
@@ -9706,11 +12924,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x471B: L_471B: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4722, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x4722) == 0x04) goto L_4722;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x4722) == 0x04) goto L_4722;
             return;
         }
         gbrt_timed_jump(ctx, 0x471D, 8);
@@ -9719,7 +12937,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x471D: L_471D: {
         // CALL 0x30D1
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x30D1, 0x4720);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
@@ -9727,15 +12945,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4720: L_4720: {
         // JR 82
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_jump(ctx, 0x4774, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[740] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
         return;
     }
     case 0x4722: L_4722: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x4724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9743,7 +12961,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4724: L_4724: {
         // AND A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4725;
         gb_tick(ctx, 4);
@@ -9752,11 +12970,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4725: L_4725: {
         // JR Z,68
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x476B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x476B) == 0x04) goto L_476B;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x476B) == 0x04) goto L_476B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4727, 8);
@@ -9765,7 +12983,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4729;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9773,7 +12991,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4729: L_4729: {
         // DEC A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x472A;
         gb_tick(ctx, 4);
@@ -9782,7 +13000,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x472C;
         gb_tick(ctx, 8);
@@ -9791,11 +13009,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x472C: L_472C: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4740, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x4740) == 0x04) goto L_4740;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x4740) == 0x04) goto L_4740;
             return;
         }
         gbrt_timed_jump(ctx, 0x472E, 8);
@@ -9804,7 +13022,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x472E: L_472E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4730;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9812,7 +13030,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4732;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9820,7 +13038,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4732: L_4732: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4734;
         gb_tick(ctx, 8);
@@ -9829,7 +13047,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4734: L_4734: {
         // LD L,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->l = ctx->a;
         ctx->pc = 0x4735;
         gb_tick(ctx, 4);
@@ -9838,7 +13056,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4735: L_4735: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x4737;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9846,7 +13064,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4737: L_4737: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4739;
         gb_tick(ctx, 8);
@@ -9855,7 +13073,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD H,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->h = ctx->a;
         ctx->pc = 0x473A;
         gb_tick(ctx, 4);
@@ -9864,7 +13082,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x473A: L_473A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x473C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9872,7 +13090,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9882,15 +13100,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x473D: L_473D: {
         // JP 0x47CC
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_jump(ctx, 0x47CC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[740] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
         return;
     }
     case 0x4740: L_4740: {
         // CALL 0x30D1
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x30D1, 0x4743);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
@@ -9898,7 +13116,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4743: L_4743: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4745;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9906,7 +13124,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // LD C,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->c = ctx->a;
         ctx->pc = 0x4746;
         gb_tick(ctx, 4);
@@ -9915,7 +13133,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4746: L_4746: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x4748;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9923,7 +13141,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4748: L_4748: {
         // SUB C
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4749;
         gb_tick(ctx, 4);
@@ -9932,7 +13150,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4749: L_4749: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x474B;
         gb_tick(ctx, 8);
@@ -9941,11 +13159,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x474F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x474F) == 0x04) goto L_474F;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x474F) == 0x04) goto L_474F;
             return;
         }
         gbrt_timed_jump(ctx, 0x474D, 8);
@@ -9954,7 +13172,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // CPL
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -9965,7 +13183,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x474E: L_474E: {
         // INC A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x474F;
         gb_tick(ctx, 4);
@@ -9974,7 +13192,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x4751;
         gb_tick(ctx, 8);
@@ -9983,11 +13201,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR C,33
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -9996,7 +13214,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10004,7 +13222,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // SUB C
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4756;
         gb_tick(ctx, 4);
@@ -10013,7 +13231,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4756: L_4756: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4758;
         gb_tick(ctx, 8);
@@ -10022,11 +13240,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4758: L_4758: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x475C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x475C) == 0x04) goto L_475C;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x475C) == 0x04) goto L_475C;
             return;
         }
         gbrt_timed_jump(ctx, 0x475A, 8);
@@ -10035,7 +13253,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x475A: L_475A: {
         // CPL
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -10046,7 +13264,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // INC A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x475C;
         gb_tick(ctx, 4);
@@ -10055,7 +13273,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x475C: L_475C: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x475E;
         gb_tick(ctx, 8);
@@ -10064,11 +13282,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // JR C,20
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
             return;
         }
         gbrt_timed_jump(ctx, 0x4760, 8);
@@ -10077,7 +13295,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4760: L_4760: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x4762;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10085,7 +13303,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4762: L_4762: {
         // DEC A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4763;
         gb_tick(ctx, 4);
@@ -10094,7 +13312,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4763: L_4763: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x4765;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10102,11 +13320,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4765: L_4765: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
             return;
         }
         gbrt_timed_jump(ctx, 0x4767, 8);
@@ -10115,7 +13333,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = 0x10;
         ctx->pc = 0x4769;
         gb_tick(ctx, 8);
@@ -10124,7 +13342,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4769: L_4769: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x476B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10132,7 +13350,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x476B: L_476B: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x1497, 0x476E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -10140,7 +13358,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x476E: L_476E: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x4770;
         gb_tick(ctx, 8);
@@ -10149,7 +13367,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // ADD A,0x40
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_add8(ctx, 0x40);
         ctx->pc = 0x4772;
         gb_tick(ctx, 8);
@@ -10158,7 +13376,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4772: L_4772: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x4774;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10166,7 +13384,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4774: L_4774: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4776;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10174,7 +13392,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4776: L_4776: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4778;
         gb_tick(ctx, 8);
@@ -10183,11 +13401,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4778: L_4778: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x47A5) == 0x04) goto L_47A5;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x47A5) == 0x04) goto L_47A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x477A, 8);
@@ -10196,7 +13414,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x477A: L_477A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = 0x00;
         ctx->pc = 0x477C;
         gb_tick(ctx, 8);
@@ -10205,7 +13423,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x477E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10213,15 +13431,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x477E: L_477E: {
         // CALL 0x47D4
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x47D4, 0x4781);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[743] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        if (!off[750] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
         return;
     }
     case 0x4781: L_4781: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4783;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10229,7 +13447,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4783: L_4783: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4784;
         gb_tick(ctx, 4);
@@ -10238,7 +13456,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4784: L_4784: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4786;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10246,7 +13464,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4786: L_4786: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10254,7 +13472,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4788: L_4788: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x478A;
         gb_tick(ctx, 8);
@@ -10263,7 +13481,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x478A: L_478A: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x478C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10271,7 +13489,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x478C: L_478C: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x478F;
         gb_tick(ctx, 12);
@@ -10280,7 +13498,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x478F: L_478F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10291,11 +13509,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4790: L_4790: {
         // JR C,58
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x4792, 8);
@@ -10304,11 +13522,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4792: L_4792: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x479C) == 0x04) goto L_479C;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x479C) == 0x04) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4794, 8);
@@ -10317,7 +13535,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // DEC HL
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4795;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10325,7 +13543,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4797;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10333,7 +13551,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4797: L_4797: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10344,11 +13562,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // JR C,50
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x479A, 8);
@@ -10357,11 +13575,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -10370,7 +13588,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10378,7 +13596,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x47A0;
         gb_tick(ctx, 8);
@@ -10387,7 +13605,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47A0: L_47A0: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x47A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10395,15 +13613,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47A2: L_47A2: {
         // JP 0x47C8
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_jump(ctx, 0x47C8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[740] && gb_rom_bank_of(ctx, 0x47C8) == 0x04) goto L_47C8;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x47C8) == 0x04) goto L_47C8;
         return;
     }
     case 0x47A5: L_47A5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = 0x01;
         ctx->pc = 0x47A7;
         gb_tick(ctx, 8);
@@ -10412,7 +13630,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x47A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10420,15 +13638,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // CALL 0x47D4
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x47D4, 0x47AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[743] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        if (!off[750] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
         return;
     }
     case 0x47AC: L_47AC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x47AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10436,7 +13654,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47AE: L_47AE: {
         // SUB E
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x47AF;
         gb_tick(ctx, 4);
@@ -10445,7 +13663,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47AF: L_47AF: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x47B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10453,7 +13671,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47B1: L_47B1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->e = ctx->a;
         ctx->pc = 0x47B2;
         gb_tick(ctx, 4);
@@ -10462,7 +13680,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x47B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10470,7 +13688,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -10479,7 +13697,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x47B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10487,7 +13705,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47B8: L_47B8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->d = ctx->a;
         ctx->pc = 0x47B9;
         gb_tick(ctx, 4);
@@ -10496,7 +13714,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47B9: L_47B9: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x47BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10504,7 +13722,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47BB: L_47BB: {
         // SUB E
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x47BC;
         gb_tick(ctx, 4);
@@ -10513,7 +13731,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x47BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10521,7 +13739,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x47BF;
         gb_tick(ctx, 4);
@@ -10530,11 +13748,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47BF: L_47BF: {
         // JP C,0x47CC
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47CC, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[740] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x47C2, 12);
@@ -10543,7 +13761,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x47C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10551,7 +13769,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47C4: L_47C4: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x47C6;
         gb_tick(ctx, 8);
@@ -10560,7 +13778,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x47C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10568,7 +13786,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = 0x10;
         ctx->pc = 0x47CA;
         gb_tick(ctx, 8);
@@ -10577,7 +13795,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47CA: L_47CA: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x47CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10585,15 +13803,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47CC: L_47CC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5BAB, 0x47CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x47CF: L_47CF: {
         // POP HL
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10601,7 +13819,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x3457, 0x47D3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10609,13 +13827,13 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x47D3: L_47D3: {
         // RET
-        GBRT_COUNT_NATIVE(740);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x615D: L_615D: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6160;
         gb_tick(ctx, 12);
@@ -10624,7 +13842,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // RST 18H
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_rst(ctx, 0x0018, 0x6161);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -10632,15 +13850,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6161: L_6161: {
         // JR 4
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[736] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x6163: L_6163: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x03;
         ctx->pc = 0x6165;
         gb_tick(ctx, 8);
@@ -10649,15 +13867,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // JR -10
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_jump(ctx, 0x615D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[736] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
         return;
     }
     case 0x6167: L_6167: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10667,7 +13885,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // AND A
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6169;
         gb_tick(ctx, 4);
@@ -10676,11 +13894,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6169: L_6169: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x616F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[736] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
             return;
         }
         gbrt_timed_jump(ctx, 0x616B, 8);
@@ -10689,7 +13907,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x2F9A, 0x616E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -10697,27 +13915,27 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616E: L_616E: {
         // RET
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x616F: L_616F: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x423C, 0x6172);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6172: L_6172: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(736);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x617B: L_617B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(737);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x617D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10725,7 +13943,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x617D: L_617D: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(737);
+        GBRT_COUNT_NATIVE(744);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x6180;
         gb_tick(ctx, 12);
@@ -10734,7 +13952,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6180: L_6180: {
         // RST 18H
-        GBRT_COUNT_NATIVE(737);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_rst(ctx, 0x0018, 0x6181);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -10742,15 +13960,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6181: L_6181: {
         // JR -28
-        GBRT_COUNT_NATIVE(737);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[736] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x619A: L_619A: {
         // LDH A,(0xFFFF)
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -10760,7 +13978,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619C: L_619C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x619D;
@@ -10769,7 +13987,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619D: L_619D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x619F;
         gb_tick(ctx, 8);
@@ -10778,7 +13996,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619F: L_619F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -10789,7 +14007,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A1: L_61A1: {
         // LD HL,0x6078
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->hl = 0x6078;
         ctx->pc = 0x61A4;
         gb_tick(ctx, 12);
@@ -10798,7 +14016,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A4: L_61A4: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->b = 0x13;
         ctx->pc = 0x61A6;
         gb_tick(ctx, 8);
@@ -10807,7 +14025,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A6: L_61A6: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->c = 0x40;
         ctx->pc = 0x61A8;
         gb_tick(ctx, 8);
@@ -10816,7 +14034,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A8: L_61A8: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->de = 0xD020;
         ctx->pc = 0x61AB;
         gb_tick(ctx, 12);
@@ -10825,7 +14043,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AB: L_61AB: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x196B, 0x61AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -10833,7 +14051,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AE: L_61AE: {
         // XOR A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x61AF;
         gb_tick(ctx, 4);
@@ -10842,7 +14060,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AF: L_61AF: {
         // LD (0xFF43),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -10853,7 +14071,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B2: L_61B2: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -10864,7 +14082,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B5: L_61B5: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0xC5;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 8);
@@ -10873,7 +14091,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x0BDC, 0x61BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -10881,7 +14099,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // CALL 0x3ED6
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x3ED6, 0x61BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[124] && gb_rom_bank_of(ctx, 0x3ED6) == 0x00) return func_3ed6(ctx);
@@ -10889,7 +14107,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x61C0;
         gb_tick(ctx, 12);
@@ -10898,7 +14116,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->de = 0x9800;
         ctx->pc = 0x61C3;
         gb_tick(ctx, 12);
@@ -10907,7 +14125,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->bc = 0x1214;
         ctx->pc = 0x61C6;
         gb_tick(ctx, 12);
@@ -10916,7 +14134,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x3641, 0x61C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -10924,7 +14142,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->hl = 0xC835;
         ctx->pc = 0x61CC;
         gb_tick(ctx, 12);
@@ -10933,7 +14151,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61CC: L_61CC: {
         // LD DE,0x9A20
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->de = 0x9A20;
         ctx->pc = 0x61CF;
         gb_tick(ctx, 12);
@@ -10942,7 +14160,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD BC,0x0114
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->bc = 0x0114;
         ctx->pc = 0x61D2;
         gb_tick(ctx, 12);
@@ -10951,7 +14169,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x01;
         ctx->pc = 0x61D4;
         gb_tick(ctx, 8);
@@ -10960,7 +14178,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D4: L_61D4: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x3641, 0x61D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -10968,7 +14186,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x61D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10976,7 +14194,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D9: L_61D9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61DA;
@@ -10985,7 +14203,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DA: L_61DA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x01;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 8);
@@ -10994,7 +14212,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x61DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11002,7 +14220,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DE: L_61DE: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11013,7 +14231,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->hl = 0xD005;
         ctx->pc = 0x61E3;
         gb_tick(ctx, 12);
@@ -11022,7 +14240,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E3: L_61E3: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->de = 0x9800;
         ctx->pc = 0x61E6;
         gb_tick(ctx, 12);
@@ -11031,7 +14249,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->bc = 0x1214;
         ctx->pc = 0x61E9;
         gb_tick(ctx, 12);
@@ -11040,7 +14258,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E9: L_61E9: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x3641, 0x61EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -11048,7 +14266,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // POP AF
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11061,7 +14279,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61ED: L_61ED: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11069,7 +14287,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11080,7 +14298,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x1474, 0x61F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -11088,7 +14306,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD BC,0x0000
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->bc = 0x0000;
         ctx->pc = 0x61F7;
         gb_tick(ctx, 12);
@@ -11097,7 +14315,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x00;
         ctx->pc = 0x61F9;
         gb_tick(ctx, 8);
@@ -11106,7 +14324,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F9: L_61F9: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x61FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11114,7 +14332,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FB: L_61FB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x61FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11122,7 +14340,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FD: L_61FD: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x61FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11130,7 +14348,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FE: L_61FE: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x14A1, 0x6201);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -11138,7 +14356,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6201: L_6201: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x0B3B, 0x6204);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -11146,15 +14364,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6204: L_6204: {
         // CALL 0x6224
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[843] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
         // POP BC
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11162,7 +14380,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6208: L_6208: {
         // INC BC
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x6209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11170,7 +14388,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6209: L_6209: {
         // LD A,B
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = ctx->b;
         ctx->pc = 0x620A;
         gb_tick(ctx, 4);
@@ -11179,7 +14397,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620A: L_620A: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x620C;
         gb_tick(ctx, 8);
@@ -11188,11 +14406,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620C: L_620C: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x621D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[738] && gb_rom_bank_of(ctx, 0x621D) == 0x04) goto L_621D;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x621D) == 0x04) goto L_621D;
             return;
         }
         gbrt_timed_jump(ctx, 0x620E, 8);
@@ -11201,7 +14419,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620E: L_620E: {
         // AND A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x620F;
         gb_tick(ctx, 4);
@@ -11210,11 +14428,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620F: L_620F: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6216, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[738] && gb_rom_bank_of(ctx, 0x6216) == 0x04) goto L_6216;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x6216) == 0x04) goto L_6216;
             return;
         }
         gbrt_timed_jump(ctx, 0x6211, 8);
@@ -11223,7 +14441,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6211: L_6211: {
         // LD A,C
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = ctx->c;
         ctx->pc = 0x6212;
         gb_tick(ctx, 4);
@@ -11232,7 +14450,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6212: L_6212: {
         // CP 0x78
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_cp8(ctx, 0x78);
         ctx->pc = 0x6214;
         gb_tick(ctx, 8);
@@ -11241,11 +14459,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6214: L_6214: {
         // JR C,-25
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x61FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[738] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x6216, 8);
@@ -11254,7 +14472,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6216: L_6216: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x6219;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11262,7 +14480,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6219: L_6219: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x621B;
         gb_tick(ctx, 8);
@@ -11271,11 +14489,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x621B: L_621B: {
         // JR Z,-32
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[738] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x621D, 8);
@@ -11284,7 +14502,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x621D: L_621D: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x148E, 0x6220);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -11292,7 +14510,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6220: L_6220: {
         // POP AF
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11305,7 +14523,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6221: L_6221: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11316,7 +14534,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6223: L_6223: {
         // RET
-        GBRT_COUNT_NATIVE(738);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11377,15 +14595,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45AD: L_45AD: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_call(ctx, 0x423C, 0x45B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x45B0: L_45B0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_call(ctx, 0x3416, 0x45B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11393,7 +14611,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11401,15 +14619,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B4: L_45B4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_call(ctx, 0x5B76, 0x45B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x45B7: L_45B7: {
         // LD HL,0xFFCA
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->hl = 0xFFCA;
         ctx->pc = 0x45BA;
         gb_tick(ctx, 12);
@@ -11418,7 +14636,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BA: L_45BA: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -11429,11 +14647,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BB: L_45BB: {
         // JP NZ,0x4665
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x45BE, 12);
@@ -11442,7 +14660,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BE: L_45BE: {
         // CALL 0x30D1
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_call(ctx, 0x30D1, 0x45C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
@@ -11450,7 +14668,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C1: L_45C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x45C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11458,7 +14676,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C3: L_45C3: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x45C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11466,7 +14684,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C5: L_45C5: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x45C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11474,7 +14692,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C7: L_45C7: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x45C9;
         gb_tick(ctx, 8);
@@ -11483,7 +14701,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C9: L_45C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->c = ctx->a;
         ctx->pc = 0x45CA;
         gb_tick(ctx, 4);
@@ -11492,7 +14710,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CA: L_45CA: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x45CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11500,7 +14718,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CC: L_45CC: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x45CE;
         gb_tick(ctx, 8);
@@ -11509,7 +14727,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CE: L_45CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->b = ctx->a;
         ctx->pc = 0x45CF;
         gb_tick(ctx, 4);
@@ -11518,7 +14736,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CF: L_45CF: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D1;
         gb_tick(ctx, 8);
@@ -11527,7 +14745,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D1: L_45D1: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45D3;
         gb_tick(ctx, 8);
@@ -11536,7 +14754,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D3: L_45D3: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D5;
         gb_tick(ctx, 8);
@@ -11545,7 +14763,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D5: L_45D5: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45D7;
         gb_tick(ctx, 8);
@@ -11554,7 +14772,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D7: L_45D7: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D9;
         gb_tick(ctx, 8);
@@ -11563,7 +14781,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D9: L_45D9: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45DB;
         gb_tick(ctx, 8);
@@ -11572,7 +14790,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DB: L_45DB: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45DD;
         gb_tick(ctx, 8);
@@ -11581,7 +14799,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DD: L_45DD: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45DF;
         gb_tick(ctx, 8);
@@ -11590,7 +14808,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DF: L_45DF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x45E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11598,7 +14816,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E1: L_45E1: {
         // AND A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x45E2;
         gb_tick(ctx, 4);
@@ -11607,11 +14825,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E2: L_45E2: {
         // JP NZ,0x4633
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4633, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4633) == 0x04) goto L_4633;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4633) == 0x04) goto L_4633;
             return;
         }
         gbrt_timed_jump(ctx, 0x45E5, 12);
@@ -11620,7 +14838,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E5: L_45E5: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x45E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11628,7 +14846,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E7: L_45E7: {
         // CP C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x45E8;
         gb_tick(ctx, 4);
@@ -11637,11 +14855,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E8: L_45E8: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x45F6) == 0x04) goto L_45F6;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x45F6) == 0x04) goto L_45F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x45EA, 8);
@@ -11650,7 +14868,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EA: L_45EA: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x45EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11658,7 +14876,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x45EE;
         gb_tick(ctx, 8);
@@ -11667,7 +14885,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x45F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11675,7 +14893,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x45F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11683,7 +14901,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x45F4;
         gb_tick(ctx, 8);
@@ -11692,7 +14910,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F4: L_45F4: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x45F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11700,7 +14918,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // XOR A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x45F7;
         gb_tick(ctx, 4);
@@ -11709,7 +14927,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F7: L_45F7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x45F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11717,7 +14935,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F9: L_45F9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x45FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11725,7 +14943,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x45FD;
         gb_tick(ctx, 8);
@@ -11734,7 +14952,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x45FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11742,7 +14960,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11750,7 +14968,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4603;
         gb_tick(ctx, 8);
@@ -11759,7 +14977,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4605;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11767,7 +14985,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4605: L_4605: {
         // LD HL,0xFFBC
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->hl = 0xFFBC;
         ctx->pc = 0x4608;
         gb_tick(ctx, 12);
@@ -11776,7 +14994,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x460A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11784,7 +15002,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11795,11 +15013,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // JR NZ,88
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x460D, 8);
@@ -11808,7 +15026,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460D: L_460D: {
         // INC HL
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x460E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11816,7 +15034,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4610;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11824,7 +15042,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4610: L_4610: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11835,11 +15053,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // JR NZ,82
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4613, 8);
@@ -11848,7 +15066,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = 0x01;
         ctx->pc = 0x4615;
         gb_tick(ctx, 8);
@@ -11857,7 +15075,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4615: L_4615: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4617;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11865,15 +15083,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // JR 76
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_jump(ctx, 0x4665, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+        if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
         return;
     }
     case 0x4633: L_4633: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = 0x01;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -11882,7 +15100,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4637;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11890,7 +15108,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4637: L_4637: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x4639;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11898,7 +15116,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // CP C
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x463A;
         gb_tick(ctx, 4);
@@ -11907,11 +15125,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463A: L_463A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4648, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4648) == 0x04) goto L_4648;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4648) == 0x04) goto L_4648;
             return;
         }
         gbrt_timed_jump(ctx, 0x463C, 8);
@@ -11920,7 +15138,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x463E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11928,7 +15146,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463E: L_463E: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4640;
         gb_tick(ctx, 8);
@@ -11937,7 +15155,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4640: L_4640: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4642;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11945,7 +15163,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4642: L_4642: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4644;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11953,7 +15171,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4646;
         gb_tick(ctx, 8);
@@ -11962,7 +15180,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4648;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11970,7 +15188,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x464A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11978,7 +15196,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464A: L_464A: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x464C;
         gb_tick(ctx, 8);
@@ -11987,7 +15205,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x464E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11995,7 +15213,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4650;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12003,7 +15221,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4650: L_4650: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4652;
         gb_tick(ctx, 8);
@@ -12012,7 +15230,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4652: L_4652: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4654;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12020,7 +15238,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // LD HL,0xFFBA
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->hl = 0xFFBA;
         ctx->pc = 0x4657;
         gb_tick(ctx, 12);
@@ -12029,7 +15247,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12037,7 +15255,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4659: L_4659: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12048,11 +15266,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x465C, 8);
@@ -12061,7 +15279,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465C: L_465C: {
         // INC HL
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x465D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12069,7 +15287,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465D: L_465D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x465F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12077,7 +15295,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465F: L_465F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12088,11 +15306,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4662, 8);
@@ -12101,7 +15319,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4662: L_4662: {
         // XOR A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4663;
         gb_tick(ctx, 4);
@@ -12110,7 +15328,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4665;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12118,15 +15336,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4665: L_4665: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5BAB, 0x4668);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4668: L_4668: {
         // POP HL
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12134,7 +15352,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4669: L_4669: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x3457, 0x466C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12142,7 +15360,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // RET
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12172,7 +15390,7 @@ static void fractional_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47D4: L_47D4: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x47D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12180,7 +15398,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47D8;
         gb_tick(ctx, 8);
@@ -12189,7 +15407,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47D8: L_47D8: {
         // LD HL,0xC3E1
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->hl = 0xC3E1;
         ctx->pc = 0x47DB;
         gb_tick(ctx, 12);
@@ -12198,7 +15416,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12209,7 +15427,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47DC: L_47DC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->e = ctx->a;
         ctx->pc = 0x47DD;
         gb_tick(ctx, 4);
@@ -12218,7 +15436,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // LD HL,0xFFCA
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->hl = 0xFFCA;
         ctx->pc = 0x47E0;
         gb_tick(ctx, 12);
@@ -12227,7 +15445,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E0: L_47E0: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47E2;
         gb_tick(ctx, 8);
@@ -12236,7 +15454,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->d = ctx->a;
         ctx->pc = 0x47E3;
         gb_tick(ctx, 4);
@@ -12245,7 +15463,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E3: L_47E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12255,7 +15473,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E4: L_47E4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47E6;
         gb_tick(ctx, 8);
@@ -12264,7 +15482,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E6: L_47E6: {
         // OR D
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_or8(ctx, ctx->d);
         ctx->pc = 0x47E7;
         gb_tick(ctx, 4);
@@ -12273,7 +15491,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12283,7 +15501,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E8: L_47E8: {
         // LD A,E
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = ctx->e;
         ctx->pc = 0x47E9;
         gb_tick(ctx, 4);
@@ -12292,7 +15510,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47EB;
         gb_tick(ctx, 8);
@@ -12301,7 +15519,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // SWAP A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x47ED;
         gb_tick(ctx, 8);
@@ -12310,7 +15528,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47ED: L_47ED: {
         // LD E,A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         ctx->e = ctx->a;
         ctx->pc = 0x47EE;
         gb_tick(ctx, 4);
@@ -12319,7 +15537,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // RET
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(750);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12341,15 +15559,15 @@ static void timed_mover_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47EF: L_47EF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x423C, 0x47F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x47F2: L_47F2: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x3416, 0x47F5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12357,7 +15575,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x47F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12365,31 +15583,31 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5B76, 0x47F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x47F9: L_47F9: {
         // JR 21
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_jump(ctx, 0x4810, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+        if (!off[751] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
         return;
     }
     case 0x47FB: L_47FB: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x423C, 0x47FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x47FE: L_47FE: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x3416, 0x4801);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12397,7 +15615,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4802;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12405,15 +15623,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4802: L_4802: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5B76, 0x4805);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4805: L_4805: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x4807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12421,7 +15639,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4807: L_4807: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4809;
         gb_tick(ctx, 8);
@@ -12430,11 +15648,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4809: L_4809: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4810, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
             return;
         }
         gbrt_timed_jump(ctx, 0x480B, 8);
@@ -12443,7 +15661,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = 0x01;
         ctx->pc = 0x480D;
         gb_tick(ctx, 8);
@@ -12452,7 +15670,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x480D: L_480D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4810;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12460,7 +15678,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4812;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12468,7 +15686,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4812: L_4812: {
         // AND A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4813;
         gb_tick(ctx, 4);
@@ -12477,11 +15695,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
             return;
         }
         gbrt_timed_jump(ctx, 0x4815, 8);
@@ -12490,7 +15708,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4815: L_4815: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x4817;
         gb_tick(ctx, 8);
@@ -12499,11 +15717,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x482C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x482C) == 0x04) goto L_482C;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x482C) == 0x04) goto L_482C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4819, 8);
@@ -12512,7 +15730,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // LD HL,0xFFCB
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->hl = 0xFFCB;
         ctx->pc = 0x481C;
         gb_tick(ctx, 12);
@@ -12521,7 +15739,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481C: L_481C: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12532,11 +15750,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481D: L_481D: {
         // JR NZ,34
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
             return;
         }
         gbrt_timed_jump(ctx, 0x481F, 8);
@@ -12545,7 +15763,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481F: L_481F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = 0x0D;
         ctx->pc = 0x4821;
         gb_tick(ctx, 8);
@@ -12554,7 +15772,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4821: L_4821: {
         // RST 10H
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_rst(ctx, 0x0010, 0x4822);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12562,7 +15780,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4822: L_4822: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = 0x18;
         ctx->pc = 0x4824;
         gb_tick(ctx, 8);
@@ -12571,7 +15789,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4824: L_4824: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12581,7 +15799,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4825: L_4825: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = 0x02;
         ctx->pc = 0x4827;
         gb_tick(ctx, 8);
@@ -12590,7 +15808,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4827: L_4827: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12598,15 +15816,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4829: L_4829: {
         // JP 0x4841
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_jump(ctx, 0x4841, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+        if (!off[751] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
         return;
     }
     case 0x482C: L_482C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x482E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12614,7 +15832,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x482E: L_482E: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4830;
         gb_tick(ctx, 8);
@@ -12623,7 +15841,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12631,11 +15849,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4832: L_4832: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x483C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x483C) == 0x04) goto L_483C;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x483C) == 0x04) goto L_483C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4834, 8);
@@ -12644,7 +15862,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4834: L_4834: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = 0x11;
         ctx->pc = 0x4836;
         gb_tick(ctx, 8);
@@ -12653,7 +15871,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // RST 10H
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_rst(ctx, 0x0010, 0x4837);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12661,7 +15879,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12669,7 +15887,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // INC A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x483A;
         gb_tick(ctx, 4);
@@ -12678,7 +15896,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x483C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12686,7 +15904,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483C: L_483C: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->b = 0x03;
         ctx->pc = 0x483E;
         gb_tick(ctx, 8);
@@ -12695,7 +15913,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x3382, 0x4841);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12703,15 +15921,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5BAB, 0x4844);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4844: L_4844: {
         // POP HL
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12719,7 +15937,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -12747,7 +15965,7 @@ void func_04_419d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x419D: L_419D: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12755,7 +15973,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A0: L_41A0: {
         // AND A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41A1;
         gb_tick(ctx, 4);
@@ -12764,7 +15982,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // RET Z
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12775,7 +15993,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12783,7 +16001,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A5: L_41A5: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41A7;
         gb_tick(ctx, 8);
@@ -12792,7 +16010,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A7: L_41A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12803,7 +16021,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41AA;
         gb_tick(ctx, 8);
@@ -12812,7 +16030,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AA: L_41AA: {
         // RET Z
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12823,15 +16041,15 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x4211, 0x41AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[747] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41AE: L_41AE: {
         // RET
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12850,7 +16068,7 @@ static void player_rise_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41AF: L_41AF: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12858,7 +16076,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -12867,7 +16085,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // RET NZ
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12878,7 +16096,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B4: L_41B4: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12886,7 +16104,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // AND A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41B8;
         gb_tick(ctx, 4);
@@ -12895,7 +16113,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B8: L_41B8: {
         // RET Z
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12906,7 +16124,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B9: L_41B9: {
         // LD B,0x68
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->b = 0x68;
         ctx->pc = 0x41BB;
         gb_tick(ctx, 8);
@@ -12915,7 +16133,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BB: L_41BB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x41BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12923,7 +16141,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BD: L_41BD: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 8);
@@ -12932,11 +16150,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[746] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
+            if (!off[753] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C1, 8);
@@ -12945,7 +16163,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // LD B,0xE8
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->b = 0xE8;
         ctx->pc = 0x41C3;
         gb_tick(ctx, 8);
@@ -12954,7 +16172,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12962,7 +16180,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41C8;
         gb_tick(ctx, 8);
@@ -12971,11 +16189,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C8: L_41C8: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[746] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
+            if (!off[753] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CA, 8);
@@ -12984,7 +16202,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CA: L_41CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 8);
@@ -12993,11 +16211,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // JP Z,0x4203
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4203, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[746] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
+            if (!off[753] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CF, 12);
@@ -13006,15 +16224,15 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x4211, 0x41D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[747] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[754] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41D2: L_41D2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x41D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13022,7 +16240,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D4: L_41D4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->h = ctx->a;
         ctx->pc = 0x41D5;
         gb_tick(ctx, 4);
@@ -13031,7 +16249,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D5: L_41D5: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x41D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13039,7 +16257,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->l = ctx->a;
         ctx->pc = 0x41D8;
         gb_tick(ctx, 4);
@@ -13048,7 +16266,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D8: L_41D8: {
         // CP B
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 4);
@@ -13057,7 +16275,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // RET C
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13068,7 +16286,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DA: L_41DA: {
         // DEC HL
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13076,7 +16294,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DB: L_41DB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = ctx->l;
         ctx->pc = 0x41DC;
         gb_tick(ctx, 4);
@@ -13085,7 +16303,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13093,7 +16311,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DE: L_41DE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = ctx->h;
         ctx->pc = 0x41DF;
         gb_tick(ctx, 4);
@@ -13102,7 +16320,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DF: L_41DF: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13110,7 +16328,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E1: L_41E1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13118,7 +16336,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E3: L_41E3: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41E5;
         gb_tick(ctx, 8);
@@ -13127,7 +16345,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x41E7;
         gb_tick(ctx, 8);
@@ -13136,7 +16354,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E7: L_41E7: {
         // RET NC
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13147,7 +16365,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13155,7 +16373,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x41EC;
         gb_tick(ctx, 8);
@@ -13164,7 +16382,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EC: L_41EC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13175,7 +16393,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // DEC HL
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13183,7 +16401,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EE: L_41EE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = ctx->l;
         ctx->pc = 0x41EF;
         gb_tick(ctx, 4);
@@ -13192,7 +16410,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EF: L_41EF: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13200,7 +16418,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = ctx->h;
         ctx->pc = 0x41F2;
         gb_tick(ctx, 4);
@@ -13209,7 +16427,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F2: L_41F2: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13217,13 +16435,13 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // RET
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x41F5: L_41F5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13231,7 +16449,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F7: L_41F7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 8);
@@ -13240,7 +16458,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // SWAP A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x41FB;
         gb_tick(ctx, 8);
@@ -13249,7 +16467,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x41FD;
         gb_tick(ctx, 8);
@@ -13258,7 +16476,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FD: L_41FD: {
         // RET C
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13269,7 +16487,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = 0x03;
         ctx->pc = 0x4200;
         gb_tick(ctx, 8);
@@ -13278,7 +16496,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4200: L_4200: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4203;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13286,7 +16504,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13294,7 +16512,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4205: L_4205: {
         // LD H,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->h = ctx->a;
         ctx->pc = 0x4206;
         gb_tick(ctx, 4);
@@ -13303,7 +16521,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13311,7 +16529,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4208: L_4208: {
         // LD L,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->l = ctx->a;
         ctx->pc = 0x4209;
         gb_tick(ctx, 4);
@@ -13320,7 +16538,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // INC HL
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x420A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13328,7 +16546,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = ctx->l;
         ctx->pc = 0x420B;
         gb_tick(ctx, 4);
@@ -13337,7 +16555,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420B: L_420B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x420D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13345,7 +16563,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = ctx->h;
         ctx->pc = 0x420E;
         gb_tick(ctx, 4);
@@ -13354,7 +16572,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420E: L_420E: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4210;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13362,7 +16580,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4210: L_4210: {
         // RET
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13386,7 +16604,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4211: L_4211: {
         // LD A,(0xC2F0)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F0, 16);
         ctx->pc = 0x4214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13394,7 +16612,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4214: L_4214: {
         // LD L,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = ctx->a;
         ctx->pc = 0x4215;
         gb_tick(ctx, 4);
@@ -13403,7 +16621,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // LD A,(0xC2F1)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F1, 16);
         ctx->pc = 0x4218;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13411,7 +16629,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4218: L_4218: {
         // LD H,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->h = ctx->a;
         ctx->pc = 0x4219;
         gb_tick(ctx, 4);
@@ -13420,7 +16638,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x421B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13428,7 +16646,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // SUB L
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x421C;
         gb_tick(ctx, 4);
@@ -13437,7 +16655,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = ctx->a;
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -13446,7 +16664,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x421F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13454,7 +16672,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x4220;
         gb_tick(ctx, 4);
@@ -13463,7 +16681,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD H,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->h = ctx->a;
         ctx->pc = 0x4221;
         gb_tick(ctx, 4);
@@ -13472,7 +16690,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4221: L_4221: {
         // LD A,H
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = ctx->h;
         ctx->pc = 0x4222;
         gb_tick(ctx, 4);
@@ -13481,7 +16699,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4222: L_4222: {
         // OR L
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x4223;
         gb_tick(ctx, 4);
@@ -13490,7 +16708,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // RET Z
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13501,7 +16719,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x4226;
         gb_tick(ctx, 8);
@@ -13510,11 +16728,11 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4226: L_4226: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x422D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[747] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4228, 8);
@@ -13523,7 +16741,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->de = 0xFFFF;
         ctx->pc = 0x422B;
         gb_tick(ctx, 12);
@@ -13532,15 +16750,15 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // JR 3
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_jump(ctx, 0x4230, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[747] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
         return;
     }
     case 0x422D: L_422D: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->de = 0x0001;
         ctx->pc = 0x4230;
         gb_tick(ctx, 12);
@@ -13549,7 +16767,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13557,7 +16775,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4233;
         gb_tick(ctx, 4);
@@ -13566,7 +16784,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13574,7 +16792,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4237;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13582,7 +16800,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4238;
         gb_tick(ctx, 4);
@@ -13591,7 +16809,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x423A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13599,7 +16817,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // RET
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13625,7 +16843,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13633,7 +16851,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -13642,7 +16860,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -13651,7 +16869,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -13660,11 +16878,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -13673,7 +16891,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13681,7 +16899,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -13690,11 +16908,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -13703,7 +16921,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -13712,13 +16930,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -13729,13 +16947,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13743,7 +16961,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -13752,7 +16970,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -13761,7 +16979,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -13770,11 +16988,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -13783,7 +17001,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13791,7 +17009,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -13800,11 +17018,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -13813,7 +17031,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -13822,7 +17040,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13849,7 +17067,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13857,7 +17075,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -13866,11 +17084,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -13879,7 +17097,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13887,7 +17105,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -13896,7 +17114,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13904,7 +17122,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -13913,11 +17131,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -13926,7 +17144,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -13935,11 +17153,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -13948,7 +17166,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13956,7 +17174,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -13965,7 +17183,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13973,7 +17191,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13981,7 +17199,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -13990,7 +17208,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13998,7 +17216,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14006,7 +17224,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -14015,7 +17233,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14023,7 +17241,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14031,7 +17249,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -14040,7 +17258,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14048,15 +17266,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14064,7 +17282,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -14073,7 +17291,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14081,7 +17299,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14089,7 +17307,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -14098,7 +17316,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14106,7 +17324,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14114,7 +17332,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14125,11 +17343,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -14138,11 +17356,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -14151,7 +17369,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14159,7 +17377,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14170,11 +17388,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -14183,7 +17401,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14191,7 +17409,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -14200,7 +17418,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14208,7 +17426,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14216,7 +17434,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -14225,7 +17443,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14233,15 +17451,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14249,7 +17467,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -14258,7 +17476,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14266,7 +17484,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -14275,7 +17493,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14283,7 +17501,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -14292,7 +17510,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14300,7 +17518,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -14309,7 +17527,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14317,7 +17535,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14325,7 +17543,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -14334,7 +17552,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14342,7 +17560,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14350,7 +17568,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -14359,7 +17577,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14367,15 +17585,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14383,7 +17601,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -14392,7 +17610,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14400,7 +17618,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14408,7 +17626,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -14417,7 +17635,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14425,7 +17643,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14433,7 +17651,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14444,11 +17662,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -14457,11 +17675,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -14470,7 +17688,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14478,7 +17696,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14489,11 +17707,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -14502,7 +17720,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14510,7 +17728,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -14519,7 +17737,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14527,7 +17745,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14535,7 +17753,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -14544,7 +17762,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14552,13 +17770,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14566,7 +17784,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -14575,11 +17793,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -14588,7 +17806,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14596,7 +17814,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -14605,7 +17823,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14613,7 +17831,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -14622,11 +17840,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -14635,7 +17853,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -14644,11 +17862,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -14657,7 +17875,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14665,7 +17883,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -14674,7 +17892,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14682,7 +17900,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14690,7 +17908,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -14699,7 +17917,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14707,7 +17925,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14715,7 +17933,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -14724,7 +17942,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14732,7 +17950,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14740,7 +17958,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -14749,7 +17967,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14757,15 +17975,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14773,7 +17991,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -14782,7 +18000,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14790,7 +18008,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14798,7 +18016,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -14807,7 +18025,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14815,7 +18033,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14823,7 +18041,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14834,11 +18052,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -14847,11 +18065,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -14860,7 +18078,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14868,7 +18086,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14879,11 +18097,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -14892,7 +18110,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14900,7 +18118,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -14909,7 +18127,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14917,7 +18135,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14925,7 +18143,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -14934,7 +18152,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14942,15 +18160,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14958,7 +18176,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -14967,7 +18185,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14975,7 +18193,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -14984,7 +18202,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14992,7 +18210,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -15001,7 +18219,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15009,7 +18227,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -15018,7 +18236,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15026,7 +18244,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15034,7 +18252,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -15043,7 +18261,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15051,7 +18269,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15059,7 +18277,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -15068,7 +18286,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15076,15 +18294,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15092,7 +18310,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -15101,7 +18319,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15109,7 +18327,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15117,7 +18335,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -15126,7 +18344,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15134,7 +18352,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15142,7 +18360,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15153,11 +18371,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -15166,11 +18384,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -15179,7 +18397,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15187,7 +18405,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15198,11 +18416,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -15211,7 +18429,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15219,7 +18437,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -15228,7 +18446,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15236,7 +18454,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15244,7 +18462,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -15253,7 +18471,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15261,7 +18479,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15293,7 +18511,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15301,7 +18519,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -15310,7 +18528,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15318,7 +18536,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15326,7 +18544,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -15335,7 +18553,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15343,7 +18561,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15351,7 +18569,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -15360,7 +18578,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15368,7 +18586,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15376,7 +18594,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -15385,7 +18603,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15393,7 +18611,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15401,7 +18619,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -15410,7 +18628,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15418,7 +18636,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15426,7 +18644,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -15435,7 +18653,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15443,7 +18661,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15451,7 +18669,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -15460,7 +18678,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15468,7 +18686,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15476,7 +18694,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -15485,7 +18703,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15493,7 +18711,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15501,7 +18719,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -15510,7 +18728,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15518,7 +18736,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15526,7 +18744,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -15535,7 +18753,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15543,7 +18761,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15551,7 +18769,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -15560,7 +18778,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15568,7 +18786,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15576,7 +18794,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -15585,7 +18803,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15593,7 +18811,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -15601,7 +18819,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(759);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15621,15 +18839,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x435E: L_435E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15637,7 +18855,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // AND A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -15646,11 +18864,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x436B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4366, 8);
@@ -15659,7 +18877,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // DEC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4367;
         gb_tick(ctx, 4);
@@ -15668,11 +18886,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4367: L_4367: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x437D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4369, 8);
@@ -15681,15 +18899,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // JR 76
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_jump(ctx, 0x43B7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[753] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
         return;
     }
     case 0x436B: L_436B: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = 0x04;
         ctx->pc = 0x436D;
         gb_tick(ctx, 8);
@@ -15698,7 +18916,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15706,7 +18924,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x1497, 0x4372);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15714,7 +18932,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // AND 0x27
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_and8(ctx, 0x27);
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -15723,7 +18941,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // INC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4375;
         gb_tick(ctx, 4);
@@ -15732,7 +18950,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15740,7 +18958,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = 0x01;
         ctx->pc = 0x4379;
         gb_tick(ctx, 8);
@@ -15749,7 +18967,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x437B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15757,15 +18975,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437B: L_437B: {
         // JR 66
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_jump(ctx, 0x43BF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[753] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x437D: L_437D: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x437F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15773,7 +18991,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // DEC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4380;
         gb_tick(ctx, 4);
@@ -15782,11 +19000,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4390, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
             return;
         }
         gbrt_timed_jump(ctx, 0x4382, 8);
@@ -15795,7 +19013,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = 0x20;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -15804,7 +19022,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15812,7 +19030,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15820,7 +19038,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4388: L_4388: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = 0x0D;
         ctx->pc = 0x438A;
         gb_tick(ctx, 8);
@@ -15829,7 +19047,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_rst(ctx, 0x0010, 0x438B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15837,7 +19055,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = 0x02;
         ctx->pc = 0x438D;
         gb_tick(ctx, 8);
@@ -15846,7 +19064,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438D: L_438D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x438F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15854,7 +19072,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438F: L_438F: {
         // XOR A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4390;
         gb_tick(ctx, 4);
@@ -15863,7 +19081,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15871,7 +19089,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4394;
         gb_tick(ctx, 8);
@@ -15880,7 +19098,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A5, 12);
             return;
@@ -15891,7 +19109,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -15900,11 +19118,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x439A, 8);
@@ -15913,7 +19131,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x439C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15921,7 +19139,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439C: L_439C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x439E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15929,7 +19147,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x43A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15937,7 +19155,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x43A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15945,7 +19163,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = 0x00;
         ctx->pc = 0x43A4;
         gb_tick(ctx, 8);
@@ -15954,7 +19172,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A4: L_43A4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x43A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15962,7 +19180,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x43A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15970,7 +19188,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x43AB;
         gb_tick(ctx, 8);
@@ -15979,7 +19197,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15987,7 +19205,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x43B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15995,7 +19213,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B2;
         gb_tick(ctx, 8);
@@ -16004,7 +19222,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x43B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16012,15 +19230,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // JP 0x43BF
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_jump(ctx, 0x43BF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[753] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x43B7: L_43B7: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         ctx->b = 0x04;
         ctx->pc = 0x43B9;
         gb_tick(ctx, 8);
@@ -16029,7 +19247,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x3382, 0x43BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -16037,23 +19255,23 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BC: L_43BC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x423C, 0x43BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x43BF: L_43BF: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x3457, 0x43C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16061,7 +19279,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43C5: L_43C5: {
         // RET
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16086,23 +19304,23 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43C6: L_43C6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x4316, 0x43CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x43CC: L_43CC: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x43CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16110,7 +19328,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CF: L_43CF: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16121,11 +19339,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D2, 8);
@@ -16134,7 +19352,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->b = 0x02;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -16143,7 +19361,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x3382, 0x43D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -16151,23 +19369,23 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D7: L_43D7: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x423C, 0x43DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x43DA: L_43DA: {
         // JR 17
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_jump(ctx, 0x43ED, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        if (!off[761] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
         return;
     }
     case 0x43DC: L_43DC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x43DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16175,7 +19393,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x43E0;
         gb_tick(ctx, 8);
@@ -16184,11 +19402,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E2, 8);
@@ -16197,7 +19415,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x11;
         ctx->pc = 0x43E4;
         gb_tick(ctx, 8);
@@ -16206,7 +19424,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // RST 10H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_rst(ctx, 0x0010, 0x43E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16214,7 +19432,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x02;
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -16223,7 +19441,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16231,7 +19449,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x28;
         ctx->pc = 0x43EB;
         gb_tick(ctx, 8);
@@ -16240,7 +19458,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x43ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16248,15 +19466,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x3416, 0x43F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16264,7 +19482,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x3457, 0x43F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16272,7 +19490,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x43F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16280,7 +19498,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x43FA;
         gb_tick(ctx, 8);
@@ -16289,7 +19507,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->l = ctx->a;
         ctx->pc = 0x43FB;
         gb_tick(ctx, 4);
@@ -16298,7 +19516,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x43FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16306,7 +19524,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43FF;
         gb_tick(ctx, 8);
@@ -16315,7 +19533,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->h = ctx->a;
         ctx->pc = 0x4400;
         gb_tick(ctx, 4);
@@ -16324,7 +19542,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16334,7 +19552,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -16343,7 +19561,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // RET NZ
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16354,7 +19572,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4404: L_4404: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16362,7 +19580,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -16371,7 +19589,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16379,7 +19597,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // RET
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }

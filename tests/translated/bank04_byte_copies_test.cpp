@@ -1,7 +1,8 @@
 // The copies of bank 4's own code 0x2000 higher: the patrol, move-left
-// and pop-up behaviours with their hit test (04:6849-6959), the strike
-// point test (04:6DA5), the distance, speed and blocking routines
-// (04:748C, 04:753B, 04:76E9) and the object routines of 04:78D0-7F8D.
+// and pop-up behaviours with their hit test (04:6849-6959), the left
+// runner's near test from 04:6C60 on, the strike point test (04:6DA5), the
+// distance, speed and blocking routines (04:748C, 04:753B, 04:76E9) and
+// the object routines of 04:78D0-7F8D.
 // Nothing calls a copy; a behaviour row naming one runs it, and it must
 // then do exactly what its lower routine does. So every entry of the
 // copies is run from one prepared state twice, at the copy and 0x2000
@@ -243,6 +244,7 @@ const std::vector<Copy>& copies() {
         {"left_walk_stop_handler", "move_left_behaviour", {0x688E, 0x68AE}},
         {"peek_and_hide_handler", "popup_object_behaviour", {0x68BF}},
         {"player_trigger_test", "test_object_hit", {0x6943}},
+        {"player_zone_wake_tail", "left_runner_near_test", {0x6C60, 0x6C8A, 0x6CB4, 0x6CE3, 0x6CEA}},
         {"player_ahead_box_test", "test_strike_point", {0x6DA5, 0x6DC3}},
         {"test_object_near_player_x_copy", "test_object_near_player_x", {0x748C}},
         {"difficulty_speed_copy", "difficulty_speed", {0x753B, 0x7548}},
@@ -394,13 +396,35 @@ std::vector<Row> variants() {
     return rows;
 }
 
+// The left runner's near test from 0x6C60 on (and 0x4C60): the three
+// words of test_box the runner pushed before it, the fourth in A (low) and
+// H (high). An entry further on has the words still on the stack then and
+// the next one's bytes in A and H.
+constexpr u16 kZoneWords[4] = {0xB1B0, 0xB3B2, 0xB5B4, 0xB7B6};
+Row zone_row(const std::string& name, u16 e) {
+    Row r{name, e};
+    int on_stack = 3;  // words still pushed when e runs
+    u16 next = kZoneWords[3];
+    if (e == 0x6C8A) on_stack = 4;
+    if (e == 0x6CB4) on_stack = 2, next = kZoneWords[2];
+    if (e == 0x6CE3) on_stack = 1, next = kZoneWords[1];
+    if (e == 0x6CEA) on_stack = 0, next = kZoneWords[0];
+    for (int k = 0; k < on_stack; ++k) r.pushed.push_back(kZoneWords[k]);
+    r.pushed_hl = static_cast<u16>(next & 0xFF00);
+    const u8 a = e == 0x6CB4 ? static_cast<u8>(next >> 8) : static_cast<u8>(next & 0xFF);
+    r.extra = [a](gb_context* c) { c->a = a; };
+    return r;
+}
+
 // The row of an entry inside a routine: what the instructions before it
 // leave (words pushed, the high byte of an address in A) set up so that
 // the rest of the routine runs as it does from the routine's start.
 Row entry_row(const std::string& name, u16 e) {
     Row r{name, e};
     const u16 script_byte = static_cast<u16>(record(2) + 6), slot_byte = static_cast<u16>(record(2) + 4);
-    if (e >= 0x76E9 && e <= 0x7763) {  // the caller's HL and BC, HL at the other record's y
+    if (e >= 0x6C60 && e <= 0x6CF5) {  // the words of test_box still on the stack, A/H the next
+        r = zone_row(name, e);
+    } else if (e >= 0x76E9 && e <= 0x7763) {  // the caller's HL and BC, HL at the other record's y
         r.pushed = {kCallerHl, kCallerBc};
         r.pushed_hl = static_cast<u16>(record(5) + 1);
         r.extra = blocker;
@@ -568,6 +592,44 @@ TEST_F(Bank04ByteCopies, AheadBoxCopyAtItsEdges) {
         cases.back().require_spans_on = true;
     }
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The copy of the left runner's near test, entered with three words of
+// test_box pushed and the fourth in A/H: the object 0x32 pixels right of
+// the player is near, 0x32 left is not; 0x14 below is near, 0x1E above is
+// not. Near, it wakes (script_step 1, object_timer 0x12); on both paths
+// test_box gets the four words back. Each row also runs at 0x4C60 to the
+// same end.
+TEST_F(Bank04ByteCopies, ZoneWakeTailCopyAtItsEdges) {
+    const struct {
+        const char* name;
+        u16 player_x, player_y;
+        bool near;
+    } rows[] = {{"x = player_x + 0x32: near", 0x00CE, 0x0080, true},
+                {"x = player_x - 0x32: not near", 0x0132, 0x0080, false},
+                {"y = player_y + 0x14: near", 0x0100, 0x006C, true},
+                {"y = player_y + 0x15: not near", 0x0100, 0x006B, false},
+                {"y = player_y - 0x1E: not near", 0x0100, 0x009E, false},
+                {"y = player_y - 0x1D: near", 0x0100, 0x009D, true}};
+    for (const auto& w : rows) {
+        SCOPED_TRACE(w.name);
+        Row r = zone_row(w.name, 0x6C60);
+        const auto words = r.extra;
+        r.extra = [w, words](gb_context* c) {
+            words(c);
+            kit::bus_write16(c, kPlayerX, w.player_x);
+            kit::bus_write16(c, kPlayerY, w.player_y);
+        };
+        kit::RoutineCall call = call_at(r, 0x6C60);
+        call.spans = {"player_zone_wake_tail", "test_point_in_box"};
+        kit::run_checked(image(), call, [w](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 9), w.near ? 1 : 0) << "script_step";
+            EXPECT_EQ(rec(t, 2, 10), w.near ? 0x12 : 0x05) << "object_timer";
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(kit::ram16(t, static_cast<u16>(kTestBox + 2 * k)), kZoneWords[k]) << k;
+            EXPECT_EQ(kit::ram16(t, kWorkPosition), 0x0080) << "the point: the object";
+        });
+        expect_copy_runs_its_lower_routine(r, "player_zone_wake_tail", "left_runner_near_test");
+    }
 }
 
 // The distance, speed and blocking copies give what their lower routines

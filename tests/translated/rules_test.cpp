@@ -190,7 +190,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank04_byte_copies_test",
                                             "translated_bank04_patrol_object_handler_test",
                                             "translated_bank04_patrol_speed_height_test",
-                                            "translated_bank04_patrol_movement_test"};
+                                            "translated_bank04_patrol_movement_test",
+                                            "translated_bank04_left_runner_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",

@@ -792,3 +792,45 @@ TEST(Copies, InterpretedAddressesStayInterpretedInTheCopy) {
         }
     }
 }
+
+// A copy may hold cases where its lower code has none: `cases A-B` gives
+// the copy's addresses in A-B cases although the lower code leaves them to
+// the interpreter; the lower code's marks outside A-B still hold in the
+// copy, and the lower code keeps its own marks.
+TEST(Copies, CasesWhereTheLowerCodeIsInterpreted) {
+    const std::string lower = ".region low 04\n.routine body exact\n.interp 4000-4004\n.interp 4008\n"
+                              "4000: ld a,b\n4001: ld b,c\n4002: call $4100\n4005: ld a,c\n4006: jr $4000\n"
+                              "4008: ret\n";
+    struct Row {
+        const char* copy;
+        std::vector<uint16_t> cases;
+    };
+    const Row rows[] = {
+        {".copy 6000-6008 cases 6000-6004\n", {0x6000, 0x6001, 0x6002, 0x6005, 0x6006}},
+        {".copy 6000-6008 cases 6001-6001\n", {0x6001, 0x6005, 0x6006}},
+        {".copy 6000-6008\n", {0x6005, 0x6006}},
+    };
+    for (const Row& w : rows) {
+        Program p = read_listing_text("t.sm83", ".unit u\n" + lower + ".region high 04\n.routine c exact\n" + w.copy);
+        std::vector<uint16_t> cases, low_cases;
+        for (const Region& r : p.units[0].regions)
+            for (const Instruction& i : r.instructions)
+                if (i.has_case) (i.addr >= 0x6000 ? cases : low_cases).push_back(i.addr);
+        EXPECT_EQ(cases, w.cases) << w.copy;
+        EXPECT_EQ(low_cases, (std::vector<uint16_t>{0x4005, 0x4006})) << w.copy;
+    }
+    struct Bad {
+        const char* copy;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {".copy 6000-6008 cases 6005-6006\n", ".copy 0x6000-0x6008: cases 0x6005-0x6006 hold no address the lower code "
+                                             "leaves to the interpreter"},
+        {".copy 6000-6008 cases 5FFF-6004\n", "cases 0x5FFF-0x6004 lie outside the copy"},
+        {".copy 6000-6008 6000-6004\n", ".copy needs FIRST-LAST [cases FIRST-LAST]"},
+    };
+    for (const Bad& b : bad) {
+        const std::string e = error_of(".unit u\n" + lower + ".region high 04\n.routine c exact\n" + b.copy);
+        EXPECT_NE(e.find(b.error), std::string::npos) << b.copy << ": " << e;
+    }
+}

@@ -56,6 +56,10 @@ struct Line {
     // 0x2000 lower; build() replaces it by copies of those lines.
     bool copy = false;
     uint16_t copy_last = 0;
+    // `cases A-B` after the range: the addresses the lower code leaves to
+    // the interpreter inside A-B get cases in the copy all the same.
+    bool copy_cases = false;
+    std::pair<uint16_t, uint16_t> cases{};
 };
 
 struct RawSpan {
@@ -381,7 +385,8 @@ private:
             return;
         }
         if (d == ".copy") {
-            if (w.size() != 2) throw TranslateError(".copy needs FIRST-LAST");
+            if (w.size() != 2 && !(w.size() == 4 && w[2] == "cases"))
+                throw TranslateError(".copy needs FIRST-LAST [cases FIRST-LAST]");
             auto [first, last] = parse_range(w[1]);
             if (region().bank == 0) throw TranslateError(".copy belongs to a switchable bank");
             if (first < 0x6000 || last > 0x7FFF)
@@ -397,6 +402,13 @@ private:
             l.origin = origin;
             l.copy = true;
             l.copy_last = last;
+            if (w.size() == 4) {
+                l.copy_cases = true;
+                l.cases = parse_range(w[3]);
+                if (l.cases.first < first || l.cases.second > last)
+                    throw TranslateError(".copy " + hex4(first) + "-" + hex4(last) + ": cases " + hex4(l.cases.first) +
+                                         "-" + hex4(l.cases.second) + " lie outside the copy");
+            }
             if (s.lines.empty()) s.span.first = first;
             s.next_addr = static_cast<uint32_t>(last) + 1;
             s.span.end = s.next_addr;
@@ -638,7 +650,8 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
 // absolute ones lead to the lower code. The lower range must be listed
 // whole, starting and ending on line boundaries. Its data lines stay data,
 // and the addresses it leaves to the interpreter (.interp) are left to it
-// in the copy as well.
+// in the copy as well, except those the copy names with `cases A-B`: the
+// copy is then entered where the lower code is not, and translates them.
 void expand_copies(std::vector<RawRegion>& regions) {
     for (RawRegion& r : regions) {
         std::vector<std::pair<std::string, std::pair<uint16_t, uint16_t>>> copied_interps;
@@ -677,14 +690,32 @@ void expand_copies(std::vector<RawRegion>& regions) {
                 if (at != static_cast<uint32_t>(hi) + 1)
                     throw LocatedError(l.origin + ": " + what + "the bytes from " + hex4(at) + " of " + hex4(lo) + "-" +
                                        hex4(hi) + " are not listed in its bank");
+                bool cases_used = false;
                 for (const RawRegion& other : regions) {
                     if (other.bank != r.bank) continue;
-                    for (const auto& [origin, range] : other.interps)
-                        if (range.first >= lo && range.second <= hi)
-                            copied_interps.push_back({l.origin,
-                                                      {static_cast<uint16_t>(range.first + 0x2000),
-                                                       static_cast<uint16_t>(range.second + 0x2000)}});
+                    for (const auto& [origin, range] : other.interps) {
+                        if (range.first < lo || range.second > hi) continue;
+                        const uint32_t first = range.first + 0x2000u, last = range.second + 0x2000u;
+                        if (!l.copy_cases || last < l.cases.first || first > l.cases.second) {
+                            copied_interps.push_back(
+                                {l.origin, {static_cast<uint16_t>(first), static_cast<uint16_t>(last)}});
+                            continue;
+                        }
+                        // The part inside the cases range gets cases; what
+                        // lies before or after it stays with the interpreter.
+                        cases_used = true;
+                        if (first < l.cases.first)
+                            copied_interps.push_back(
+                                {l.origin, {static_cast<uint16_t>(first), static_cast<uint16_t>(l.cases.first - 1)}});
+                        if (last > l.cases.second)
+                            copied_interps.push_back(
+                                {l.origin, {static_cast<uint16_t>(l.cases.second + 1), static_cast<uint16_t>(last)}});
+                    }
                 }
+                if (l.copy_cases && !cases_used)
+                    throw LocatedError(l.origin + ": " + what + "cases " + hex4(l.cases.first) + "-" +
+                                       hex4(l.cases.second) +
+                                       " hold no address the lower code leaves to the interpreter");
             }
             s.lines = std::move(out);
         }
