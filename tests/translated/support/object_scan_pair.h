@@ -41,14 +41,10 @@ public:
         return ::testing::AssertionSuccess();
     }
     gb_context* t() const { return t_.get(); }
-    u8 ram(u16 a) const {
-        kit::map_wram_bank(t_.get(), 1);
-        return kit::ram(t_.get(), a);
-    }
-    u16 ram16(u16 a) const {
-        kit::map_wram_bank(t_.get(), 1);
-        return kit::ram16(t_.get(), a);
-    }
+    // Reads of the translated machine (WRAM bank 1 for 0xD000-0xDFFF),
+    // which leave its mapped banks as they are.
+    u8 ram(u16 a) const { return kit::ram(t_.get(), a); }
+    u16 ram16(u16 a) const { return kit::ram16(t_.get(), a); }
     void write(u16 a, u8 v) {
         for (gb_context* c : {t_.get(), i_.get()}) kit::bus_write(c, a, v);
     }
