@@ -402,6 +402,8 @@ std::vector<BlockRow> ground_rows() {
 // animation step, the push to 22 pixels beyond player_x on either side.
 std::vector<BlockRow> hold_rows() {
     return {
+        {"on the player's row at y 0x0040: pushed on", Block{.y = 0x0040, .marker = 1, .hold = 1, .player_x = 0x00F0, .player_y = 0x0040},
+         false, 0x0101, 1, 1},
         {"off the player's row (low byte): state 3", Block{.marker = 1, .hold = 1, .player_y = 0x0090}, false, 0x0100, 3, 1},
         {"off the player's row (high byte): state 3", Block{.marker = 1, .hold = 2, .player_y = 0x0180}, false, 0x0100, 3, 1},
         {"input off the facing in state 2: let go",
