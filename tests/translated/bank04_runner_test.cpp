@@ -155,6 +155,8 @@ TEST_F(Bank04Runner, WaitAndRelease) {
         {"high byte below: waits", 0x00C0, 0x00A0, 0x01, false},
         {"high bytes equal, low one short: waits", 0x00F0, 0x0103, 0x00, false},
         {"high bytes equal, low equal: released", 0x00F0, 0x0104, 0x04, true},
+        {"released: only bit 2 cleared", 0x0100, 0x0114, 0xFF, true},
+        {"waiting: only bit 2 set", 0x0100, 0x0113, 0xFA, false},
     };
     for (const Row& r : rows) {
         const Put p{.x = r.x, .flags = r.flags, .step = 6, .camera = r.camera, .anim = 0x20, .action = 0x01};
@@ -325,6 +327,13 @@ TEST_F(Bank04Runner, NearTest) {
             EXPECT_EQ(rec(t, 13), kRecSubstate);
         });
     }
+    // y maximum carrying out of its high byte (player_y 0xFFF0) leaves x minimum as it is.
+    const Put high{.x = 0x014F, .y = 0xFFF0, .timer = 0x07, .player_x = 0x0150, .player_y = 0xFFF0, .frame = 0x01};
+    frame("y maximum wraps to 0x0004", high, [high](gb_context* t) {
+        EXPECT_EQ(rec(t, 9), 1);
+        EXPECT_EQ(box(t, 1), 0x0004);
+        expect_near_box(t, high, 3);
+    });
     // A hit and a near player on one frame: the hit first, so no near test.
     const Put both{.player_x = 0x0101 - 0x32, .player_y = 0x0080, .anim = 0x20, .action = 0x01};
     frame("hit and near: the hit wins", both, [](gb_context* t) {
