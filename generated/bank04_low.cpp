@@ -31,6 +31,7 @@ static void fractional_step_region(gb_context* ctx);
 static void timed_mover_region(gb_context* ctx);
 static void player_rise_step_region(gb_context* ctx);
 static void move_player_toward_target_x_region(gb_context* ctx);
+static void runner_behaviour_region(gb_context* ctx);
 static void strike_step_region(gb_context* ctx);
 static void vertical_tracking_region(gb_context* ctx);
 static void strike_point_region(gb_context* ctx);
@@ -2723,7 +2724,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5B76, 0x4454);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4454: L_4454: {
@@ -2847,7 +2848,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x446E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x446E: L_446E: {
@@ -4249,7 +4250,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x4580);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4580: L_4580: {
@@ -4403,7 +4404,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x5BAB, 0x45AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x45AB: L_45AB: {
@@ -4618,7 +4619,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x4D0B, 0x4BA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[757] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
         return;
     }
     case 0x4BA2: L_4BA2: {
@@ -4626,7 +4627,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x4CF6, 0x4BA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[758] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4BA5: L_4BA5: {
@@ -4815,7 +4816,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x4DA5, 0x4BC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x4BC6: L_4BC6: {
@@ -6134,7 +6135,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(723);
         gbrt_timed_call(ctx, 0x5BAB, 0x4CCF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4CCF: L_4CCF: {
@@ -6324,7 +6325,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(723);
         gbrt_timed_call(ctx, 0x5BAB, 0x4CF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4CF2: L_4CF2: {
@@ -6346,7 +6347,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x5B76, 0x6B46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6B46: L_6B46: {
@@ -6772,7 +6773,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x4D0B, 0x6BA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[757] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
         return;
     }
     case 0x6BA2: L_6BA2: {
@@ -6780,7 +6781,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x4CF6, 0x6BA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[758] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x6BA5: L_6BA5: {
@@ -6969,7 +6970,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x4DA5, 0x6BC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x6BC6: L_6BC6: {
@@ -9449,7 +9450,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[758] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
@@ -9470,7 +9471,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
@@ -11061,7 +11062,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -11321,7 +11322,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -11360,7 +11361,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -11550,7 +11551,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -11589,7 +11590,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -12130,7 +12131,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -12187,7 +12188,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -12379,7 +12380,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -12408,7 +12409,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -12441,7 +12442,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -12474,7 +12475,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
@@ -12795,7 +12796,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x6187, 0x46F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[842] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
+        if (!off[845] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
         return;
     }
     case 0x46F7: L_46F7: {
@@ -12902,7 +12903,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5B76, 0x4717);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4717: L_4717: {
@@ -13806,7 +13807,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5BAB, 0x47CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x47CF: L_47CF: {
@@ -14367,7 +14368,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[843] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[846] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
@@ -14622,7 +14623,7 @@ static void horizontal_platform_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(748);
         gbrt_timed_call(ctx, 0x5B76, 0x45B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x45B7: L_45B7: {
@@ -15339,7 +15340,7 @@ static void horizontal_platform_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5BAB, 0x4668);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4668: L_4668: {
@@ -15586,7 +15587,7 @@ static void timed_mover_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5B76, 0x47F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x47F9: L_47F9: {
@@ -15626,7 +15627,7 @@ static void timed_mover_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5B76, 0x4805);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4805: L_4805: {
@@ -15924,7 +15925,7 @@ static void timed_mover_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5BAB, 0x4844);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4844: L_4844: {
@@ -16831,6 +16832,4676 @@ void func_04_4230(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
 void func_04_4238(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region runner_behaviour_region: bank 0x04, 533 instruction(s) in 3 routine(s):
+//   runner_body                  0x497F-0x4B3C  reconstructed
+//   runner_object_behaviour      0x6960-0x69F7  reconstructed
+//   runner_upper_copy_rest       0x69F8-0x6B3C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_497f(gb_context* ctx) { runner_behaviour_region(ctx); }
+static void runner_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x497F: L_497F: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4980;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4980: L_4980: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4982;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4982: L_4982: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4984;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4984: L_4984: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4985;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4985: L_4985: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4986;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4986: L_4986: {
+        // CP D
+        GBRT_COUNT_NATIVE(755);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x4987;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4987: L_4987: {
+        // JP NZ,0x498C
+        GBRT_COUNT_NATIVE(755);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x498C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x498C) == 0x04) goto L_498C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x498A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x498A: L_498A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x498B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x498B: L_498B: {
+        // CP E
+        GBRT_COUNT_NATIVE(755);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x498C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x498C: L_498C: {
+        // JP C,0x4B13
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4B13, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x498F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x498F: L_498F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(755);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4990;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4990: L_4990: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4992;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4992: L_4992: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x4994;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4994: L_4994: {
+        // AND 0xFB
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, 0xFB);
+        ctx->pc = 0x4996;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4996: L_4996: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x4998;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4998: L_4998: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x499A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x499A: L_499A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x499B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x499B: L_499B: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x499D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x499D: L_499D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x499E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x499E: L_499E: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x49A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A0: L_49A0: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x49A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A2: L_49A2: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x49A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x49A5) == 0x04) goto L_49A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49A4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A4: L_49A4: {
+        // INC HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x49A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A5: L_49A5: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x49A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A6: L_49A6: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x49A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A8: L_49A8: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x49A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A9: L_49A9: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x49AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AB: L_49AB: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x49AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AD: L_49AD: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x49AF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AF: L_49AF: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x49B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B1: L_49B1: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x49B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B3: L_49B3: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x49B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B5: L_49B5: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x49B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B7: L_49B7: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x4316, 0x49BA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x49BA: L_49BA: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x49BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49BC: L_49BC: {
+        // SUB 0x14
+        GBRT_COUNT_NATIVE(755);
+        gb_sub8(ctx, 0x14);
+        ctx->pc = 0x49BE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49BE: L_49BE: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x49C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C0: L_49C0: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x49C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C2: L_49C2: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x49C4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C4: L_49C4: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x49C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C6: L_49C6: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x49C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C9: L_49C9: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x49CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49CA: L_49CA: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x49D4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x49D4) == 0x04) goto L_49D4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49CC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49CC: L_49CC: {
+        // JR NC,18
+        GBRT_COUNT_NATIVE(755);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x49E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x49E0) == 0x04) goto L_49E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49CE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49CE: L_49CE: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x49D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D1: L_49D1: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x49D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D2: L_49D2: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x49E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x49E0) == 0x04) goto L_49E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49D4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D4: L_49D4: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x49D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D6: L_49D6: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(755);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x49D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D8: L_49D8: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x49DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49DA: L_49DA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x49DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49DC: L_49DC: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x49DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49DE: L_49DE: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x49E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E0: L_49E0: {
+        // CALL 0x4D0B
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x4D0B, 0x49E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        return;
+    }
+    case 0x49E3: L_49E3: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x49E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E5: L_49E5: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x49E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E7: L_49E7: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x49E9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E9: L_49E9: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(755);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x49EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49EB: L_49EB: {
+        // JP NZ,0x4A6D
+        GBRT_COUNT_NATIVE(755);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A6D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49EE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49EE: L_49EE: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x49F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49F1: L_49F1: {
+        // DEC A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x49F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49F2: L_49F2: {
+        // JP Z,0x49F8
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x49F8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x49F8) == 0x04) goto L_49F8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49F5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49F5: L_49F5: {
+        // JP 0x4A6D
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x4A6D, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        return;
+    }
+    case 0x49F8: L_49F8: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
+        ctx->pc = 0x49FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49FA: L_49FA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x49FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49FB: L_49FB: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
+        ctx->pc = 0x49FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49FD: L_49FD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x49FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49FE: L_49FE: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x49FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49FF: L_49FF: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
+        ctx->pc = 0x4A01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A01: L_4A01: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4A02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A02: L_4A02: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
+        ctx->pc = 0x4A04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A04: L_4A04: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4A05;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A05: L_4A05: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4A06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A06: L_4A06: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
+        ctx->pc = 0x4A08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A08: L_4A08: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4A09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A09: L_4A09: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
+        ctx->pc = 0x4A0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A0B: L_4A0B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4A0C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A0C: L_4A0C: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4A0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A0D: L_4A0D: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
+        ctx->pc = 0x4A0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A0F: L_4A0F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4A10;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A10: L_4A10: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
+        ctx->pc = 0x4A12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A12: L_4A12: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4A13;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A13: L_4A13: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4A14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A14: L_4A14: {
+        // CALL 0x4DA5
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x4DA5, 0x4A17);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        return;
+    }
+    case 0x4A17: L_4A17: {
+        // OR A
+        GBRT_COUNT_NATIVE(755);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4A18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A18: L_4A18: {
+        // JP NZ,0x4A1D
+        GBRT_COUNT_NATIVE(755);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A1D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4A1D) == 0x04) goto L_4A1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A1B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A1B: L_4A1B: {
+        // JR 49
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x4A4E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4A4E) == 0x04) goto L_4A4E;
+        return;
+    }
+    case 0x4A1D: L_4A1D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A1E: L_4A1E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A1F: L_4A1F: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4A21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A21: L_4A21: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A22: L_4A22: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4A24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A24: L_4A24: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A25: L_4A25: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A26: L_4A26: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4A28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A28: L_4A28: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A29;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A29: L_4A29: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4A2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A2B: L_4A2B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A2C: L_4A2C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A2D: L_4A2D: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4A2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A2F: L_4A2F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A30;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A30: L_4A30: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4A32;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A32: L_4A32: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A33: L_4A33: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A34: L_4A34: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4A36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A36: L_4A36: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A37;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A37: L_4A37: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4A39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A39: L_4A39: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4A3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A3B: L_4A3B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4A3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A3C: L_4A3C: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = 0x02;
+        ctx->pc = 0x4A3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A3E: L_4A3E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(755);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x4A3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A3F: L_4A3F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(755);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4A41;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A41: L_4A41: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(755);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A4B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4A4B) == 0x04) goto L_4A4B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A43, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A43: L_4A43: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = 0x02;
+        ctx->pc = 0x4A45;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A45: L_4A45: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4A47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A47: L_4A47: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = 0x01;
+        ctx->pc = 0x4A49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A49: L_4A49: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4A4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A4B: L_4A4B: {
+        // JP 0x4A6D
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x4A6D, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        return;
+    }
+    case 0x4A4E: L_4A4E: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A4F: L_4A4F: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A50: L_4A50: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4A52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A52: L_4A52: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A53: L_4A53: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4A55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A55: L_4A55: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A56: L_4A56: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A57: L_4A57: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4A59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A59: L_4A59: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A5A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5A: L_4A5A: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4A5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5C: L_4A5C: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5D: L_4A5D: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5E: L_4A5E: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4A60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A60: L_4A60: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A61: L_4A61: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4A63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A63: L_4A63: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4A64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A64: L_4A64: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4A65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A65: L_4A65: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4A67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A67: L_4A67: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4A68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A68: L_4A68: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4A6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A6A: L_4A6A: {
+        // JP 0x4A6D
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x4A6D, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        return;
+    }
+    case 0x4A6D: L_4A6D: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4A6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A6F: L_4A6F: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x4A71;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A71: L_4A71: {
+        // JP Z,0x4A8D
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A8D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4A8D) == 0x04) goto L_4A8D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A74, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A74: L_4A74: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(755);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x4A76;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A76: L_4A76: {
+        // JP Z,0x4B13
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B13, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A79, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A79: L_4A79: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x4A7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A7B: L_4A7B: {
+        // DEC A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4A7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A7C: L_4A7C: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4A7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A7E: L_4A7E: {
+        // JP NZ,0x4B13
+        GBRT_COUNT_NATIVE(755);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B13, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A81, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A81: L_4A81: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4A83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A83: L_4A83: {
+        // INC A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4A84;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A84: L_4A84: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4A86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A86: L_4A86: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = 0x12;
+        ctx->pc = 0x4A88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A88: L_4A88: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4A8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8A: L_4A8A: {
+        // JP 0x4B13
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x4B13, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+        return;
+    }
+    case 0x4A8D: L_4A8D: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4A8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8F: L_4A8F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4A90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A90: L_4A90: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x4A92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A92: L_4A92: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4A93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A93: L_4A93: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4A94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A94: L_4A94: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x4A96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A96: L_4A96: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4A97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A97: L_4A97: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x4A99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A99: L_4A99: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4A9A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9A: L_4A9A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4A9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9B: L_4A9B: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x4A9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9D: L_4A9D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4A9E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9E: L_4A9E: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA0: L_4AA0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4AA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA1: L_4AA1: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4AA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA2: L_4AA2: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
+        ctx->pc = 0x4AA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA4: L_4AA4: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4AA5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA5: L_4AA5: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
+        ctx->pc = 0x4AA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA7: L_4AA7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4AA8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA8: L_4AA8: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4AA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA9: L_4AA9: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4AAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAB: L_4AAB: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x4AAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAD: L_4AAD: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4AAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAF: L_4AAF: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x4AB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB1: L_4AB1: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4AB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB3: L_4AB3: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x4AB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB5: L_4AB5: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4AB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB7: L_4AB7: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x4AB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB9: L_4AB9: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x4ABB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABB: L_4ABB: {
+        // ADD A,0xE2
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, 0xE2);
+        ctx->pc = 0x4ABD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABD: L_4ABD: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4ABF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABF: L_4ABF: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x4AC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC1: L_4AC1: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4AC3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC3: L_4AC3: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4AC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC5: L_4AC5: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x4AC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC7: L_4AC7: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x4AC9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC9: L_4AC9: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4ACB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACB: L_4ACB: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x4ACD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACD: L_4ACD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4ACF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACF: L_4ACF: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4AD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD1: L_4AD1: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4AD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD3: L_4AD3: {
+        // ADD A,0xCE
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, 0xCE);
+        ctx->pc = 0x4AD5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD5: L_4AD5: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4AD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD7: L_4AD7: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4AD9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD9: L_4AD9: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4ADB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADB: L_4ADB: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4ADD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADD: L_4ADD: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4ADF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADF: L_4ADF: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x4AE1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE1: L_4AE1: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4AE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE3: L_4AE3: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4AE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE5: L_4AE5: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4AE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE7: L_4AE7: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4AE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE9: L_4AE9: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x1A71, 0x4AEC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x4AEC: L_4AEC: {
+        // OR A
+        GBRT_COUNT_NATIVE(755);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4AED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AED: L_4AED: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B1A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4B1A) == 0x04) goto L_4B1A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4AEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEF: L_4AEF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4AF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF0: L_4AF0: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4AF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF1: L_4AF1: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4AF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF3: L_4AF3: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4AF4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF4: L_4AF4: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4AF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF6: L_4AF6: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF7: L_4AF7: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4AF8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF8: L_4AF8: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4AFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFA: L_4AFA: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4AFB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFB: L_4AFB: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFD: L_4AFD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4AFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFE: L_4AFE: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4AFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFF: L_4AFF: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x4B01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B01: L_4B01: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4B02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B02: L_4B02: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4B04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B04: L_4B04: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B05: L_4B05: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4B06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B06: L_4B06: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4B08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B08: L_4B08: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4B09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B09: L_4B09: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4B0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0B: L_4B0B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = 0x01;
+        ctx->pc = 0x4B0D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0D: L_4B0D: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4B0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0F: L_4B0F: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = 0x12;
+        ctx->pc = 0x4B11;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B11: L_4B11: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4B13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B13: L_4B13: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x5BAB, 0x4B16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x4B16: L_4B16: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x3457, 0x4B19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x4B19: L_4B19: {
+        // RET
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4B1A: L_4B1A: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4B1B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1B: L_4B1B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4B1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1C: L_4B1C: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4B1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1E: L_4B1E: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4B1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1F: L_4B1F: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4B21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B21: L_4B21: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4B22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B22: L_4B22: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4B23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B23: L_4B23: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4B25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B25: L_4B25: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4B26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B26: L_4B26: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4B28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B28: L_4B28: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4B29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B29: L_4B29: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4B2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B2A: L_4B2A: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x4B2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B2C: L_4B2C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4B2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B2D: L_4B2D: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4B2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B2F: L_4B2F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(755);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4B30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B30: L_4B30: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4B31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B31: L_4B31: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4B33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B33: L_4B33: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4B34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B34: L_4B34: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4B36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B36: L_4B36: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x5BAB, 0x4B39);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x4B39: L_4B39: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x3457, 0x4B3C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x4B3C: L_4B3C: {
+        // RET
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6960: L_6960: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_call(ctx, 0x5B76, 0x6963);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x6963: L_6963: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6965;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6965: L_6965: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(756);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x6967;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6967: L_6967: {
+        // JR NZ,47
+        GBRT_COUNT_NATIVE(756);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6998, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x6998) == 0x04) goto L_6998;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6969, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6969: L_6969: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x696B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x696B: L_696B: {
+        // OR 0x04
+        GBRT_COUNT_NATIVE(756);
+        gb_or8(ctx, 0x04);
+        ctx->pc = 0x696D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x696D: L_696D: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x696F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x696F: L_696F: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x6972;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6972: L_6972: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(756);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x6974;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6974: L_6974: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6975;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6975: L_6975: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x6978;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6978: L_6978: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(756);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x697A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x697A: L_697A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->h = ctx->a;
+        ctx->pc = 0x697B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x697B: L_697B: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x697D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x697D: L_697D: {
+        // ADD A,0x46
+        GBRT_COUNT_NATIVE(756);
+        gb_add8(ctx, 0x46);
+        ctx->pc = 0x697F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x697F: L_697F: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6980;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6980: L_6980: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6982;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6982: L_6982: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(756);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6984;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6984: L_6984: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->d = ctx->a;
+        ctx->pc = 0x6985;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6985: L_6985: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6986;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6986: L_6986: {
+        // CP D
+        GBRT_COUNT_NATIVE(756);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x6987;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6987: L_6987: {
+        // JP NZ,0x498C
+        GBRT_COUNT_NATIVE(756);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x498C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x498C) == 0x04) goto L_498C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x698A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x698A: L_698A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = ctx->l;
+        ctx->pc = 0x698B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x698B: L_698B: {
+        // CP E
+        GBRT_COUNT_NATIVE(756);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x698C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x698C: L_698C: {
+        // JP C,0x4B13
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4B13, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x698F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x698F: L_698F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(756);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6990;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6990: L_6990: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6992;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6992: L_6992: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x6994;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6994: L_6994: {
+        // AND 0xFB
+        GBRT_COUNT_NATIVE(756);
+        gb_and8(ctx, 0xFB);
+        ctx->pc = 0x6996;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6996: L_6996: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6998;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6998: L_6998: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x699A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x699A: L_699A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->l = ctx->a;
+        ctx->pc = 0x699B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x699B: L_699B: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x699D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x699D: L_699D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->h = ctx->a;
+        ctx->pc = 0x699E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x699E: L_699E: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x69A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A0: L_69A0: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(756);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x69A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A2: L_69A2: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x69A5) == 0x04) goto L_69A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69A4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A4: L_69A4: {
+        // INC HL
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x69A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A5: L_69A5: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = ctx->l;
+        ctx->pc = 0x69A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A6: L_69A6: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x69A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A8: L_69A8: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = ctx->h;
+        ctx->pc = 0x69A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69A9: L_69A9: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x69AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69AB: L_69AB: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x69AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69AD: L_69AD: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(756);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x69AF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69AF: L_69AF: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x69B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69B1: L_69B1: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x69B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69B3: L_69B3: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(756);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x69B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69B5: L_69B5: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x69B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69B7: L_69B7: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_call(ctx, 0x4316, 0x69BA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x69BA: L_69BA: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x69BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69BC: L_69BC: {
+        // SUB 0x14
+        GBRT_COUNT_NATIVE(756);
+        gb_sub8(ctx, 0x14);
+        ctx->pc = 0x69BE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69BE: L_69BE: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x69C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C0: L_69C0: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x69C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C2: L_69C2: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(756);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x69C4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C4: L_69C4: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x69C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C6: L_69C6: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x69C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69C9: L_69C9: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(756);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x69CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69CA: L_69CA: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x69D4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x69D4) == 0x04) goto L_69D4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69CC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69CC: L_69CC: {
+        // JR NC,18
+        GBRT_COUNT_NATIVE(756);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x69E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x69E0) == 0x04) goto L_69E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69CE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69CE: L_69CE: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x69D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D1: L_69D1: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(756);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x69D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D2: L_69D2: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x69E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x69E0) == 0x04) goto L_69E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69D4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D4: L_69D4: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x69D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D6: L_69D6: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(756);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x69D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69D8: L_69D8: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x69DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69DA: L_69DA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x69DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69DC: L_69DC: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(756);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x69DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69DE: L_69DE: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(756);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x69E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69E0: L_69E0: {
+        // CALL 0x4D0B
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_call(ctx, 0x4D0B, 0x69E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        return;
+    }
+    case 0x69E3: L_69E3: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x69E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69E5: L_69E5: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(756);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x69E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69E7: L_69E7: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x69E9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69E9: L_69E9: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(756);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x69EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69EB: L_69EB: {
+        // JP NZ,0x4A6D
+        GBRT_COUNT_NATIVE(756);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A6D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69EE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69EE: L_69EE: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x69F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F1: L_69F1: {
+        // DEC A
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x69F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F2: L_69F2: {
+        // JP Z,0x49F8
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x49F8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x49F8) == 0x04) goto L_49F8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x69F5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69F5: L_69F5: {
+        // JP 0x4A6D
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_jump(ctx, 0x4A6D, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        return;
+    }
+    case 0x69F8: L_69F8: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
+        ctx->pc = 0x69FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FA: L_69FA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x69FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FB: L_69FB: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
+        ctx->pc = 0x69FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FD: L_69FD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x69FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FE: L_69FE: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x69FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x69FF: L_69FF: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
+        ctx->pc = 0x6A01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A01: L_6A01: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6A02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A02: L_6A02: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
+        ctx->pc = 0x6A04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A04: L_6A04: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6A05;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A05: L_6A05: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6A06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A06: L_6A06: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
+        ctx->pc = 0x6A08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A08: L_6A08: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6A09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A09: L_6A09: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
+        ctx->pc = 0x6A0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A0B: L_6A0B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6A0C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A0C: L_6A0C: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6A0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A0D: L_6A0D: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
+        ctx->pc = 0x6A0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A0F: L_6A0F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6A10;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A10: L_6A10: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
+        ctx->pc = 0x6A12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A12: L_6A12: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6A13;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A13: L_6A13: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6A14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A14: L_6A14: {
+        // CALL 0x4DA5
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_call(ctx, 0x4DA5, 0x6A17);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        return;
+    }
+    case 0x6A17: L_6A17: {
+        // OR A
+        GBRT_COUNT_NATIVE(757);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x6A18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A18: L_6A18: {
+        // JP NZ,0x4A1D
+        GBRT_COUNT_NATIVE(757);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A1D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4A1D) == 0x04) goto L_4A1D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A1B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A1B: L_6A1B: {
+        // JR 49
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_jump(ctx, 0x6A4E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[757] && gb_rom_bank_of(ctx, 0x6A4E) == 0x04) goto L_6A4E;
+        return;
+    }
+    case 0x6A1D: L_6A1D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A1E: L_6A1E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A1F: L_6A1F: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6A21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A21: L_6A21: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A22: L_6A22: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6A24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A24: L_6A24: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A25: L_6A25: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A26: L_6A26: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6A28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A28: L_6A28: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A29;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A29: L_6A29: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6A2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A2B: L_6A2B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A2C: L_6A2C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A2D: L_6A2D: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6A2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A2F: L_6A2F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A30;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A30: L_6A30: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6A32;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A32: L_6A32: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A33: L_6A33: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A34: L_6A34: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6A36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A36: L_6A36: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A37;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A37: L_6A37: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6A39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A39: L_6A39: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6A3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3B: L_6A3B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6A3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3C: L_6A3C: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x02;
+        ctx->pc = 0x6A3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3E: L_6A3E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(757);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x6A3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A3F: L_6A3F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(757);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6A41;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A41: L_6A41: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(757);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6A4B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x6A4B) == 0x04) goto L_6A4B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A43, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A43: L_6A43: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x02;
+        ctx->pc = 0x6A45;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A45: L_6A45: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6A47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A47: L_6A47: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x01;
+        ctx->pc = 0x6A49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A49: L_6A49: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6A4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A4B: L_6A4B: {
+        // JP 0x4A6D
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_jump(ctx, 0x4A6D, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        return;
+    }
+    case 0x6A4E: L_6A4E: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A4F: L_6A4F: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A50: L_6A50: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6A52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A52: L_6A52: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A53: L_6A53: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6A55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A55: L_6A55: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A56: L_6A56: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A57;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A57: L_6A57: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6A59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A59: L_6A59: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A5A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A5A: L_6A5A: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6A5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A5C: L_6A5C: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A5D: L_6A5D: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A5E: L_6A5E: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6A60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A60: L_6A60: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A61;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A61: L_6A61: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6A63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A63: L_6A63: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6A64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A64: L_6A64: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6A65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A65: L_6A65: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6A67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A67: L_6A67: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6A68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A68: L_6A68: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6A6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6A: L_6A6A: {
+        // JP 0x4A6D
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_jump(ctx, 0x4A6D, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        return;
+    }
+    case 0x6A6D: L_6A6D: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6A6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A6F: L_6A6F: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(757);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x6A71;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A71: L_6A71: {
+        // JP Z,0x4A8D
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A8D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4A8D) == 0x04) goto L_4A8D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A74, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A74: L_6A74: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(757);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x6A76;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A76: L_6A76: {
+        // JP Z,0x4B13
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B13, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A79, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A79: L_6A79: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x6A7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7B: L_6A7B: {
+        // DEC A
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6A7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7C: L_6A7C: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6A7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A7E: L_6A7E: {
+        // JP NZ,0x4B13
+        GBRT_COUNT_NATIVE(757);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B13, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6A81, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A81: L_6A81: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6A83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A83: L_6A83: {
+        // INC A
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6A84;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A84: L_6A84: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6A86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A86: L_6A86: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x12;
+        ctx->pc = 0x6A88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A88: L_6A88: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6A8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8A: L_6A8A: {
+        // JP 0x4B13
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_jump(ctx, 0x4B13, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+        return;
+    }
+    case 0x6A8D: L_6A8D: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6A8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A8F: L_6A8F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6A90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A90: L_6A90: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x6A92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A92: L_6A92: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6A93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A93: L_6A93: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6A94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A94: L_6A94: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x6A96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A96: L_6A96: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6A97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A97: L_6A97: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6A99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A99: L_6A99: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6A9A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9A: L_6A9A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6A9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9B: L_6A9B: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x6A9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9D: L_6A9D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6A9E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6A9E: L_6A9E: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA0: L_6AA0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6AA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA1: L_6AA1: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6AA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA2: L_6AA2: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
+        ctx->pc = 0x6AA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA4: L_6AA4: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6AA5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA5: L_6AA5: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
+        ctx->pc = 0x6AA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA7: L_6AA7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6AA8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA8: L_6AA8: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6AA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AA9: L_6AA9: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6AAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAB: L_6AAB: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x6AAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAD: L_6AAD: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6AAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AAF: L_6AAF: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x6AB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB1: L_6AB1: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6AB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB3: L_6AB3: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x6AB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB5: L_6AB5: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6AB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB7: L_6AB7: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x6AB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AB9: L_6AB9: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x6ABB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABB: L_6ABB: {
+        // ADD A,0xE2
+        GBRT_COUNT_NATIVE(757);
+        gb_add8(ctx, 0xE2);
+        ctx->pc = 0x6ABD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABD: L_6ABD: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6ABF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ABF: L_6ABF: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x6AC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC1: L_6AC1: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(757);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6AC3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC3: L_6AC3: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6AC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC5: L_6AC5: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x6AC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC7: L_6AC7: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(757);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6AC9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AC9: L_6AC9: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6ACB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACB: L_6ACB: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x6ACD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACD: L_6ACD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(757);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6ACF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ACF: L_6ACF: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6AD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD1: L_6AD1: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6AD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD3: L_6AD3: {
+        // ADD A,0xCE
+        GBRT_COUNT_NATIVE(757);
+        gb_add8(ctx, 0xCE);
+        ctx->pc = 0x6AD5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD5: L_6AD5: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6AD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD7: L_6AD7: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x6AD9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AD9: L_6AD9: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(757);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6ADB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADB: L_6ADB: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6ADD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADD: L_6ADD: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6ADF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6ADF: L_6ADF: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(757);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x6AE1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE1: L_6AE1: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6AE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE3: L_6AE3: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x6AE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE5: L_6AE5: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(757);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6AE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE7: L_6AE7: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6AE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AE9: L_6AE9: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_call(ctx, 0x1A71, 0x6AEC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x6AEC: L_6AEC: {
+        // OR A
+        GBRT_COUNT_NATIVE(757);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x6AED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AED: L_6AED: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(757);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6B1A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x6B1A) == 0x04) goto L_6B1A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6AEF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AEF: L_6AEF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6AF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF0: L_6AF0: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6AF1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF1: L_6AF1: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6AF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF3: L_6AF3: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6AF4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF4: L_6AF4: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6AF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF6: L_6AF6: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6AF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF7: L_6AF7: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6AF8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AF8: L_6AF8: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x6AFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFA: L_6AFA: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6AFB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFB: L_6AFB: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFD: L_6AFD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6AFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFE: L_6AFE: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6AFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6AFF: L_6AFF: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x6B01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B01: L_6B01: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6B02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B02: L_6B02: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6B04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B04: L_6B04: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B05: L_6B05: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6B06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B06: L_6B06: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6B08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B08: L_6B08: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6B09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B09: L_6B09: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6B0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B0B: L_6B0B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x01;
+        ctx->pc = 0x6B0D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B0D: L_6B0D: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6B0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B0F: L_6B0F: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = 0x12;
+        ctx->pc = 0x6B11;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B11: L_6B11: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6B13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B13: L_6B13: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6B16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6B16: L_6B16: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_call(ctx, 0x3457, 0x6B19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6B19: L_6B19: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6B1A: L_6B1A: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6B1B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B1B: L_6B1B: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6B1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B1C: L_6B1C: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6B1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B1E: L_6B1E: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6B1F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B1F: L_6B1F: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6B21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B21: L_6B21: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6B22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B22: L_6B22: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6B23;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B23: L_6B23: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6B25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B25: L_6B25: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6B26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B26: L_6B26: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6B28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B28: L_6B28: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6B29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B29: L_6B29: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6B2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B2A: L_6B2A: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x6B2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B2C: L_6B2C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6B2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B2D: L_6B2D: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6B2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B2F: L_6B2F: {
+        // POP HL
+        GBRT_COUNT_NATIVE(757);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6B30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B30: L_6B30: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6B31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B31: L_6B31: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6B33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B33: L_6B33: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6B34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B34: L_6B34: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(757);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6B36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6B36: L_6B36: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6B39);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6B39: L_6B39: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_call(ctx, 0x3457, 0x6B3C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6B3C: L_6B3C: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_498c(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_49a5(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_49c2(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_49ce(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_49d4(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_49e0(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_49f8(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a18(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a1b(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a1d(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a28(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a49(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a4b(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a4e(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a59(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a6a(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a6d(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4a8d(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4ab3(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4acd(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4b13(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4b1a(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4b1f(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_4b30(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6960(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6965(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6967(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6998(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_69a5(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_69c9(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_69d4(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_69e0(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_69f8(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_69fa(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6a06(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6a21(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6a4b(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6a4e(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6a6d(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6aa7(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6acd(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6b02(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6b0f(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6b11(gb_context* ctx) { runner_behaviour_region(ctx); }
+void func_04_6b1a(gb_context* ctx) { runner_behaviour_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region strike_step_region: bank 0x04, 22 instruction(s) in 2 routine(s):
 //   test_strike_step             0x4CF6-0x4D0A  reconstructed
 //   test_strike_step_copy        0x6CF6-0x6D08  reconstructed
@@ -16843,7 +21514,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16851,7 +21522,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -16860,7 +21531,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -16869,7 +21540,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -16878,11 +21549,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -16891,7 +21562,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16899,7 +21570,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -16908,11 +21579,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -16921,7 +21592,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -16930,13 +21601,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -16947,13 +21618,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16961,7 +21632,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -16970,7 +21641,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -16979,7 +21650,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -16988,11 +21659,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[759] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -17001,7 +21672,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17009,7 +21680,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -17018,11 +21689,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -17031,7 +21702,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -17040,7 +21711,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(759);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17067,7 +21738,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17075,7 +21746,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -17084,11 +21755,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -17097,7 +21768,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17105,7 +21776,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -17114,7 +21785,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17122,7 +21793,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -17131,11 +21802,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -17144,7 +21815,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -17153,11 +21824,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -17166,7 +21837,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17174,7 +21845,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -17183,7 +21854,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17191,7 +21862,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17199,7 +21870,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -17208,7 +21879,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17216,7 +21887,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17224,7 +21895,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -17233,7 +21904,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17241,7 +21912,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17249,7 +21920,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -17258,7 +21929,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17266,7 +21937,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -17274,7 +21945,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17282,7 +21953,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -17291,7 +21962,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17299,7 +21970,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17307,7 +21978,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -17316,7 +21987,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17324,7 +21995,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17332,7 +22003,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17343,11 +22014,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -17356,11 +22027,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -17369,7 +22040,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17377,7 +22048,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17388,11 +22059,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -17401,7 +22072,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17409,7 +22080,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -17418,7 +22089,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17426,7 +22097,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17434,7 +22105,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -17443,7 +22114,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17451,15 +22122,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17467,7 +22138,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -17476,7 +22147,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17484,7 +22155,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -17493,7 +22164,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17501,7 +22172,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -17510,7 +22181,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17518,7 +22189,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -17527,7 +22198,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17535,7 +22206,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17543,7 +22214,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -17552,7 +22223,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17560,7 +22231,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17568,7 +22239,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -17577,7 +22248,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17585,7 +22256,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -17593,7 +22264,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17601,7 +22272,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -17610,7 +22281,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17618,7 +22289,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17626,7 +22297,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -17635,7 +22306,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17643,7 +22314,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17651,7 +22322,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17662,11 +22333,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -17675,11 +22346,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -17688,7 +22359,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17696,7 +22367,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17707,11 +22378,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -17720,7 +22391,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17728,7 +22399,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -17737,7 +22408,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17745,7 +22416,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17753,7 +22424,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -17762,7 +22433,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17770,13 +22441,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17784,7 +22455,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -17793,11 +22464,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -17806,7 +22477,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17814,7 +22485,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -17823,7 +22494,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17831,7 +22502,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -17840,11 +22511,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -17853,7 +22524,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -17862,11 +22533,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -17875,7 +22546,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17883,7 +22554,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -17892,7 +22563,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17900,7 +22571,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17908,7 +22579,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -17917,7 +22588,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17925,7 +22596,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17933,7 +22604,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -17942,7 +22613,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17950,7 +22621,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17958,7 +22629,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -17967,7 +22638,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17975,7 +22646,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -17983,7 +22654,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17991,7 +22662,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -18000,7 +22671,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18008,7 +22679,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18016,7 +22687,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -18025,7 +22696,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18033,7 +22704,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18041,7 +22712,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18052,11 +22723,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -18065,11 +22736,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -18078,7 +22749,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18086,7 +22757,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18097,11 +22768,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -18110,7 +22781,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18118,7 +22789,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -18127,7 +22798,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18135,7 +22806,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18143,7 +22814,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -18152,7 +22823,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18160,15 +22831,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18176,7 +22847,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -18185,7 +22856,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18193,7 +22864,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -18202,7 +22873,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18210,7 +22881,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -18219,7 +22890,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18227,7 +22898,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -18236,7 +22907,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18244,7 +22915,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18252,7 +22923,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -18261,7 +22932,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18269,7 +22940,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18277,7 +22948,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -18286,7 +22957,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18294,7 +22965,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -18302,7 +22973,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18310,7 +22981,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -18319,7 +22990,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18327,7 +22998,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18335,7 +23006,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -18344,7 +23015,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18352,7 +23023,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18360,7 +23031,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18371,11 +23042,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -18384,11 +23055,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -18397,7 +23068,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18405,7 +23076,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18416,11 +23087,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -18429,7 +23100,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18437,7 +23108,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -18446,7 +23117,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18454,7 +23125,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18462,7 +23133,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -18471,7 +23142,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18479,7 +23150,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18511,7 +23182,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18519,7 +23190,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -18528,7 +23199,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18536,7 +23207,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18544,7 +23215,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -18553,7 +23224,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18561,7 +23232,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18569,7 +23240,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -18578,7 +23249,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18586,7 +23257,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18594,7 +23265,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -18603,7 +23274,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18611,7 +23282,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18619,7 +23290,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -18628,7 +23299,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18636,7 +23307,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18644,7 +23315,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -18653,7 +23324,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18661,7 +23332,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18669,7 +23340,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -18678,7 +23349,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18686,7 +23357,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18694,7 +23365,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -18703,7 +23374,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18711,7 +23382,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18719,7 +23390,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -18728,7 +23399,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18736,7 +23407,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18744,7 +23415,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -18753,7 +23424,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18761,7 +23432,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18769,7 +23440,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -18778,7 +23449,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18786,7 +23457,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18794,7 +23465,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -18803,7 +23474,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18811,7 +23482,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -18819,7 +23490,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18839,15 +23510,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x435E: L_435E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18855,7 +23526,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // AND A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -18864,11 +23535,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x436B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4366, 8);
@@ -18877,7 +23548,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // DEC A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4367;
         gb_tick(ctx, 4);
@@ -18886,11 +23557,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4367: L_4367: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x437D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4369, 8);
@@ -18899,15 +23570,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // JR 76
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_jump(ctx, 0x43B7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
         return;
     }
     case 0x436B: L_436B: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0x04;
         ctx->pc = 0x436D;
         gb_tick(ctx, 8);
@@ -18916,7 +23587,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18924,7 +23595,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x1497, 0x4372);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -18932,7 +23603,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // AND 0x27
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_and8(ctx, 0x27);
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -18941,7 +23612,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // INC A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4375;
         gb_tick(ctx, 4);
@@ -18950,7 +23621,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18958,7 +23629,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0x01;
         ctx->pc = 0x4379;
         gb_tick(ctx, 8);
@@ -18967,7 +23638,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x437B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18975,15 +23646,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437B: L_437B: {
         // JR 66
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_jump(ctx, 0x43BF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x437D: L_437D: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x437F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18991,7 +23662,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // DEC A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4380;
         gb_tick(ctx, 4);
@@ -19000,11 +23671,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4390, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
             return;
         }
         gbrt_timed_jump(ctx, 0x4382, 8);
@@ -19013,7 +23684,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0x20;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -19022,7 +23693,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19030,7 +23701,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19038,7 +23709,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4388: L_4388: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0x0D;
         ctx->pc = 0x438A;
         gb_tick(ctx, 8);
@@ -19047,7 +23718,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_rst(ctx, 0x0010, 0x438B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -19055,7 +23726,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0x02;
         ctx->pc = 0x438D;
         gb_tick(ctx, 8);
@@ -19064,7 +23735,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438D: L_438D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x438F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19072,7 +23743,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438F: L_438F: {
         // XOR A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4390;
         gb_tick(ctx, 4);
@@ -19081,7 +23752,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19089,7 +23760,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4394;
         gb_tick(ctx, 8);
@@ -19098,7 +23769,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A5, 12);
             return;
@@ -19109,7 +23780,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -19118,11 +23789,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x439A, 8);
@@ -19131,7 +23802,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x439C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19139,7 +23810,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439C: L_439C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x439E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19147,7 +23818,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x43A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19155,7 +23826,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x43A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19163,7 +23834,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = 0x00;
         ctx->pc = 0x43A4;
         gb_tick(ctx, 8);
@@ -19172,7 +23843,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A4: L_43A4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x43A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19180,7 +23851,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x43A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19188,7 +23859,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x43AB;
         gb_tick(ctx, 8);
@@ -19197,7 +23868,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19205,7 +23876,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x43B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19213,7 +23884,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B2;
         gb_tick(ctx, 8);
@@ -19222,7 +23893,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x43B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19230,15 +23901,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // JP 0x43BF
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_jump(ctx, 0x43BF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x43B7: L_43B7: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         ctx->b = 0x04;
         ctx->pc = 0x43B9;
         gb_tick(ctx, 8);
@@ -19247,7 +23918,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x3382, 0x43BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -19255,7 +23926,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BC: L_43BC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x423C, 0x43BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -19263,15 +23934,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x3457, 0x43C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19279,7 +23950,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43C5: L_43C5: {
         // RET
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19304,15 +23975,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43C6: L_43C6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x4316, 0x43CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -19320,7 +23991,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x43CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19328,7 +23999,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CF: L_43CF: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19339,11 +24010,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D2, 8);
@@ -19352,7 +24023,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->b = 0x02;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -19361,7 +24032,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x3382, 0x43D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -19369,7 +24040,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D7: L_43D7: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x423C, 0x43DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -19377,15 +24048,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // JR 17
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x43ED, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[761] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
         return;
     }
     case 0x43DC: L_43DC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x43DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19393,7 +24064,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x43E0;
         gb_tick(ctx, 8);
@@ -19402,11 +24073,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E2, 8);
@@ -19415,7 +24086,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x11;
         ctx->pc = 0x43E4;
         gb_tick(ctx, 8);
@@ -19424,7 +24095,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // RST 10H
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_rst(ctx, 0x0010, 0x43E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -19432,7 +24103,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x02;
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -19441,7 +24112,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19449,7 +24120,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x28;
         ctx->pc = 0x43EB;
         gb_tick(ctx, 8);
@@ -19458,7 +24129,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x43ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19466,15 +24137,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[781] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x3416, 0x43F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -19482,7 +24153,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x3457, 0x43F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19490,7 +24161,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x43F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19498,7 +24169,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x43FA;
         gb_tick(ctx, 8);
@@ -19507,7 +24178,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->l = ctx->a;
         ctx->pc = 0x43FB;
         gb_tick(ctx, 4);
@@ -19516,7 +24187,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x43FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19524,7 +24195,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43FF;
         gb_tick(ctx, 8);
@@ -19533,7 +24204,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->h = ctx->a;
         ctx->pc = 0x4400;
         gb_tick(ctx, 4);
@@ -19542,7 +24213,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19552,7 +24223,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -19561,7 +24232,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // RET NZ
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19572,7 +24243,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4404: L_4404: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19580,7 +24251,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // DEC A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -19589,7 +24260,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19597,7 +24268,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // RET
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_ret(ctx);
         return;
     }
