@@ -62,6 +62,8 @@ static void fixed_height_handler_region(gb_context* ctx);
 static void lifetime_count_handler_region(gb_context* ctx);
 static void static_object_handler_c_region(gb_context* ctx);
 static void drift_up_left_handler_region(gb_context* ctx);
+static void fraction_accumulate_region(gb_context* ctx);
+static void delayed_fall_handler_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4943(gb_context* ctx);
 void func_04_4cf6(gb_context* ctx);
@@ -105,7 +107,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x748C: L_748C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x748E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -113,7 +115,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x748E: L_748E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->h = ctx->a;
         ctx->pc = 0x748F;
         gb_tick(ctx, 4);
@@ -122,7 +124,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x748F: L_748F: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -130,7 +132,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7491: L_7491: {
         // LD L,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->l = ctx->a;
         ctx->pc = 0x7492;
         gb_tick(ctx, 4);
@@ -139,7 +141,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7492: L_7492: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7494;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -147,7 +149,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7494: L_7494: {
         // SUB L
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x7495;
         gb_tick(ctx, 4);
@@ -156,7 +158,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7495: L_7495: {
         // LD L,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->l = ctx->a;
         ctx->pc = 0x7496;
         gb_tick(ctx, 4);
@@ -165,7 +167,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7496: L_7496: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -173,7 +175,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7498: L_7498: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x7499;
         gb_tick(ctx, 4);
@@ -182,7 +184,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7499: L_7499: {
         // LD H,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->h = ctx->a;
         ctx->pc = 0x749A;
         gb_tick(ctx, 4);
@@ -191,7 +193,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x749A: L_749A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x749C;
         gb_tick(ctx, 8);
@@ -200,11 +202,11 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x749C: L_749C: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x74A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x74A5) == 0x04) goto L_74A5;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x74A5) == 0x04) goto L_74A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x749E, 8);
@@ -213,7 +215,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x749E: L_749E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->l;
         ctx->pc = 0x749F;
         gb_tick(ctx, 4);
@@ -222,7 +224,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x749F: L_749F: {
         // CPL
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -233,7 +235,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A0: L_74A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->l = ctx->a;
         ctx->pc = 0x74A1;
         gb_tick(ctx, 4);
@@ -242,7 +244,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A1: L_74A1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->h;
         ctx->pc = 0x74A2;
         gb_tick(ctx, 4);
@@ -251,7 +253,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A2: L_74A2: {
         // CPL
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -262,7 +264,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A3: L_74A3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->h = ctx->a;
         ctx->pc = 0x74A4;
         gb_tick(ctx, 4);
@@ -271,7 +273,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A4: L_74A4: {
         // INC HL
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x74A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -279,7 +281,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A5: L_74A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->l;
         ctx->pc = 0x74A6;
         gb_tick(ctx, 4);
@@ -288,7 +290,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A6: L_74A6: {
         // SUB 0x23
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         gb_sub8(ctx, 0x23);
         ctx->pc = 0x74A8;
         gb_tick(ctx, 8);
@@ -297,7 +299,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A8: L_74A8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = ctx->h;
         ctx->pc = 0x74A9;
         gb_tick(ctx, 4);
@@ -306,7 +308,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74A9: L_74A9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x74AB;
         gb_tick(ctx, 8);
@@ -315,7 +317,7 @@ static void test_object_near_player_x_copy_region(gb_context* ctx) {
     }
     case 0x74AB: L_74AB: {
         // RET
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -335,7 +337,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x753B: L_753B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x753E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -343,7 +345,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x753E: L_753E: {
         // AND A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x753F;
         gb_tick(ctx, 4);
@@ -352,11 +354,11 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x753F: L_753F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7545, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[771] && gb_rom_bank_of(ctx, 0x7545) == 0x04) goto L_7545;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x7545) == 0x04) goto L_7545;
             return;
         }
         gbrt_timed_jump(ctx, 0x7541, 8);
@@ -365,7 +367,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x7541: L_7541: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         ctx->de = 0x0001;
         ctx->pc = 0x7544;
         gb_tick(ctx, 12);
@@ -374,13 +376,13 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x7544: L_7544: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7545: L_7545: {
         // DEC A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7546;
         gb_tick(ctx, 4);
@@ -389,11 +391,11 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x7546: L_7546: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7552, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[771] && gb_rom_bank_of(ctx, 0x7552) == 0x04) goto L_7552;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x7552) == 0x04) goto L_7552;
             return;
         }
         gbrt_timed_jump(ctx, 0x7548, 8);
@@ -402,7 +404,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x7548: L_7548: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         ctx->de = 0x0002;
         ctx->pc = 0x754B;
         gb_tick(ctx, 12);
@@ -411,7 +413,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x754B: L_754B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x754D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -419,7 +421,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x754D: L_754D: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x754F;
         gb_tick(ctx, 8);
@@ -428,7 +430,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x754F: L_754F: {
         // RET Z
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -439,7 +441,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x7550: L_7550: {
         // DEC DE
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7551;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -447,13 +449,13 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x7551: L_7551: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7552: L_7552: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         ctx->de = 0x0002;
         ctx->pc = 0x7555;
         gb_tick(ctx, 12);
@@ -462,7 +464,7 @@ static void difficulty_speed_copy_region(gb_context* ctx) {
     }
     case 0x7555: L_7555: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -484,7 +486,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x76E9: L_76E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x76EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -492,7 +494,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76EA: L_76EA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->b = ctx->a;
         ctx->pc = 0x76EB;
         gb_tick(ctx, 4);
@@ -501,7 +503,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76EB: L_76EB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x76ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -509,7 +511,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76ED: L_76ED: {
         // SUB C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x76EE;
         gb_tick(ctx, 4);
@@ -518,7 +520,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76EE: L_76EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->c = ctx->a;
         ctx->pc = 0x76EF;
         gb_tick(ctx, 4);
@@ -527,7 +529,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76EF: L_76EF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x76F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -535,7 +537,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76F1: L_76F1: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x76F2;
         gb_tick(ctx, 4);
@@ -544,7 +546,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76F2: L_76F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->b = ctx->a;
         ctx->pc = 0x76F3;
         gb_tick(ctx, 4);
@@ -553,7 +555,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76F3: L_76F3: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x76F5;
         gb_tick(ctx, 8);
@@ -562,11 +564,11 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76F5: L_76F5: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x76FE) == 0x04) goto L_76FE;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x76FE) == 0x04) goto L_76FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x76F7, 8);
@@ -575,7 +577,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76F7: L_76F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->c;
         ctx->pc = 0x76F8;
         gb_tick(ctx, 4);
@@ -584,7 +586,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76F8: L_76F8: {
         // CPL
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -595,7 +597,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76F9: L_76F9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->c = ctx->a;
         ctx->pc = 0x76FA;
         gb_tick(ctx, 4);
@@ -604,7 +606,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76FA: L_76FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->b;
         ctx->pc = 0x76FB;
         gb_tick(ctx, 4);
@@ -613,7 +615,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76FB: L_76FB: {
         // CPL
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -624,7 +626,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76FC: L_76FC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->b = ctx->a;
         ctx->pc = 0x76FD;
         gb_tick(ctx, 4);
@@ -633,7 +635,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76FD: L_76FD: {
         // INC BC
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x76FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -641,7 +643,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76FE: L_76FE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->c;
         ctx->pc = 0x76FF;
         gb_tick(ctx, 4);
@@ -650,7 +652,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x76FF: L_76FF: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x7701;
         gb_tick(ctx, 8);
@@ -659,7 +661,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7701: L_7701: {
         // LD A,B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->b;
         ctx->pc = 0x7702;
         gb_tick(ctx, 4);
@@ -668,7 +670,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7702: L_7702: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7704;
         gb_tick(ctx, 8);
@@ -677,7 +679,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7704: L_7704: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7706;
         gb_tick(ctx, 8);
@@ -686,11 +688,11 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7706: L_7706: {
         // JR Z,89
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
             return;
         }
         gbrt_timed_jump(ctx, 0x7708, 8);
@@ -699,7 +701,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7708: L_7708: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -707,7 +709,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7709: L_7709: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -717,7 +719,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x770A: L_770A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->l = ctx->a;
         ctx->pc = 0x770B;
         gb_tick(ctx, 4);
@@ -726,7 +728,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x770B: L_770B: {
         // LD B,H
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->b = ctx->h;
         ctx->pc = 0x770C;
         gb_tick(ctx, 4);
@@ -735,7 +737,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x770C: L_770C: {
         // LD C,L
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->c = ctx->l;
         ctx->pc = 0x770D;
         gb_tick(ctx, 4);
@@ -744,7 +746,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x770D: L_770D: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->de = 0x000A;
         ctx->pc = 0x7710;
         gb_tick(ctx, 12);
@@ -753,7 +755,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7710: L_7710: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7711;
         gb_tick(ctx, 8);
@@ -762,7 +764,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7711: L_7711: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7713;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -770,7 +772,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7713: L_7713: {
         // SUB L
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x7714;
         gb_tick(ctx, 4);
@@ -779,7 +781,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7714: L_7714: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -787,7 +789,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7716: L_7716: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x7717;
         gb_tick(ctx, 4);
@@ -796,7 +798,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7717: L_7717: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7719;
         gb_tick(ctx, 8);
@@ -805,11 +807,11 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7719: L_7719: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
             return;
         }
         gbrt_timed_jump(ctx, 0x771B, 8);
@@ -818,7 +820,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x771B: L_771B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->c;
         ctx->pc = 0x771C;
         gb_tick(ctx, 4);
@@ -827,7 +829,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x771C: L_771C: {
         // SUB E
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x771D;
         gb_tick(ctx, 4);
@@ -836,7 +838,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x771D: L_771D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->l = ctx->a;
         ctx->pc = 0x771E;
         gb_tick(ctx, 4);
@@ -845,7 +847,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x771E: L_771E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->b;
         ctx->pc = 0x771F;
         gb_tick(ctx, 4);
@@ -854,7 +856,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x771F: L_771F: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x7720;
         gb_tick(ctx, 4);
@@ -863,7 +865,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7720: L_7720: {
         // LD H,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->h = ctx->a;
         ctx->pc = 0x7721;
         gb_tick(ctx, 4);
@@ -872,7 +874,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7721: L_7721: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -880,7 +882,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7723: L_7723: {
         // SUB L
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x7724;
         gb_tick(ctx, 4);
@@ -889,7 +891,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7724: L_7724: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -897,7 +899,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7726: L_7726: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x7727;
         gb_tick(ctx, 4);
@@ -906,7 +908,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7727: L_7727: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7729;
         gb_tick(ctx, 8);
@@ -915,11 +917,11 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7729: L_7729: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
             return;
         }
         gbrt_timed_jump(ctx, 0x772B, 8);
@@ -928,7 +930,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x772B: L_772B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x772D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -936,7 +938,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x772D: L_772D: {
         // SUB C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x772E;
         gb_tick(ctx, 4);
@@ -945,7 +947,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x772E: L_772E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7730;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -953,7 +955,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7730: L_7730: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x7731;
         gb_tick(ctx, 4);
@@ -962,7 +964,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7731: L_7731: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7733;
         gb_tick(ctx, 8);
@@ -971,11 +973,11 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7733: L_7733: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7747, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x7747) == 0x04) goto L_7747;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7747) == 0x04) goto L_7747;
             return;
         }
         gbrt_timed_jump(ctx, 0x7735, 8);
@@ -984,7 +986,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7735: L_7735: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x7737;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -992,7 +994,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7737: L_7737: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7739;
         gb_tick(ctx, 8);
@@ -1001,11 +1003,11 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7739: L_7739: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
             return;
         }
         gbrt_timed_jump(ctx, 0x773B, 8);
@@ -1014,7 +1016,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x773B: L_773B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->c;
         ctx->pc = 0x773C;
         gb_tick(ctx, 4);
@@ -1023,7 +1025,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x773C: L_773C: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x773E;
         gb_tick(ctx, 8);
@@ -1032,7 +1034,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x773E: L_773E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7740;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1040,7 +1042,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7740: L_7740: {
         // LD A,B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->b;
         ctx->pc = 0x7741;
         gb_tick(ctx, 4);
@@ -1049,7 +1051,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7741: L_7741: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7743;
         gb_tick(ctx, 8);
@@ -1058,7 +1060,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7743: L_7743: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7745;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1066,15 +1068,15 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7745: L_7745: {
         // JR 16
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_jump(ctx, 0x7757, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x7757) == 0x04) goto L_7757;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x7757) == 0x04) goto L_7757;
         return;
     }
     case 0x7747: L_7747: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x7749;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1082,7 +1084,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7749: L_7749: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x774B;
         gb_tick(ctx, 8);
@@ -1091,11 +1093,11 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x774B: L_774B: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
             return;
         }
         gbrt_timed_jump(ctx, 0x774D, 8);
@@ -1104,7 +1106,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x774D: L_774D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->c;
         ctx->pc = 0x774E;
         gb_tick(ctx, 4);
@@ -1113,7 +1115,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x774E: L_774E: {
         // SUB 0x09
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, 0x09);
         ctx->pc = 0x7750;
         gb_tick(ctx, 8);
@@ -1122,7 +1124,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7750: L_7750: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7752;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1130,7 +1132,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7752: L_7752: {
         // LD A,B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = ctx->b;
         ctx->pc = 0x7753;
         gb_tick(ctx, 4);
@@ -1139,7 +1141,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7753: L_7753: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7755;
         gb_tick(ctx, 8);
@@ -1148,7 +1150,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7755: L_7755: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7757;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1156,7 +1158,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7757: L_7757: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = 0x01;
         ctx->pc = 0x7759;
         gb_tick(ctx, 8);
@@ -1165,7 +1167,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7759: L_7759: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x775B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1173,7 +1175,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x775B: L_775B: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->hl = 0x55F3;
         ctx->pc = 0x775E;
         gb_tick(ctx, 12);
@@ -1182,7 +1184,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x775E: L_775E: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x3320, 0x7761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -1190,7 +1192,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7761: L_7761: {
         // POP BC
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7762;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1198,7 +1200,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7762: L_7762: {
         // POP HL
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1206,7 +1208,7 @@ static void stop_at_blocking_object_copy_region(gb_context* ctx) {
     }
     case 0x7763: L_7763: {
         // RET
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1236,7 +1238,7 @@ void func_04_5b76(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B76: L_5B76: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1244,7 +1246,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD H,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->h = ctx->a;
         ctx->pc = 0x5B79;
         gb_tick(ctx, 4);
@@ -1253,7 +1255,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1261,7 +1263,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->l = ctx->a;
         ctx->pc = 0x5B7C;
         gb_tick(ctx, 4);
@@ -1270,7 +1272,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1278,7 +1280,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1286,7 +1288,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x5B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1294,7 +1296,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1302,7 +1304,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B82: L_5B82: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5B84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1310,7 +1312,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x5B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1318,7 +1320,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1326,7 +1328,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1334,7 +1336,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1342,7 +1344,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1350,7 +1352,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1358,7 +1360,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x5B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1366,7 +1368,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B90: L_5B90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1374,7 +1376,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1382,7 +1384,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1390,7 +1392,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B94: L_5B94: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1398,7 +1400,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // INC L
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B97;
         gb_tick(ctx, 4);
@@ -1407,7 +1409,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1415,7 +1417,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5B9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1423,7 +1425,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9A: L_5B9A: {
         // INC L
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B9B;
         gb_tick(ctx, 4);
@@ -1432,7 +1434,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1440,7 +1442,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1448,7 +1450,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1456,7 +1458,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1464,7 +1466,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1472,7 +1474,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA2: L_5BA2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1480,7 +1482,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1488,7 +1490,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1496,7 +1498,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1504,7 +1506,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5BAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1512,7 +1514,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // RET
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1531,7 +1533,7 @@ static void store_object_record_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BAB: L_5BAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5BAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1539,7 +1541,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->h = ctx->a;
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -1548,7 +1550,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1556,7 +1558,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->l = ctx->a;
         ctx->pc = 0x5BB1;
         gb_tick(ctx, 4);
@@ -1565,7 +1567,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB1: L_5BB1: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1573,7 +1575,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1581,7 +1583,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1589,7 +1591,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1597,7 +1599,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1605,7 +1607,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1613,7 +1615,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1621,7 +1623,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1629,7 +1631,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBD: L_5BBD: {
         // INC L
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBE;
         gb_tick(ctx, 4);
@@ -1638,7 +1640,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // INC L
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBF;
         gb_tick(ctx, 4);
@@ -1647,7 +1649,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBF: L_5BBF: {
         // INC L
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC0;
         gb_tick(ctx, 4);
@@ -1656,7 +1658,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC0: L_5BC0: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1664,7 +1666,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC2: L_5BC2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1672,7 +1674,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // INC L
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -1681,7 +1683,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1689,7 +1691,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1697,7 +1699,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC7: L_5BC7: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1705,7 +1707,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1713,7 +1715,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCA: L_5BCA: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1721,7 +1723,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1729,7 +1731,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1737,7 +1739,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1745,7 +1747,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD0: L_5BD0: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1753,7 +1755,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1761,7 +1763,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD3: L_5BD3: {
         // RET
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1781,7 +1783,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78D0: L_78D0: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->de = 0xD5FD;
         ctx->pc = 0x78D3;
         gb_tick(ctx, 12);
@@ -1790,7 +1792,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78D3: L_78D3: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x78D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1798,7 +1800,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78D6: L_78D6: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x78D7;
         gb_tick(ctx, 4);
@@ -1807,7 +1809,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78D7: L_78D7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x78D8;
         gb_tick(ctx, 4);
@@ -1816,7 +1818,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78D8: L_78D8: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x78D9;
         gb_tick(ctx, 4);
@@ -1825,7 +1827,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78D9: L_78D9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->e = ctx->a;
         ctx->pc = 0x78DA;
         gb_tick(ctx, 4);
@@ -1834,7 +1836,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78DA: L_78DA: {
         // LD A,D
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = ctx->d;
         ctx->pc = 0x78DB;
         gb_tick(ctx, 4);
@@ -1843,7 +1845,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78DB: L_78DB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x78DD;
         gb_tick(ctx, 8);
@@ -1852,7 +1854,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->d = ctx->a;
         ctx->pc = 0x78DE;
         gb_tick(ctx, 4);
@@ -1861,7 +1863,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78DE: L_78DE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x78E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1869,7 +1871,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1879,7 +1881,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E1: L_78E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x78E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1887,7 +1889,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E2: L_78E2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x78E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1895,7 +1897,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1905,7 +1907,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E5: L_78E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x78E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1913,7 +1915,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E6: L_78E6: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x78E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1921,7 +1923,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E8: L_78E8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1931,7 +1933,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78E9: L_78E9: {
         // INC DE
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x78EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1939,7 +1941,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78EA: L_78EA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x78EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1947,7 +1949,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1957,7 +1959,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78ED: L_78ED: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x78F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1965,7 +1967,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78F0: L_78F0: {
         // INC A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x78F1;
         gb_tick(ctx, 4);
@@ -1974,7 +1976,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78F1: L_78F1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x78F3;
         gb_tick(ctx, 8);
@@ -1983,7 +1985,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78F3: L_78F3: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x78F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1991,7 +1993,7 @@ static void record_patrol_trail_copy_region(gb_context* ctx) {
     }
     case 0x78F6: L_78F6: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2017,7 +2019,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78F7: L_78F7: {
         // LD DE,0x57A7
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->de = 0x57A7;
         ctx->pc = 0x78FA;
         gb_tick(ctx, 12);
@@ -2026,7 +2028,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x78FA: L_78FA: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x78FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2034,7 +2036,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x78FD: L_78FD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = ctx->a;
         ctx->pc = 0x78FE;
         gb_tick(ctx, 4);
@@ -2043,7 +2045,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x78FE: L_78FE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->h = 0x00;
         ctx->pc = 0x7900;
         gb_tick(ctx, 8);
@@ -2052,7 +2054,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7900: L_7900: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x7901;
         gb_tick(ctx, 8);
@@ -2061,7 +2063,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7901: L_7901: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7902;
         gb_tick(ctx, 8);
@@ -2070,7 +2072,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7902: L_7902: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2078,7 +2080,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7903: L_7903: {
         // XOR A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7904;
         gb_tick(ctx, 4);
@@ -2087,7 +2089,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7904: L_7904: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x7905;
         gb_tick(ctx, 4);
@@ -2096,7 +2098,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7905: L_7905: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->c = 0x00;
         ctx->pc = 0x7907;
         gb_tick(ctx, 8);
@@ -2105,7 +2107,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7907: L_7907: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7909;
         gb_tick(ctx, 8);
@@ -2114,11 +2116,11 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7909: L_7909: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x790D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x790D) == 0x04) goto L_790D;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x790D) == 0x04) goto L_790D;
             return;
         }
         gbrt_timed_jump(ctx, 0x790B, 8);
@@ -2127,7 +2129,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x790B: L_790B: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->c = 0xFF;
         ctx->pc = 0x790D;
         gb_tick(ctx, 8);
@@ -2136,7 +2138,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x790D: L_790D: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x7910;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2144,7 +2146,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7910: L_7910: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7911;
         gb_tick(ctx, 4);
@@ -2153,7 +2155,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7911: L_7911: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7913;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2161,7 +2163,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7913: L_7913: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x7916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2169,7 +2171,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7916: L_7916: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x7917;
         gb_tick(ctx, 4);
@@ -2178,7 +2180,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7919;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2186,7 +2188,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7919: L_7919: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x791A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2194,7 +2196,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->b = ctx->a;
         ctx->pc = 0x791B;
         gb_tick(ctx, 4);
@@ -2203,7 +2205,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x791B: L_791B: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->c = 0x00;
         ctx->pc = 0x791D;
         gb_tick(ctx, 8);
@@ -2212,7 +2214,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x791D: L_791D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x791F;
         gb_tick(ctx, 8);
@@ -2221,11 +2223,11 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x791F: L_791F: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x7923) == 0x04) goto L_7923;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x7923) == 0x04) goto L_7923;
             return;
         }
         gbrt_timed_jump(ctx, 0x7921, 8);
@@ -2234,7 +2236,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7921: L_7921: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->c = 0xFF;
         ctx->pc = 0x7923;
         gb_tick(ctx, 8);
@@ -2243,7 +2245,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7923: L_7923: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x7926;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2251,7 +2253,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7926: L_7926: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7927;
         gb_tick(ctx, 4);
@@ -2260,7 +2262,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7929;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2268,7 +2270,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x7929: L_7929: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x792C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2276,7 +2278,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x792C: L_792C: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x792D;
         gb_tick(ctx, 4);
@@ -2285,7 +2287,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x792D: L_792D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x792F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2293,7 +2295,7 @@ static void set_patrol_position_copy_region(gb_context* ctx) {
     }
     case 0x792F: L_792F: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2326,7 +2328,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7ADB: L_7ADB: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x7ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2334,7 +2336,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7ADD: L_7ADD: {
         // AND 0x20
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, 0x20);
         ctx->pc = 0x7ADF;
         gb_tick(ctx, 8);
@@ -2343,11 +2345,11 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7ADF: L_7ADF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7AF8) == 0x04) goto L_7AF8;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x7AF8) == 0x04) goto L_7AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7AE1, 8);
@@ -2356,7 +2358,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AE1: L_7AE1: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x7AE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2364,7 +2366,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AE4: L_7AE4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x7AE6;
         gb_tick(ctx, 8);
@@ -2373,7 +2375,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AE6: L_7AE6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7AE8;
         gb_tick(ctx, 8);
@@ -2382,7 +2384,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AE8: L_7AE8: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7AEA;
         gb_tick(ctx, 8);
@@ -2391,11 +2393,11 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AEA: L_7AEA: {
         // JR C,12
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7AF8) == 0x04) goto L_7AF8;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x7AF8) == 0x04) goto L_7AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7AEC, 8);
@@ -2404,7 +2406,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AEC: L_7AEC: {
         // INC A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7AED;
         gb_tick(ctx, 4);
@@ -2413,7 +2415,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AED: L_7AED: {
         // CPL
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2424,7 +2426,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AEE: L_7AEE: {
         // INC A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7AEF;
         gb_tick(ctx, 4);
@@ -2433,7 +2435,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AEF: L_7AEF: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x7AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2441,7 +2443,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AF2: L_7AF2: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0xFF;
         ctx->pc = 0x7AF4;
         gb_tick(ctx, 8);
@@ -2450,7 +2452,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AF4: L_7AF4: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x7AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2458,13 +2460,13 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AF7: L_7AF7: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7AF8: L_7AF8: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0xFE;
         ctx->pc = 0x7AFA;
         gb_tick(ctx, 8);
@@ -2473,7 +2475,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AFA: L_7AFA: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x7AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2481,7 +2483,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AFD: L_7AFD: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0xFF;
         ctx->pc = 0x7AFF;
         gb_tick(ctx, 8);
@@ -2490,7 +2492,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7AFF: L_7AFF: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x7B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2498,13 +2500,13 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B02: L_7B02: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B03: L_7B03: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x7B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2512,7 +2514,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B05: L_7B05: {
         // AND 0x10
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, 0x10);
         ctx->pc = 0x7B07;
         gb_tick(ctx, 8);
@@ -2521,11 +2523,11 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B07: L_7B07: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7B1D) == 0x04) goto L_7B1D;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x7B1D) == 0x04) goto L_7B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B09, 8);
@@ -2534,7 +2536,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B09: L_7B09: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x7B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2542,7 +2544,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B0C: L_7B0C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x7B0E;
         gb_tick(ctx, 8);
@@ -2551,7 +2553,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B0E: L_7B0E: {
         // SWAP A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7B10;
         gb_tick(ctx, 8);
@@ -2560,7 +2562,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B10: L_7B10: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7B12;
         gb_tick(ctx, 8);
@@ -2569,11 +2571,11 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B12: L_7B12: {
         // JR C,9
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7B1D) == 0x04) goto L_7B1D;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x7B1D) == 0x04) goto L_7B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B14, 8);
@@ -2582,7 +2584,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B14: L_7B14: {
         // INC A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B15;
         gb_tick(ctx, 4);
@@ -2591,7 +2593,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B15: L_7B15: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x7B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2599,7 +2601,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B18: L_7B18: {
         // SUB A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x7B19;
         gb_tick(ctx, 4);
@@ -2608,7 +2610,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B19: L_7B19: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x7B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2616,13 +2618,13 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B1C: L_7B1C: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B1D: L_7B1D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0x02;
         ctx->pc = 0x7B1F;
         gb_tick(ctx, 8);
@@ -2631,7 +2633,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B1F: L_7B1F: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x7B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2639,7 +2641,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B22: L_7B22: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0x00;
         ctx->pc = 0x7B24;
         gb_tick(ctx, 8);
@@ -2648,7 +2650,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B24: L_7B24: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x7B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2656,13 +2658,13 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B27: L_7B27: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B28: L_7B28: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x7B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2670,7 +2672,7 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B2B: L_7B2B: {
         // OR A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x7B2C;
         gb_tick(ctx, 4);
@@ -2679,11 +2681,11 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B2C: L_7B2C: {
         // JR Z,-43
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x7B03) == 0x04) goto L_7B03;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x7B03) == 0x04) goto L_7B03;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B2E, 8);
@@ -2692,10 +2694,10 @@ static void patrol_speed_copy_region(gb_context* ctx) {
     }
     case 0x7B2E: L_7B2E: {
         // JR -85
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_jump(ctx, 0x7ADB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x7ADB) == 0x04) goto L_7ADB;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x7ADB) == 0x04) goto L_7ADB;
         return;
     }
     }
@@ -2728,7 +2730,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B30: L_7B30: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x7B33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2736,7 +2738,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B33: L_7B33: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7B35;
         gb_tick(ctx, 8);
@@ -2745,11 +2747,11 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B35: L_7B35: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x7B4D) == 0x04) goto L_7B4D;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7B4D) == 0x04) goto L_7B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B37, 8);
@@ -2758,7 +2760,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B37: L_7B37: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x7B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2766,7 +2768,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B3A: L_7B3A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->l = ctx->a;
         ctx->pc = 0x7B3B;
         gb_tick(ctx, 4);
@@ -2775,7 +2777,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B3B: L_7B3B: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x7B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2783,7 +2785,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B3E: L_7B3E: {
         // OR L
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x7B3F;
         gb_tick(ctx, 4);
@@ -2792,11 +2794,11 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B3F: L_7B3F: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x7B4D) == 0x04) goto L_7B4D;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7B4D) == 0x04) goto L_7B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B41, 8);
@@ -2805,7 +2807,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B41: L_7B41: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = 0xFF;
         ctx->pc = 0x7B43;
         gb_tick(ctx, 8);
@@ -2814,7 +2816,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B43: L_7B43: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x7B46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2822,7 +2824,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B46: L_7B46: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = 0xFF;
         ctx->pc = 0x7B48;
         gb_tick(ctx, 8);
@@ -2831,7 +2833,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B48: L_7B48: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x7B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2839,15 +2841,15 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B4B: L_7B4B: {
         // JR 32
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x7B6D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x7B6D) == 0x04) goto L_7B6D;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x7B6D) == 0x04) goto L_7B6D;
         return;
     }
     case 0x7B4D: L_7B4D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x1497, 0x7B50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -2855,7 +2857,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B50: L_7B50: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7B52;
         gb_tick(ctx, 8);
@@ -2864,7 +2866,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B52: L_7B52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->c = ctx->a;
         ctx->pc = 0x7B53;
         gb_tick(ctx, 4);
@@ -2873,7 +2875,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B53: L_7B53: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x7B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2881,7 +2883,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B56: L_7B56: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7B58;
         gb_tick(ctx, 8);
@@ -2890,11 +2892,11 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B58: L_7B58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x7B5C) == 0x04) goto L_7B5C;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x7B5C) == 0x04) goto L_7B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B5A, 8);
@@ -2903,7 +2905,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B5A: L_7B5A: {
         // RES 1,C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->c &= static_cast<u8>(~0x02);
         ctx->pc = 0x7B5C;
         gb_tick(ctx, 8);
@@ -2912,7 +2914,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B5C: L_7B5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->c;
         ctx->pc = 0x7B5D;
         gb_tick(ctx, 4);
@@ -2921,7 +2923,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B5D: L_7B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7B5E;
         gb_tick(ctx, 4);
@@ -2930,7 +2932,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B5E: L_7B5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->c = ctx->a;
         ctx->pc = 0x7B5F;
         gb_tick(ctx, 4);
@@ -2939,7 +2941,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B5F: L_7B5F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->b = 0x00;
         ctx->pc = 0x7B61;
         gb_tick(ctx, 8);
@@ -2948,7 +2950,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B61: L_7B61: {
         // LD HL,0x5B6E
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->hl = 0x5B6E;
         ctx->pc = 0x7B64;
         gb_tick(ctx, 12);
@@ -2957,7 +2959,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B64: L_7B64: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x7B65;
         gb_tick(ctx, 8);
@@ -2966,7 +2968,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B65: L_7B65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2974,7 +2976,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B66: L_7B66: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x7B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2982,7 +2984,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B69: L_7B69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2990,7 +2992,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B6A: L_7B6A: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x7B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2998,7 +3000,7 @@ static void choose_patrol_height_copy_region(gb_context* ctx) {
     }
     case 0x7B6D: L_7B6D: {
         // RET
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3024,7 +3026,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B76: L_7B76: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3032,7 +3034,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B78: L_7B78: {
         // LD H,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->h = ctx->a;
         ctx->pc = 0x7B79;
         gb_tick(ctx, 4);
@@ -3041,7 +3043,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B79: L_7B79: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3049,7 +3051,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7B: L_7B7B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->l = ctx->a;
         ctx->pc = 0x7B7C;
         gb_tick(ctx, 4);
@@ -3058,7 +3060,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7C: L_7B7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3066,7 +3068,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7D: L_7B7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3074,7 +3076,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B7F: L_7B7F: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x7B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3082,7 +3084,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B81: L_7B81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3090,7 +3092,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B82: L_7B82: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x7B84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3098,7 +3100,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B84: L_7B84: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x7B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3106,7 +3108,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B86: L_7B86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3114,7 +3116,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B87: L_7B87: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3122,7 +3124,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B89: L_7B89: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x7B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3130,7 +3132,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B8B: L_7B8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3138,7 +3140,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B8C: L_7B8C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3146,7 +3148,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B8E: L_7B8E: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x7B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3154,7 +3156,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B90: L_7B90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3162,7 +3164,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B91: L_7B91: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x7B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3170,7 +3172,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B93: L_7B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3178,7 +3180,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B94: L_7B94: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x7B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3186,7 +3188,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B96: L_7B96: {
         // INC L
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7B97;
         gb_tick(ctx, 4);
@@ -3195,7 +3197,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B97: L_7B97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3203,7 +3205,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B98: L_7B98: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7B9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3211,7 +3213,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9A: L_7B9A: {
         // INC L
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7B9B;
         gb_tick(ctx, 4);
@@ -3220,7 +3222,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9B: L_7B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3228,7 +3230,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9C: L_7B9C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3236,7 +3238,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9E: L_7B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3244,7 +3246,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7B9F: L_7B9F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3252,7 +3254,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA1: L_7BA1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7BA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3260,7 +3262,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA2: L_7BA2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3268,7 +3270,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA4: L_7BA4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3276,7 +3278,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA5: L_7BA5: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3284,7 +3286,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA7: L_7BA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3292,7 +3294,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BA8: L_7BA8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7BAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3300,7 +3302,7 @@ static void load_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BAA: L_7BAA: {
         // RET
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3321,7 +3323,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7BAB: L_7BAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7BAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3329,7 +3331,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BAD: L_7BAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->h = ctx->a;
         ctx->pc = 0x7BAE;
         gb_tick(ctx, 4);
@@ -3338,7 +3340,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BAE: L_7BAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3346,7 +3348,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB0: L_7BB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = ctx->a;
         ctx->pc = 0x7BB1;
         gb_tick(ctx, 4);
@@ -3355,7 +3357,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB1: L_7BB1: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3363,7 +3365,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB3: L_7BB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3371,7 +3373,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB4: L_7BB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3379,7 +3381,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB6: L_7BB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3387,7 +3389,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB7: L_7BB7: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3395,7 +3397,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BB9: L_7BB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3403,7 +3405,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBA: L_7BBA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3411,7 +3413,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBC: L_7BBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3419,7 +3421,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBD: L_7BBD: {
         // INC L
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BBE;
         gb_tick(ctx, 4);
@@ -3428,7 +3430,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBE: L_7BBE: {
         // INC L
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BBF;
         gb_tick(ctx, 4);
@@ -3437,7 +3439,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BBF: L_7BBF: {
         // INC L
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BC0;
         gb_tick(ctx, 4);
@@ -3446,7 +3448,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC0: L_7BC0: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x7BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3454,7 +3456,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC2: L_7BC2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3462,7 +3464,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC3: L_7BC3: {
         // INC L
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7BC4;
         gb_tick(ctx, 4);
@@ -3471,7 +3473,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC4: L_7BC4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3479,7 +3481,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC6: L_7BC6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3487,7 +3489,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC7: L_7BC7: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3495,7 +3497,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BC9: L_7BC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3503,7 +3505,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCA: L_7BCA: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3511,7 +3513,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCC: L_7BCC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3519,7 +3521,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCD: L_7BCD: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3527,7 +3529,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BCF: L_7BCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3535,7 +3537,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BD0: L_7BD0: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3543,7 +3545,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BD2: L_7BD2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3551,7 +3553,7 @@ static void store_object_record_copy_region(gb_context* ctx) {
     }
     case 0x7BD3: L_7BD3: {
         // RET
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3576,7 +3578,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7C78: L_7C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->de = 0xDD42;
         ctx->pc = 0x7C7B;
         gb_tick(ctx, 12);
@@ -3585,7 +3587,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7B: L_7C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3595,7 +3597,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7C: L_7C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x7C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3603,7 +3605,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7E: L_7C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x7C7F;
         gb_tick(ctx, 4);
@@ -3612,7 +3614,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C7F: L_7C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3622,7 +3624,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C80: L_7C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3630,7 +3632,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C82: L_7C82: {
         // INC E
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x7C83;
         gb_tick(ctx, 4);
@@ -3639,7 +3641,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C83: L_7C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3649,7 +3651,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C84: L_7C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3657,7 +3659,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C86: L_7C86: {
         // INC E
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x7C87;
         gb_tick(ctx, 4);
@@ -3666,7 +3668,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C87: L_7C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3676,7 +3678,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C88: L_7C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3684,7 +3686,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C8A: L_7C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3692,7 +3694,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C8C: L_7C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x7C8E;
         gb_tick(ctx, 8);
@@ -3701,7 +3703,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C8E: L_7C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x7C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3709,7 +3711,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C90: L_7C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3717,7 +3719,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C92: L_7C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C94;
         gb_tick(ctx, 8);
@@ -3726,7 +3728,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C94: L_7C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x7C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3734,7 +3736,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C96: L_7C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3742,7 +3744,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C98: L_7C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x7C9A;
         gb_tick(ctx, 8);
@@ -3751,7 +3753,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C9A: L_7C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x7C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3759,7 +3761,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C9C: L_7C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3767,7 +3769,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7C9E: L_7C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7CA0;
         gb_tick(ctx, 8);
@@ -3776,7 +3778,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA0: L_7CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x7CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3784,7 +3786,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA2: L_7CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3792,7 +3794,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA4: L_7CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x7CA6;
         gb_tick(ctx, 8);
@@ -3801,7 +3803,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA6: L_7CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x7CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3809,7 +3811,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CA8: L_7CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3817,7 +3819,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CAA: L_7CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7CAC;
         gb_tick(ctx, 8);
@@ -3826,7 +3828,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CAC: L_7CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x7CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3834,7 +3836,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CAE: L_7CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3842,7 +3844,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB0: L_7CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x7CB2;
         gb_tick(ctx, 8);
@@ -3851,7 +3853,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB2: L_7CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3859,7 +3861,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB4: L_7CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3867,7 +3869,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB6: L_7CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7CB8;
         gb_tick(ctx, 8);
@@ -3876,7 +3878,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CB8: L_7CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3884,7 +3886,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CBA: L_7CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x1A71, 0x7CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -3892,7 +3894,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CBD: L_7CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CBE;
         gb_tick(ctx, 4);
@@ -3901,11 +3903,11 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CBE: L_7CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[781] && gb_rom_bank_of(ctx, 0x7CCA) == 0x04) goto L_7CCA;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x7CCA) == 0x04) goto L_7CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CC0, 8);
@@ -3914,7 +3916,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC0: L_7CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x01;
         ctx->pc = 0x7CC2;
         gb_tick(ctx, 8);
@@ -3923,7 +3925,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC2: L_7CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3931,7 +3933,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC4: L_7CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x01;
         ctx->pc = 0x7CC6;
         gb_tick(ctx, 8);
@@ -3940,7 +3942,7 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC6: L_7CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x7CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3948,13 +3950,13 @@ static void wake_on_first_record_near_copy_region(gb_context* ctx) {
     }
     case 0x7CC9: L_7CC9: {
         // RET
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CCA: L_7CCA: {
         // RET
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3984,7 +3986,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7CCB: L_7CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3992,7 +3994,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CCD: L_7CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7CCE;
         gb_tick(ctx, 4);
@@ -4001,7 +4003,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CCE: L_7CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4009,7 +4011,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD0: L_7CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x7CD2;
         gb_tick(ctx, 8);
@@ -4018,11 +4020,11 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD2: L_7CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[782] && gb_rom_bank_of(ctx, 0x7CDD) == 0x04) goto L_7CDD;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x7CDD) == 0x04) goto L_7CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CD4, 8);
@@ -4031,7 +4033,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD4: L_7CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x7CD6;
         gb_tick(ctx, 8);
@@ -4040,7 +4042,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD6: L_7CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4048,7 +4050,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CD8: L_7CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4056,7 +4058,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDA: L_7CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CDB;
         gb_tick(ctx, 4);
@@ -4065,7 +4067,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDB: L_7CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4073,7 +4075,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDD: L_7CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4081,7 +4083,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CDF: L_7CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CE0;
         gb_tick(ctx, 4);
@@ -4090,7 +4092,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE0: L_7CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->c = ctx->a;
         ctx->pc = 0x7CE1;
         gb_tick(ctx, 4);
@@ -4099,7 +4101,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE1: L_7CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x7CE3;
         gb_tick(ctx, 8);
@@ -4108,7 +4110,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE3: L_7CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4119,7 +4121,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE4: L_7CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0x08;
         ctx->pc = 0x7CE6;
         gb_tick(ctx, 8);
@@ -4128,7 +4130,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE6: L_7CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4136,7 +4138,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE8: L_7CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         ctx->c = ctx->a;
         ctx->pc = 0x7CE9;
         gb_tick(ctx, 4);
@@ -4145,7 +4147,7 @@ static void accumulate_step_speed_copy_region(gb_context* ctx) {
     }
     case 0x7CE9: L_7CE9: {
         // RET
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4169,7 +4171,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7CEA: L_7CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x3416, 0x7CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4177,15 +4179,15 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CED: L_7CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5B76, 0x7CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7CF0: L_7CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4193,7 +4195,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF2: L_7CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CF3;
         gb_tick(ctx, 4);
@@ -4202,11 +4204,11 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF3: L_7CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CF5, 8);
@@ -4215,7 +4217,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF5: L_7CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->de = 0x0002;
         ctx->pc = 0x7CF8;
         gb_tick(ctx, 12);
@@ -4224,7 +4226,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CF8: L_7CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x2F46, 0x7CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -4232,15 +4234,15 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7CFB: L_7CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5BAB, 0x7CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7CFE: L_7CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x3457, 0x7D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4248,13 +4250,13 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D01: L_7D01: {
         // RET
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D02: L_7D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x3416, 0x7D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4262,15 +4264,15 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D05: L_7D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5B76, 0x7D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7D08: L_7D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4278,7 +4280,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D0A: L_7D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7D0B;
         gb_tick(ctx, 4);
@@ -4287,11 +4289,11 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D0B: L_7D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D0D, 8);
@@ -4300,7 +4302,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D0D: L_7D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->de = 0xFFFF;
         ctx->pc = 0x7D10;
         gb_tick(ctx, 12);
@@ -4309,7 +4311,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D10: L_7D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x2F46, 0x7D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -4317,15 +4319,15 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D13: L_7D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7D16: L_7D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x3457, 0x7D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4333,25 +4335,25 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D19: L_7D19: {
         // RET
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D1A: L_7D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5D64, 0x7D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[793] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[794] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x7D1D: L_7D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[783] && gb_rom_bank_of(ctx, 0x7D35) == 0x04) goto L_7D35;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7D35) == 0x04) goto L_7D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D1F, 8);
@@ -4360,7 +4362,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D1F: L_7D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0xA4;
         ctx->pc = 0x7D21;
         gb_tick(ctx, 8);
@@ -4369,7 +4371,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D21: L_7D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4377,7 +4379,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D24: L_7D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0x60;
         ctx->pc = 0x7D26;
         gb_tick(ctx, 8);
@@ -4386,7 +4388,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D26: L_7D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4394,7 +4396,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D29: L_7D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->hl = 0x2E17;
         ctx->pc = 0x7D2C;
         gb_tick(ctx, 12);
@@ -4403,7 +4405,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D2C: L_7D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x2D56, 0x7D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -4411,7 +4413,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D2F: L_7D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x7D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4419,7 +4421,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D31: L_7D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x7D33;
         gb_tick(ctx, 8);
@@ -4428,7 +4430,7 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D33: L_7D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4436,15 +4438,15 @@ static void encounter_walkers_copy_region(gb_context* ctx) {
     }
     case 0x7D35: L_7D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7D38: L_7D38: {
         // RET
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4472,7 +4474,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D39: L_7D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x3416, 0x7D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4480,15 +4482,15 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D3C: L_7D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x5B76, 0x7D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7D3F: L_7D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4496,7 +4498,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D41: L_7D41: {
         // AND A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7D42;
         gb_tick(ctx, 4);
@@ -4505,11 +4507,11 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D42: L_7D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7D51) == 0x04) goto L_7D51;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x7D51) == 0x04) goto L_7D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D44, 8);
@@ -4518,7 +4520,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D44: L_7D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         ctx->de = 0x0002;
         ctx->pc = 0x7D47;
         gb_tick(ctx, 12);
@@ -4527,7 +4529,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D47: L_7D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x2F46, 0x7D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -4535,15 +4537,15 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D4A: L_7D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7D4D: L_7D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x3457, 0x7D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4551,25 +4553,25 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D50: L_7D50: {
         // RET
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D51: L_7D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x5D64, 0x7D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[793] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[794] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x7D54: L_7D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x7D60) == 0x04) goto L_7D60;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x7D60) == 0x04) goto L_7D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D56, 8);
@@ -4578,7 +4580,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D56: L_7D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0xAA;
         ctx->pc = 0x7D58;
         gb_tick(ctx, 8);
@@ -4587,7 +4589,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D58: L_7D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4595,7 +4597,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D5B: L_7D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0x60;
         ctx->pc = 0x7D5D;
         gb_tick(ctx, 8);
@@ -4604,7 +4606,7 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D5D: L_7D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4612,15 +4614,15 @@ static void encounter_walker_message_copy_region(gb_context* ctx) {
     }
     case 0x7D60: L_7D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7D63: L_7D63: {
         // RET
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4642,7 +4644,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D64: L_7D64: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         ctx->de = 0x0001;
         ctx->pc = 0x7D67;
         gb_tick(ctx, 12);
@@ -4651,7 +4653,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D67: L_7D67: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x2F46, 0x7D6A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -4659,15 +4661,15 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D6A: L_7D6A: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x5DF3, 0x7D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[794] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[795] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x7D6D: L_7D6D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = ctx->e;
         ctx->pc = 0x7D6E;
         gb_tick(ctx, 4);
@@ -4676,7 +4678,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D6E: L_7D6E: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x7D70;
         gb_tick(ctx, 8);
@@ -4685,11 +4687,11 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D70: L_7D70: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7D7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x7D7D) == 0x04) goto L_7D7D;
+            if (!off[786] && gb_rom_bank_of(ctx, 0x7D7D) == 0x04) goto L_7D7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D72, 8);
@@ -4698,7 +4700,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D72: L_7D72: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = 0x01;
         ctx->pc = 0x7D74;
         gb_tick(ctx, 8);
@@ -4707,7 +4709,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D74: L_7D74: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7D76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4715,7 +4717,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D76: L_7D76: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = 0x01;
         ctx->pc = 0x7D78;
         gb_tick(ctx, 8);
@@ -4724,15 +4726,15 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D78: L_7D78: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x5E0F, 0x7D7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x7D7B: L_7D7B: {
         // SCF
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4743,13 +4745,13 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D7C: L_7D7C: {
         // RET
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D7D: L_7D7D: {
         // AND A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7D7E;
         gb_tick(ctx, 4);
@@ -4758,7 +4760,7 @@ static void encounter_test_step_copy_region(gb_context* ctx) {
     }
     case 0x7D7E: L_7D7E: {
         // RET
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4780,15 +4782,15 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D7F: L_7D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5B76, 0x7D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7D82: L_7D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x7D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4796,7 +4798,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D84: L_7D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x7D86;
         gb_tick(ctx, 8);
@@ -4805,11 +4807,11 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D86: L_7D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x7D94) == 0x04) goto L_7D94;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x7D94) == 0x04) goto L_7D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D88, 8);
@@ -4818,7 +4820,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D88: L_7D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = 0x01;
         ctx->pc = 0x7D8A;
         gb_tick(ctx, 8);
@@ -4827,23 +4829,23 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D8A: L_7D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5E0F, 0x7D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x7D8D: L_7D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7D90: L_7D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x3457, 0x7D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4851,13 +4853,13 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D93: L_7D93: {
         // RET
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D94: L_7D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = 0x02;
         ctx->pc = 0x7D96;
         gb_tick(ctx, 8);
@@ -4866,23 +4868,23 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D96: L_7D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5E0F, 0x7D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x7D99: L_7D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5BAB, 0x7D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7D9C: L_7D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x3457, 0x7D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4890,7 +4892,7 @@ static void scene_frame_handler_copy_region(gb_context* ctx) {
     }
     case 0x7D9F: L_7D9F: {
         // RET
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4911,15 +4913,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7DA0: L_7DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x5B76, 0x7DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7DA3: L_7DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x423C, 0x7DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4927,7 +4929,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DA6: L_7DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4935,7 +4937,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DA8: L_7DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7DAA;
         gb_tick(ctx, 8);
@@ -4944,7 +4946,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAA: L_7DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->l = ctx->a;
         ctx->pc = 0x7DAB;
         gb_tick(ctx, 4);
@@ -4953,7 +4955,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAB: L_7DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4961,7 +4963,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAD: L_7DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7DAF;
         gb_tick(ctx, 8);
@@ -4970,7 +4972,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DAF: L_7DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->h = ctx->a;
         ctx->pc = 0x7DB0;
         gb_tick(ctx, 4);
@@ -4979,7 +4981,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB0: L_7DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4987,7 +4989,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB2: L_7DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7DB3;
         gb_tick(ctx, 4);
@@ -4996,11 +4998,11 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB3: L_7DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[787] && gb_rom_bank_of(ctx, 0x7DD9) == 0x04) goto L_7DD9;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7DD9) == 0x04) goto L_7DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x7DB5, 8);
@@ -5009,7 +5011,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB5: L_7DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5017,7 +5019,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB7: L_7DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7DB8;
         gb_tick(ctx, 4);
@@ -5026,7 +5028,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DB8: L_7DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x7DBA;
         gb_tick(ctx, 8);
@@ -5035,11 +5037,11 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBA: L_7DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[787] && gb_rom_bank_of(ctx, 0x7DCC) == 0x04) goto L_7DCC;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7DCC) == 0x04) goto L_7DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7DBC, 8);
@@ -5048,7 +5050,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBC: L_7DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -5058,7 +5060,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBE: L_7DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7DBF;
         gb_tick(ctx, 4);
@@ -5067,7 +5069,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DBF: L_7DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5075,7 +5077,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC1: L_7DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x1497, 0x7DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5083,7 +5085,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC4: L_7DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x7DC6;
         gb_tick(ctx, 8);
@@ -5092,7 +5094,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC6: L_7DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x7DC8;
         gb_tick(ctx, 8);
@@ -5101,7 +5103,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DC8: L_7DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5109,15 +5111,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DCA: L_7DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_jump(ctx, 0x7DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[787] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        if (!off[788] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
         return;
     }
     case 0x7DCC: L_7DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5125,7 +5127,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DCE: L_7DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x7DD0;
         gb_tick(ctx, 8);
@@ -5134,7 +5136,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD0: L_7DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x7DD2;
         gb_tick(ctx, 8);
@@ -5143,7 +5145,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD2: L_7DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x7DD4;
         gb_tick(ctx, 8);
@@ -5152,7 +5154,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD4: L_7DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x7DD6;
         gb_tick(ctx, 8);
@@ -5161,7 +5163,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD6: L_7DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5171,15 +5173,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DD7: L_7DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_jump(ctx, 0x7DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[787] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        if (!off[788] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
         return;
     }
     case 0x7DD9: L_7DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -5189,7 +5191,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DDB: L_7DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x7DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5197,7 +5199,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DDD: L_7DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7DDE;
         gb_tick(ctx, 4);
@@ -5206,11 +5208,11 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DDE: L_7DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[787] && gb_rom_bank_of(ctx, 0x7DE5) == 0x04) goto L_7DE5;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7DE5) == 0x04) goto L_7DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7DE0, 8);
@@ -5219,7 +5221,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE0: L_7DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7DE1;
         gb_tick(ctx, 4);
@@ -5228,7 +5230,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE1: L_7DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5236,15 +5238,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE3: L_7DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_jump(ctx, 0x7DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[787] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        if (!off[788] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
         return;
     }
     case 0x7DE5: L_7DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0x01;
         ctx->pc = 0x7DE7;
         gb_tick(ctx, 8);
@@ -5253,7 +5255,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE7: L_7DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5261,7 +5263,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DE9: L_7DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7DEA;
         gb_tick(ctx, 4);
@@ -5270,7 +5272,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DEA: L_7DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5278,15 +5280,15 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DEC: L_7DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x5BAB, 0x7DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7DEF: L_7DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x3457, 0x7DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5294,7 +5296,7 @@ static void idle_animation_handler_copy_region(gb_context* ctx) {
     }
     case 0x7DF2: L_7DF2: {
         // RET
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5325,7 +5327,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7DF3: L_7DF3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5333,7 +5335,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF5: L_7DF5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->d = ctx->a;
         ctx->pc = 0x7DF6;
         gb_tick(ctx, 4);
@@ -5342,7 +5344,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF6: L_7DF6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7DF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5350,7 +5352,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF8: L_7DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->e = ctx->a;
         ctx->pc = 0x7DF9;
         gb_tick(ctx, 4);
@@ -5359,7 +5361,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DF9: L_7DF9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5367,7 +5369,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFB: L_7DFB: {
         // SUB E
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7DFC;
         gb_tick(ctx, 4);
@@ -5376,7 +5378,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFC: L_7DFC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->e = ctx->a;
         ctx->pc = 0x7DFD;
         gb_tick(ctx, 4);
@@ -5385,7 +5387,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFD: L_7DFD: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5393,7 +5395,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7DFF: L_7DFF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x7E00;
         gb_tick(ctx, 4);
@@ -5402,7 +5404,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E00: L_7E00: {
         // LD D,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->d = ctx->a;
         ctx->pc = 0x7E01;
         gb_tick(ctx, 4);
@@ -5411,7 +5413,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E01: L_7E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7E03;
         gb_tick(ctx, 8);
@@ -5420,7 +5422,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E03: L_7E03: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7E04;
@@ -5429,7 +5431,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E04: L_7E04: {
         // JP Z,0x5E0D
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 16);
             return;
@@ -5440,7 +5442,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E07: L_7E07: {
         // CPL
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5451,7 +5453,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E08: L_7E08: {
         // LD D,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->d = ctx->a;
         ctx->pc = 0x7E09;
         gb_tick(ctx, 4);
@@ -5460,7 +5462,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E09: L_7E09: {
         // LD A,E
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = ctx->e;
         ctx->pc = 0x7E0A;
         gb_tick(ctx, 4);
@@ -5469,7 +5471,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0A: L_7E0A: {
         // CPL
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5480,7 +5482,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0B: L_7E0B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         ctx->e = ctx->a;
         ctx->pc = 0x7E0C;
         gb_tick(ctx, 4);
@@ -5489,7 +5491,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0C: L_7E0C: {
         // INC DE
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5497,7 +5499,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0D: L_7E0D: {
         // POP AF
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5510,7 +5512,7 @@ static void distance_to_player_x_copy_region(gb_context* ctx) {
     }
     case 0x7E0E: L_7E0E: {
         // RET
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5537,7 +5539,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E0F: L_7E0F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7E10;
@@ -5546,7 +5548,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E10: L_7E10: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5554,7 +5556,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E12: L_7E12: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7E14;
         gb_tick(ctx, 8);
@@ -5563,7 +5565,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E14: L_7E14: {
         // LD L,A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         ctx->l = ctx->a;
         ctx->pc = 0x7E15;
         gb_tick(ctx, 4);
@@ -5572,7 +5574,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E15: L_7E15: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5580,7 +5582,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E17: L_7E17: {
         // LD H,A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         ctx->h = ctx->a;
         ctx->pc = 0x7E18;
         gb_tick(ctx, 4);
@@ -5589,7 +5591,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E18: L_7E18: {
         // POP AF
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5602,7 +5604,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E19: L_7E19: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5612,7 +5614,7 @@ static void set_script_byte_copy_region(gb_context* ctx) {
     }
     case 0x7E1A: L_7E1A: {
         // RET
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5632,7 +5634,7 @@ static void land_object_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E1B: L_7E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5640,7 +5642,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E1D: L_7E1D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x7E1F;
         gb_tick(ctx, 8);
@@ -5649,7 +5651,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E1F: L_7E1F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5657,7 +5659,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E21: L_7E21: {
         // XOR A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E22;
         gb_tick(ctx, 4);
@@ -5666,7 +5668,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E22: L_7E22: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5674,7 +5676,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E24: L_7E24: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5682,7 +5684,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E26: L_7E26: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5690,7 +5692,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E28: L_7E28: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         ctx->a = 0xFF;
         ctx->pc = 0x7E2A;
         gb_tick(ctx, 8);
@@ -5699,7 +5701,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E2A: L_7E2A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x7E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5707,7 +5709,7 @@ static void land_object_copy_region(gb_context* ctx) {
     }
     case 0x7E2C: L_7E2C: {
         // RET
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5728,7 +5730,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E2D: L_7E2D: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->b = 0x0C;
         ctx->pc = 0x7E2F;
         gb_tick(ctx, 8);
@@ -5737,7 +5739,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E2F: L_7E2F: {
         // XOR A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E30;
         gb_tick(ctx, 4);
@@ -5746,7 +5748,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E30: L_7E30: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x7E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5754,7 +5756,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E32: L_7E32: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x7E35;
         gb_tick(ctx, 12);
@@ -5763,7 +5765,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E35: L_7E35: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7E36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5771,7 +5773,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E36: L_7E36: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x7E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5779,7 +5781,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E38: L_7E38: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5787,7 +5789,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E39: L_7E39: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->a = 0x68;
         ctx->pc = 0x7E3B;
         gb_tick(ctx, 8);
@@ -5796,7 +5798,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3B: L_7E3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5804,7 +5806,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3C: L_7E3C: {
         // XOR A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E3D;
         gb_tick(ctx, 4);
@@ -5813,7 +5815,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3D: L_7E3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5821,7 +5823,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3E: L_7E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5829,7 +5831,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E3F: L_7E3F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x1497, 0x7E42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5837,7 +5839,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E42: L_7E42: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7E44;
         gb_tick(ctx, 8);
@@ -5846,7 +5848,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E44: L_7E44: {
         // ADD A,0x24
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_add8(ctx, 0x24);
         ctx->pc = 0x7E46;
         gb_tick(ctx, 8);
@@ -5855,7 +5857,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E46: L_7E46: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5863,7 +5865,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E47: L_7E47: {
         // LD A,0x9C
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->a = 0x9C;
         ctx->pc = 0x7E49;
         gb_tick(ctx, 8);
@@ -5872,7 +5874,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E49: L_7E49: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5880,7 +5882,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4A: L_7E4A: {
         // XOR A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7E4B;
         gb_tick(ctx, 4);
@@ -5889,7 +5891,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4B: L_7E4B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5897,7 +5899,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4C: L_7E4C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x1497, 0x7E4F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -5905,7 +5907,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E4F: L_7E4F: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7E51;
         gb_tick(ctx, 8);
@@ -5914,7 +5916,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E51: L_7E51: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7E52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5922,7 +5924,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E52: L_7E52: {
         // POP BC
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5930,7 +5932,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E53: L_7E53: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x7E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5938,7 +5940,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E55: L_7E55: {
         // XOR 0x80
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_xor8(ctx, 0x80);
         ctx->pc = 0x7E57;
         gb_tick(ctx, 8);
@@ -5947,7 +5949,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E57: L_7E57: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x7E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5955,7 +5957,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E59: L_7E59: {
         // DEC B
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7E5A;
         gb_tick(ctx, 4);
@@ -5964,11 +5966,11 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E5A: L_7E5A: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x7E35) == 0x04) goto L_7E35;
+            if (!off[792] && gb_rom_bank_of(ctx, 0x7E35) == 0x04) goto L_7E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E5C, 8);
@@ -5977,7 +5979,7 @@ static void init_particle_burst_copy_region(gb_context* ctx) {
     }
     case 0x7E5C: L_7E5C: {
         // RET
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6000,7 +6002,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E5D: L_7E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x3416, 0x7E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6008,15 +6010,15 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E60: L_7E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5B76, 0x7E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7E63: L_7E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6024,7 +6026,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E65: L_7E65: {
         // AND A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7E66;
         gb_tick(ctx, 4);
@@ -6033,11 +6035,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E66: L_7E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x7E6D) == 0x04) goto L_7E6D;
+            if (!off[793] && gb_rom_bank_of(ctx, 0x7E6D) == 0x04) goto L_7E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E68, 8);
@@ -6046,7 +6048,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E68: L_7E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7E69;
         gb_tick(ctx, 4);
@@ -6055,7 +6057,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E69: L_7E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6063,11 +6065,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E6B: L_7E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            if (!off[793] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E6D, 8);
@@ -6076,7 +6078,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E6D: L_7E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6084,7 +6086,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E6F: L_7E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7E70;
         gb_tick(ctx, 4);
@@ -6093,11 +6095,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E70: L_7E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x7E9C) == 0x04) goto L_7E9C;
+            if (!off[793] && gb_rom_bank_of(ctx, 0x7E9C) == 0x04) goto L_7E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E72, 8);
@@ -6106,7 +6108,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E72: L_7E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7E73;
         gb_tick(ctx, 4);
@@ -6115,7 +6117,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E73: L_7E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6123,11 +6125,11 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E75: L_7E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            if (!off[793] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7E77, 8);
@@ -6136,7 +6138,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E77: L_7E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = 0x32;
         ctx->pc = 0x7E79;
         gb_tick(ctx, 8);
@@ -6145,7 +6147,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E79: L_7E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6153,7 +6155,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E7B: L_7E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6161,7 +6163,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E7D: L_7E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x7E7F;
         gb_tick(ctx, 8);
@@ -6170,7 +6172,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E7F: L_7E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x7E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6178,7 +6180,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E81: L_7E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6186,7 +6188,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E83: L_7E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7E85;
         gb_tick(ctx, 8);
@@ -6195,7 +6197,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E85: L_7E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6203,7 +6205,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E87: L_7E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6211,7 +6213,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E89: L_7E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x7E8B;
         gb_tick(ctx, 8);
@@ -6220,7 +6222,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E8B: L_7E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6228,7 +6230,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E8D: L_7E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6236,7 +6238,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E8F: L_7E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7E91;
         gb_tick(ctx, 8);
@@ -6245,7 +6247,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E91: L_7E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6253,7 +6255,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E93: L_7E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         ctx->hl = 0x3832;
         ctx->pc = 0x7E96;
         gb_tick(ctx, 12);
@@ -6262,7 +6264,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E96: L_7E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_rst(ctx, 0x0008, 0x7E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -6270,7 +6272,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E9C: L_7E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x1497, 0x7E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6278,7 +6280,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7E9F: L_7E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7EA1;
         gb_tick(ctx, 8);
@@ -6287,7 +6289,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EA1: L_7EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x7EA3;
         gb_tick(ctx, 8);
@@ -6296,7 +6298,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EA3: L_7EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6304,15 +6306,15 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EA5: L_7EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5BAB, 0x7EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7EA8: L_7EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x3457, 0x7EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6320,7 +6322,7 @@ static void periodic_spawn_handler_copy_region(gb_context* ctx) {
     }
     case 0x7EAB: L_7EAB: {
         // RET
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6344,7 +6346,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D64: L_5D64: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         ctx->de = 0x0001;
         ctx->pc = 0x5D67;
         gb_tick(ctx, 12);
@@ -6353,7 +6355,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D67: L_5D67: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x2F46, 0x5D6A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -6361,15 +6363,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6A: L_5D6A: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5DF3, 0x5D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[794] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[795] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5D6D: L_5D6D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = ctx->e;
         ctx->pc = 0x5D6E;
         gb_tick(ctx, 4);
@@ -6378,7 +6380,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6E: L_5D6E: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x5D70;
         gb_tick(ctx, 8);
@@ -6387,11 +6389,11 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[793] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D72, 8);
@@ -6400,7 +6402,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x01;
         ctx->pc = 0x5D74;
         gb_tick(ctx, 8);
@@ -6409,7 +6411,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D74: L_5D74: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5D76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6417,7 +6419,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D76: L_5D76: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = 0x01;
         ctx->pc = 0x5D78;
         gb_tick(ctx, 8);
@@ -6426,15 +6428,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D78: L_5D78: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D7B: L_5D7B: {
         // SCF
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -6445,13 +6447,13 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // RET
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D7D: L_5D7D: {
         // AND A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7E;
         gb_tick(ctx, 4);
@@ -6460,7 +6462,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // RET
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6480,7 +6482,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DF3: L_5DF3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6488,7 +6490,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF5: L_5DF5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->d = ctx->a;
         ctx->pc = 0x5DF6;
         gb_tick(ctx, 4);
@@ -6497,7 +6499,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5DF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6505,7 +6507,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -6514,7 +6516,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +6524,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB E
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 4);
@@ -6531,7 +6533,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->e = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -6540,7 +6542,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6548,7 +6550,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -6557,7 +6559,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LD D,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->d = ctx->a;
         ctx->pc = 0x5E01;
         gb_tick(ctx, 4);
@@ -6566,7 +6568,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -6575,7 +6577,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E04;
@@ -6584,11 +6586,11 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E04: L_5E04: {
         // JP Z,0x5E0D
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[794] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
+            if (!off[795] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E07, 12);
@@ -6597,7 +6599,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // CPL
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6608,7 +6610,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E08: L_5E08: {
         // LD D,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->d = ctx->a;
         ctx->pc = 0x5E09;
         gb_tick(ctx, 4);
@@ -6617,7 +6619,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD A,E
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = ctx->e;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -6626,7 +6628,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // CPL
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6637,7 +6639,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0B: L_5E0B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         ctx->e = ctx->a;
         ctx->pc = 0x5E0C;
         gb_tick(ctx, 4);
@@ -6646,7 +6648,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // INC DE
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6654,7 +6656,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // POP AF
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6667,7 +6669,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // RET
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6689,7 +6691,7 @@ static void set_script_byte_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E0F: L_5E0F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E10;
@@ -6698,7 +6700,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6706,7 +6708,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -6715,7 +6717,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // LD L,A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         ctx->l = ctx->a;
         ctx->pc = 0x5E15;
         gb_tick(ctx, 4);
@@ -6724,7 +6726,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6732,7 +6734,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LD H,A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         ctx->h = ctx->a;
         ctx->pc = 0x5E18;
         gb_tick(ctx, 4);
@@ -6741,7 +6743,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E18: L_5E18: {
         // POP AF
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6754,7 +6756,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6764,7 +6766,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // RET
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6784,7 +6786,7 @@ static void land_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6792,7 +6794,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E1F;
         gb_tick(ctx, 8);
@@ -6801,7 +6803,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6809,7 +6811,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // XOR A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
@@ -6818,7 +6820,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6826,7 +6828,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6834,7 +6836,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6842,7 +6844,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0xFF;
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 8);
@@ -6851,7 +6853,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6859,7 +6861,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // RET
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6880,7 +6882,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E2D: L_5E2D: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->b = 0x0C;
         ctx->pc = 0x5E2F;
         gb_tick(ctx, 8);
@@ -6889,7 +6891,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // XOR A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
@@ -6898,7 +6900,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6906,7 +6908,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 12);
@@ -6915,7 +6917,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5E36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6923,7 +6925,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E36: L_5E36: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6931,7 +6933,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6939,7 +6941,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x68;
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 8);
@@ -6948,7 +6950,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6956,7 +6958,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // XOR A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E3D;
         gb_tick(ctx, 4);
@@ -6965,7 +6967,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6973,7 +6975,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6981,7 +6983,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x1497, 0x5E42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6989,7 +6991,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E44;
         gb_tick(ctx, 8);
@@ -6998,7 +7000,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E44: L_5E44: {
         // ADD A,0x24
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_add8(ctx, 0x24);
         ctx->pc = 0x5E46;
         gb_tick(ctx, 8);
@@ -7007,7 +7009,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7015,7 +7017,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // LD A,0x9C
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = 0x9C;
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -7024,7 +7026,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7032,7 +7034,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // XOR A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 4);
@@ -7041,7 +7043,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7049,7 +7051,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x1497, 0x5E4F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7057,7 +7059,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5E51;
         gb_tick(ctx, 8);
@@ -7066,7 +7068,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7074,7 +7076,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // POP BC
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7082,7 +7084,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7090,7 +7092,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // XOR 0x80
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_xor8(ctx, 0x80);
         ctx->pc = 0x5E57;
         gb_tick(ctx, 8);
@@ -7099,7 +7101,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7107,7 +7109,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // DEC B
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -7116,11 +7118,11 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5C, 8);
@@ -7129,7 +7131,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // RET
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7154,15 +7156,15 @@ static void actor_object_update_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5930: L_5930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5B28, 0x5933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[806] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[807] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x5933: L_5933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x5936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7170,7 +7172,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->e = ctx->a;
         ctx->pc = 0x5937;
         gb_tick(ctx, 4);
@@ -7179,7 +7181,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5937: L_5937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x593A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7187,7 +7189,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->d = ctx->a;
         ctx->pc = 0x593B;
         gb_tick(ctx, 4);
@@ -7196,7 +7198,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x593E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7204,7 +7206,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x593F;
         gb_tick(ctx, 4);
@@ -7213,7 +7215,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593F: L_593F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->l = ctx->a;
         ctx->pc = 0x5940;
         gb_tick(ctx, 4);
@@ -7222,7 +7224,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7230,7 +7232,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x5946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7238,7 +7240,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5947;
         gb_tick(ctx, 4);
@@ -7247,7 +7249,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->h = ctx->a;
         ctx->pc = 0x5948;
         gb_tick(ctx, 4);
@@ -7256,7 +7258,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x594B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7264,7 +7266,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x594D;
         gb_tick(ctx, 8);
@@ -7273,11 +7275,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x594F, 8);
@@ -7286,7 +7288,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594F: L_594F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7294,7 +7296,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5954;
         gb_tick(ctx, 8);
@@ -7303,7 +7305,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->e = ctx->a;
         ctx->pc = 0x5955;
         gb_tick(ctx, 4);
@@ -7312,7 +7314,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7320,7 +7322,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x595A;
         gb_tick(ctx, 8);
@@ -7329,7 +7331,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->d = ctx->a;
         ctx->pc = 0x595B;
         gb_tick(ctx, 4);
@@ -7338,7 +7340,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595B: L_595B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x595D;
         gb_tick(ctx, 8);
@@ -7347,11 +7349,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595D: L_595D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
             return;
         }
         gbrt_timed_jump(ctx, 0x595F, 8);
@@ -7360,7 +7362,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595F: L_595F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->de = 0x0000;
         ctx->pc = 0x5962;
         gb_tick(ctx, 12);
@@ -7369,7 +7371,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5962: L_5962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = ctx->d;
         ctx->pc = 0x5963;
         gb_tick(ctx, 4);
@@ -7378,7 +7380,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5963: L_5963: {
         // CP H
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5964;
         gb_tick(ctx, 4);
@@ -7387,11 +7389,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
             return;
         }
         gbrt_timed_jump(ctx, 0x5966, 8);
@@ -7400,7 +7402,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5966: L_5966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = ctx->e;
         ctx->pc = 0x5967;
         gb_tick(ctx, 4);
@@ -7409,7 +7411,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // CP L
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5968;
         gb_tick(ctx, 4);
@@ -7418,11 +7420,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x596A, 8);
@@ -7431,7 +7433,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x596D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7439,7 +7441,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596D: L_596D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x596F;
         gb_tick(ctx, 8);
@@ -7448,7 +7450,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596F: L_596F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->e = ctx->a;
         ctx->pc = 0x5970;
         gb_tick(ctx, 4);
@@ -7457,7 +7459,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5970: L_5970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7465,7 +7467,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5973: L_5973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5975;
         gb_tick(ctx, 8);
@@ -7474,7 +7476,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5975: L_5975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->d = ctx->a;
         ctx->pc = 0x5976;
         gb_tick(ctx, 4);
@@ -7483,7 +7485,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5976: L_5976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = ctx->d;
         ctx->pc = 0x5977;
         gb_tick(ctx, 4);
@@ -7492,7 +7494,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5977: L_5977: {
         // CP H
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5978;
         gb_tick(ctx, 4);
@@ -7501,11 +7503,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5978: L_5978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x597C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
             return;
         }
         gbrt_timed_jump(ctx, 0x597A, 8);
@@ -7514,7 +7516,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597A: L_597A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = ctx->e;
         ctx->pc = 0x597B;
         gb_tick(ctx, 4);
@@ -7523,7 +7525,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597B: L_597B: {
         // CP L
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x597C;
         gb_tick(ctx, 4);
@@ -7532,11 +7534,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597C: L_597C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
             return;
         }
         gbrt_timed_jump(ctx, 0x597E, 8);
@@ -7545,55 +7547,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597E: L_597E: {
         // JR 13
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x598D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
         return;
     }
     case 0x5980: L_5980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5ADB, 0x5983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[804] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[805] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x5983: L_5983: {
         // JR 5
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x5985: L_5985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5B03, 0x5988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[805] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[806] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x5988: L_5988: {
         // JR 0
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x598A: L_598A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5B30, 0x598D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[807] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[808] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x598D: L_598D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x5990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7601,7 +7603,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x5991;
         gb_tick(ctx, 4);
@@ -7610,7 +7612,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x5994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7618,7 +7620,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // AND B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x5995;
         gb_tick(ctx, 4);
@@ -7627,7 +7629,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5997;
         gb_tick(ctx, 8);
@@ -7636,7 +7638,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // RET Z
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7647,7 +7649,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x599B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7655,7 +7657,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599B: L_599B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x599C;
         gb_tick(ctx, 4);
@@ -7664,7 +7666,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x599F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7672,7 +7674,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599F: L_599F: {
         // SUB B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59A0;
         gb_tick(ctx, 4);
@@ -7681,7 +7683,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7689,7 +7691,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7697,7 +7699,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A5: L_59A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x59A6;
         gb_tick(ctx, 4);
@@ -7706,7 +7708,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x59A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7714,7 +7716,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A9: L_59A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59AA;
         gb_tick(ctx, 4);
@@ -7723,7 +7725,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x59AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7731,7 +7733,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7739,7 +7741,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AF: L_59AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x59B0;
         gb_tick(ctx, 4);
@@ -7748,7 +7750,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x59B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7756,7 +7758,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B3: L_59B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59B4;
         gb_tick(ctx, 4);
@@ -7765,7 +7767,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x59B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7773,7 +7775,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B6: L_59B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7781,7 +7783,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B9: L_59B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x59BA;
         gb_tick(ctx, 4);
@@ -7790,7 +7792,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BA: L_59BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x59BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7798,7 +7800,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BD: L_59BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59BE;
         gb_tick(ctx, 4);
@@ -7807,7 +7809,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x59C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7815,7 +7817,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = 0x02;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 8);
@@ -7824,7 +7826,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x59C5;
         gb_tick(ctx, 12);
@@ -7833,7 +7835,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -7845,7 +7847,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x59C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7853,7 +7855,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C8: L_59C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -7865,7 +7867,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CA: L_59CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x59CB;
         gb_tick(ctx, 4);
@@ -7874,11 +7876,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x59CD, 8);
@@ -7887,7 +7889,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7895,7 +7897,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -7904,7 +7906,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x59D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7912,7 +7914,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D3: L_59D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59D4;
         gb_tick(ctx, 4);
@@ -7921,7 +7923,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x59D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7929,7 +7931,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7937,7 +7939,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x59DA;
         gb_tick(ctx, 4);
@@ -7946,7 +7948,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DA: L_59DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7954,7 +7956,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DD: L_59DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59DE;
         gb_tick(ctx, 4);
@@ -7963,7 +7965,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x59E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7971,7 +7973,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x59E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7979,7 +7981,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -7988,7 +7990,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7996,7 +7998,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -8005,7 +8007,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x59EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8013,7 +8015,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x59ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8021,7 +8023,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59ED: L_59ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->b = ctx->a;
         ctx->pc = 0x59EE;
         gb_tick(ctx, 4);
@@ -8030,7 +8032,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8038,7 +8040,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F1: L_59F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59F2;
         gb_tick(ctx, 4);
@@ -8047,7 +8049,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8055,7 +8057,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8063,7 +8065,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // INC A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x59F9;
         gb_tick(ctx, 4);
@@ -8072,7 +8074,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x59FB;
         gb_tick(ctx, 8);
@@ -8081,11 +8083,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x59FD, 8);
@@ -8094,7 +8096,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x59FE;
         gb_tick(ctx, 4);
@@ -8103,7 +8105,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FE: L_59FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8111,7 +8113,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x5A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8119,7 +8121,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // AND A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -8128,11 +8130,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -8141,7 +8143,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8149,7 +8151,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8157,7 +8159,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8165,7 +8167,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x5A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8173,15 +8175,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x5A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
         return;
     }
     case 0x5A13: L_5A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A14;
         gb_tick(ctx, 4);
@@ -8190,7 +8192,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8198,11 +8200,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A19, 8);
@@ -8211,7 +8213,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = 0xC8;
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 8);
@@ -8220,15 +8222,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x5A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[798] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
+        if (!off[799] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
         return;
     }
     case 0x5A1D: L_5A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x5A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8236,7 +8238,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // AND A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A21;
         gb_tick(ctx, 4);
@@ -8245,11 +8247,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A21: L_5A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A23, 8);
@@ -8258,7 +8260,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A24;
         gb_tick(ctx, 4);
@@ -8267,7 +8269,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A24: L_5A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x5A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8275,7 +8277,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8283,7 +8285,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5A2B;
         gb_tick(ctx, 8);
@@ -8292,7 +8294,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2B: L_5A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -8303,7 +8305,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2E: L_5A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8311,7 +8313,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A30: L_5A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(799);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5A31;
@@ -8320,15 +8322,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7930: L_7930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5B28, 0x7933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[806] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[807] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x7933: L_7933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x7936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8336,7 +8338,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = ctx->a;
         ctx->pc = 0x7937;
         gb_tick(ctx, 4);
@@ -8345,7 +8347,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7937: L_7937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x793A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8353,7 +8355,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793A: L_793A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = ctx->a;
         ctx->pc = 0x793B;
         gb_tick(ctx, 4);
@@ -8362,7 +8364,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793B: L_793B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x793E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8370,7 +8372,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793E: L_793E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x793F;
         gb_tick(ctx, 4);
@@ -8379,7 +8381,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->l = ctx->a;
         ctx->pc = 0x7940;
         gb_tick(ctx, 4);
@@ -8388,7 +8390,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7940: L_7940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8396,7 +8398,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7943: L_7943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x7946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8404,7 +8406,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7946: L_7946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x7947;
         gb_tick(ctx, 4);
@@ -8413,7 +8415,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->h = ctx->a;
         ctx->pc = 0x7948;
         gb_tick(ctx, 4);
@@ -8422,7 +8424,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7948: L_7948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x794B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8430,7 +8432,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794B: L_794B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x794D;
         gb_tick(ctx, 8);
@@ -8439,11 +8441,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794D: L_794D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x794F, 8);
@@ -8452,7 +8454,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794F: L_794F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x7952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8460,7 +8462,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7952: L_7952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x7954;
         gb_tick(ctx, 8);
@@ -8469,7 +8471,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7954: L_7954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = ctx->a;
         ctx->pc = 0x7955;
         gb_tick(ctx, 4);
@@ -8478,7 +8480,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7955: L_7955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8486,7 +8488,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7958: L_7958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x795A;
         gb_tick(ctx, 8);
@@ -8495,7 +8497,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795A: L_795A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = ctx->a;
         ctx->pc = 0x795B;
         gb_tick(ctx, 4);
@@ -8504,7 +8506,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x795D;
         gb_tick(ctx, 8);
@@ -8513,11 +8515,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795D: L_795D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
             return;
         }
         gbrt_timed_jump(ctx, 0x795F, 8);
@@ -8526,7 +8528,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->de = 0x0000;
         ctx->pc = 0x7962;
         gb_tick(ctx, 12);
@@ -8535,7 +8537,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7962: L_7962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->d;
         ctx->pc = 0x7963;
         gb_tick(ctx, 4);
@@ -8544,7 +8546,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CP H
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7964;
         gb_tick(ctx, 4);
@@ -8553,11 +8555,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7964: L_7964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
             return;
         }
         gbrt_timed_jump(ctx, 0x7966, 8);
@@ -8566,7 +8568,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->e;
         ctx->pc = 0x7967;
         gb_tick(ctx, 4);
@@ -8575,7 +8577,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // CP L
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7968;
         gb_tick(ctx, 4);
@@ -8584,11 +8586,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x796A, 8);
@@ -8597,7 +8599,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x796D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8605,7 +8607,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x796F;
         gb_tick(ctx, 8);
@@ -8614,7 +8616,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796F: L_796F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = ctx->a;
         ctx->pc = 0x7970;
         gb_tick(ctx, 4);
@@ -8623,7 +8625,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8631,7 +8633,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7975;
         gb_tick(ctx, 8);
@@ -8640,7 +8642,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7975: L_7975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = ctx->a;
         ctx->pc = 0x7976;
         gb_tick(ctx, 4);
@@ -8649,7 +8651,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->d;
         ctx->pc = 0x7977;
         gb_tick(ctx, 4);
@@ -8658,7 +8660,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7977: L_7977: {
         // CP H
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7978;
         gb_tick(ctx, 4);
@@ -8667,11 +8669,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x797C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
             return;
         }
         gbrt_timed_jump(ctx, 0x797A, 8);
@@ -8680,7 +8682,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->e;
         ctx->pc = 0x797B;
         gb_tick(ctx, 4);
@@ -8689,7 +8691,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797B: L_797B: {
         // CP L
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x797C;
         gb_tick(ctx, 4);
@@ -8698,11 +8700,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797C: L_797C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
             return;
         }
         gbrt_timed_jump(ctx, 0x797E, 8);
@@ -8711,55 +8713,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797E: L_797E: {
         // JR 13
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x798D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
+        if (!off[800] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
         return;
     }
     case 0x7980: L_7980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5ADB, 0x7983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[804] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[805] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x7983: L_7983: {
         // JR 5
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[800] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x7985: L_7985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5B03, 0x7988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[805] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[806] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x7988: L_7988: {
         // JR 0
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[800] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x798A: L_798A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5B30, 0x798D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[807] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[808] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x798D: L_798D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x7990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8767,7 +8769,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7990: L_7990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x7991;
         gb_tick(ctx, 4);
@@ -8776,7 +8778,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7991: L_7991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x7994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8784,7 +8786,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // AND B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x7995;
         gb_tick(ctx, 4);
@@ -8793,7 +8795,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7995: L_7995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7997;
         gb_tick(ctx, 8);
@@ -8802,7 +8804,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7997: L_7997: {
         // RET Z
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8813,7 +8815,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7998: L_7998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x799B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8821,7 +8823,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799B: L_799B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x799C;
         gb_tick(ctx, 4);
@@ -8830,7 +8832,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x799F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8838,7 +8840,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // SUB B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79A0;
         gb_tick(ctx, 4);
@@ -8847,7 +8849,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A0: L_79A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x79A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8855,7 +8857,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A2: L_79A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8863,7 +8865,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x79A6;
         gb_tick(ctx, 4);
@@ -8872,7 +8874,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A6: L_79A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x79A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8880,7 +8882,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A9: L_79A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79AA;
         gb_tick(ctx, 4);
@@ -8889,7 +8891,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x79AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8897,7 +8899,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8905,7 +8907,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x79B0;
         gb_tick(ctx, 4);
@@ -8914,7 +8916,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B0: L_79B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x79B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8922,7 +8924,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B3: L_79B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79B4;
         gb_tick(ctx, 4);
@@ -8931,7 +8933,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x79B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8939,7 +8941,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B6: L_79B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8947,7 +8949,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x79BA;
         gb_tick(ctx, 4);
@@ -8956,7 +8958,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BA: L_79BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x79BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8964,7 +8966,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BD: L_79BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79BE;
         gb_tick(ctx, 4);
@@ -8973,7 +8975,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BE: L_79BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x79C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8981,7 +8983,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C0: L_79C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = 0x02;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 8);
@@ -8990,7 +8992,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x79C5;
         gb_tick(ctx, 12);
@@ -8999,7 +9001,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -9011,7 +9013,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x79C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9019,7 +9021,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -9031,7 +9033,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x79CB;
         gb_tick(ctx, 4);
@@ -9040,11 +9042,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CD, 8);
@@ -9053,7 +9055,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CD: L_79CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x79CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9061,7 +9063,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CF: L_79CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x79D0;
         gb_tick(ctx, 4);
@@ -9070,7 +9072,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x79D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9078,7 +9080,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79D4;
         gb_tick(ctx, 4);
@@ -9087,7 +9089,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D4: L_79D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x79D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9095,7 +9097,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D7: L_79D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x79D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9103,7 +9105,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D9: L_79D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x79DA;
         gb_tick(ctx, 4);
@@ -9112,7 +9114,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DA: L_79DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9120,7 +9122,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DD: L_79DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79DE;
         gb_tick(ctx, 4);
@@ -9129,7 +9131,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DE: L_79DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x79E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9137,7 +9139,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E1: L_79E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x79E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9145,7 +9147,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E3: L_79E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x79E4;
         gb_tick(ctx, 4);
@@ -9154,7 +9156,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E4: L_79E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9162,7 +9164,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E7: L_79E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79E8;
         gb_tick(ctx, 4);
@@ -9171,7 +9173,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x79EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9179,7 +9181,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x79ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9187,7 +9189,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79ED: L_79ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = ctx->a;
         ctx->pc = 0x79EE;
         gb_tick(ctx, 4);
@@ -9196,7 +9198,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9204,7 +9206,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79F2;
         gb_tick(ctx, 4);
@@ -9213,7 +9215,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x79F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9221,7 +9223,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F5: L_79F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x79F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9229,7 +9231,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F8: L_79F8: {
         // INC A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79F9;
         gb_tick(ctx, 4);
@@ -9238,7 +9240,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F9: L_79F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x79FB;
         gb_tick(ctx, 8);
@@ -9247,11 +9249,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FB: L_79FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x79FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x79FD, 8);
@@ -9260,7 +9262,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FD: L_79FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79FE;
         gb_tick(ctx, 4);
@@ -9269,7 +9271,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x7A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9277,7 +9279,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x7A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9285,7 +9287,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // AND A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A05;
         gb_tick(ctx, 4);
@@ -9294,11 +9296,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A07, 8);
@@ -9307,7 +9309,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A07: L_7A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9315,7 +9317,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A09: L_7A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9323,7 +9325,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0C: L_7A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9331,7 +9333,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0E: L_7A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x7A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9339,15 +9341,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A11: L_7A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x7A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+        if (!off[800] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
         return;
     }
     case 0x7A13: L_7A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A14;
         gb_tick(ctx, 4);
@@ -9356,7 +9358,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A14: L_7A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x7A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9364,11 +9366,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A17: L_7A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A19, 8);
@@ -9377,7 +9379,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A19: L_7A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0xC8;
         ctx->pc = 0x7A1B;
         gb_tick(ctx, 8);
@@ -9386,15 +9388,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A1B: L_7A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x7A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
+        if (!off[800] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
         return;
     }
     case 0x7A1D: L_7A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x7A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9402,7 +9404,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A20: L_7A20: {
         // AND A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -9411,11 +9413,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A23, 8);
@@ -9424,7 +9426,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A24;
         gb_tick(ctx, 4);
@@ -9433,7 +9435,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A24: L_7A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9441,7 +9443,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9449,7 +9451,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7A2B;
         gb_tick(ctx, 8);
@@ -9458,7 +9460,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2B: L_7A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -9469,7 +9471,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9477,7 +9479,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A30: L_7A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(800);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A31;
@@ -9545,15 +9547,15 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6849: L_6849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5B76, 0x684C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x684C: L_684C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x423C, 0x684F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -9561,7 +9563,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x684F: L_684F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3416, 0x6852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9569,7 +9571,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6852: L_6852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x01;
         ctx->pc = 0x6854;
         gb_tick(ctx, 8);
@@ -9578,7 +9580,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6854: L_6854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x6857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9586,7 +9588,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6857: L_6857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x685A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9594,7 +9596,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685A: L_685A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x685C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9602,7 +9604,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685C: L_685C: {
         // AND A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x685D;
         gb_tick(ctx, 4);
@@ -9611,11 +9613,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685D: L_685D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
             return;
         }
         gbrt_timed_jump(ctx, 0x685F, 8);
@@ -9624,7 +9626,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x685F: L_685F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->e = 0x06;
         ctx->pc = 0x6861;
         gb_tick(ctx, 8);
@@ -9633,7 +9635,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6861: L_6861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x2F74, 0x6864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -9641,7 +9643,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6864: L_6864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x02;
         ctx->pc = 0x6866;
         gb_tick(ctx, 8);
@@ -9650,7 +9652,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6866: L_6866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9660,15 +9662,15 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6867: L_6867: {
         // JR 30
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_jump(ctx, 0x6887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[800] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
         return;
     }
     case 0x6869: L_6869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->de = 0x0001;
         ctx->pc = 0x686C;
         gb_tick(ctx, 12);
@@ -9677,7 +9679,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686C: L_686C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x686E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9685,7 +9687,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // AND A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x686F;
         gb_tick(ctx, 4);
@@ -9694,11 +9696,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x686F: L_686F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
             return;
         }
         gbrt_timed_jump(ctx, 0x6871, 8);
@@ -9707,7 +9709,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6871: L_6871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6874;
         gb_tick(ctx, 12);
@@ -9716,7 +9718,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6874: L_6874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x2F46, 0x6877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -9724,7 +9726,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6877: L_6877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9732,7 +9734,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6879: L_6879: {
         // INC A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x687A;
         gb_tick(ctx, 4);
@@ -9741,7 +9743,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687A: L_687A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x687C;
         gb_tick(ctx, 8);
@@ -9750,11 +9752,11 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687C: L_687C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
             return;
         }
         gbrt_timed_jump(ctx, 0x687E, 8);
@@ -9763,7 +9765,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x687E: L_687E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x6880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9771,7 +9773,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6880: L_6880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x6882;
         gb_tick(ctx, 8);
@@ -9780,7 +9782,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6882: L_6882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9788,7 +9790,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6884: L_6884: {
         // XOR A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6885;
         gb_tick(ctx, 4);
@@ -9797,7 +9799,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6885: L_6885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9805,15 +9807,15 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x6887: L_6887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5BAB, 0x688A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x688A: L_688A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3457, 0x688D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9821,7 +9823,7 @@ static void pacing_walker_handler_region(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // RET
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9845,15 +9847,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x688E: L_688E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x5B76, 0x6891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6891: L_6891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x6893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9861,7 +9863,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6893: L_6893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x6895;
         gb_tick(ctx, 8);
@@ -9870,7 +9872,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6895: L_6895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9878,7 +9880,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6897: L_6897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9886,7 +9888,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x6899: L_6899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x689B;
         gb_tick(ctx, 8);
@@ -9895,11 +9897,11 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
+            if (!off[802] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x689D, 8);
@@ -9908,7 +9910,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689D: L_689D: {
         // INC A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x689E;
         gb_tick(ctx, 4);
@@ -9917,7 +9919,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x689E: L_689E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x68A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9925,7 +9927,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A0: L_68A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x68A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9933,7 +9935,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A2: L_68A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x68A4;
         gb_tick(ctx, 8);
@@ -9942,7 +9944,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A4: L_68A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x68A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9950,7 +9952,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A6: L_68A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x68A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9958,7 +9960,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68A8: L_68A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x68AA;
         gb_tick(ctx, 8);
@@ -9967,7 +9969,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68AA: L_68AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x68AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9975,15 +9977,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68AC: L_68AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_jump(ctx, 0x68B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
+        if (!off[802] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
         return;
     }
     case 0x68AE: L_68AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         ctx->e = 0x06;
         ctx->pc = 0x68B0;
         gb_tick(ctx, 8);
@@ -9992,7 +9994,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B0: L_68B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x2F74, 0x68B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10000,7 +10002,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B3: L_68B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = 0x02;
         ctx->pc = 0x68B5;
         gb_tick(ctx, 8);
@@ -10009,7 +10011,7 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B5: L_68B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10019,15 +10021,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68B6: L_68B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_jump(ctx, 0x68BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
+        if (!off[802] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
         return;
     }
     case 0x68B8: L_68B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x3416, 0x68BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10035,15 +10037,15 @@ static void left_walk_stop_handler_region(gb_context* ctx) {
     }
     case 0x68BB: L_68BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x5BAB, 0x68BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x68BE: L_68BE: {
         // RET
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10065,7 +10067,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x68BF: L_68BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x3416, 0x68C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10073,15 +10075,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C2: L_68C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x5B76, 0x68C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x68C5: L_68C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = 0x01;
         ctx->pc = 0x68C7;
         gb_tick(ctx, 8);
@@ -10090,7 +10092,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C7: L_68C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x68C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10098,7 +10100,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68C9: L_68C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x68CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10106,7 +10108,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // AND A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x68CC;
         gb_tick(ctx, 4);
@@ -10115,11 +10117,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CC: L_68CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x68CE, 8);
@@ -10128,7 +10130,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CE: L_68CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x68CF;
         gb_tick(ctx, 4);
@@ -10137,11 +10139,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x68D1, 8);
@@ -10150,7 +10152,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D1: L_68D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->e = 0x06;
         ctx->pc = 0x68D3;
         gb_tick(ctx, 8);
@@ -10159,7 +10161,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D3: L_68D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x2F74, 0x68D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10167,7 +10169,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D6: L_68D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x68D7;
         gb_tick(ctx, 4);
@@ -10176,7 +10178,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D7: L_68D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10186,7 +10188,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68D8: L_68D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x68DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10194,7 +10196,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DA: L_68DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x68DB;
         gb_tick(ctx, 4);
@@ -10203,11 +10205,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x68DD, 8);
@@ -10216,7 +10218,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DD: L_68DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x68DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10224,7 +10226,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->l = ctx->a;
         ctx->pc = 0x68E0;
         gb_tick(ctx, 4);
@@ -10233,7 +10235,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E0: L_68E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x68E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10241,7 +10243,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E2: L_68E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->h = ctx->a;
         ctx->pc = 0x68E3;
         gb_tick(ctx, 4);
@@ -10250,7 +10252,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E3: L_68E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x3376, 0x68E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -10258,15 +10260,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68E6: L_68E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_jump(ctx, 0x6939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[802] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
+        if (!off[803] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
         return;
     }
     case 0x68E8: L_68E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x4943, 0x68EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[725] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
@@ -10274,11 +10276,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68EB: L_68EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
             return;
         }
         gbrt_timed_jump(ctx, 0x68ED, 8);
@@ -10287,7 +10289,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68ED: L_68ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x68F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10295,7 +10297,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F0: L_68F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x68F2;
         gb_tick(ctx, 8);
@@ -10304,7 +10306,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F2: L_68F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x68F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10312,15 +10314,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68F5: L_68F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_jump(ctx, 0x691B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[802] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
+        if (!off[803] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
         return;
     }
     case 0x68F7: L_68F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x4943, 0x68FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[725] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
@@ -10328,11 +10330,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FA: L_68FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
             return;
         }
         gbrt_timed_jump(ctx, 0x68FC, 8);
@@ -10341,7 +10343,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = 0x01;
         ctx->pc = 0x68FE;
         gb_tick(ctx, 8);
@@ -10350,7 +10352,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x68FE: L_68FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10358,7 +10360,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6900: L_6900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x6903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10366,7 +10368,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6903: L_6903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6905;
         gb_tick(ctx, 8);
@@ -10375,11 +10377,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6905: L_6905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x68E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x6907, 8);
@@ -10388,7 +10390,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6907: L_6907: {
         // SRL A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6909;
         gb_tick(ctx, 8);
@@ -10397,7 +10399,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6909: L_6909: {
         // SRL A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x690B;
         gb_tick(ctx, 8);
@@ -10406,7 +10408,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x690B: L_690B: {
         // SRL A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x690D;
         gb_tick(ctx, 8);
@@ -10415,7 +10417,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x690D: L_690D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->hl = 0x493D;
         ctx->pc = 0x6910;
         gb_tick(ctx, 12);
@@ -10424,7 +10426,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6910: L_6910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_rst(ctx, 0x0018, 0x6911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -10432,7 +10434,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6911: L_6911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->e = 0x06;
         ctx->pc = 0x6913;
         gb_tick(ctx, 8);
@@ -10441,7 +10443,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6913: L_6913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x2F74, 0x6916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10449,7 +10451,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6916: L_6916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10459,7 +10461,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6917: L_6917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10469,7 +10471,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6918: L_6918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x423C, 0x691B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10477,7 +10479,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691B: L_691B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x691D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10485,7 +10487,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691D: L_691D: {
         // AND A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x691E;
         gb_tick(ctx, 4);
@@ -10494,11 +10496,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x691E: L_691E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
             return;
         }
         gbrt_timed_jump(ctx, 0x6920, 8);
@@ -10507,7 +10509,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6920: L_6920: {
         // DEC A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6921;
         gb_tick(ctx, 4);
@@ -10516,15 +10518,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6921: L_6921: {
         // JR 17
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_jump(ctx, 0x6934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[802] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+        if (!off[803] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
         return;
     }
     case 0x6923: L_6923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10532,7 +10534,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6925: L_6925: {
         // INC A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6926;
         gb_tick(ctx, 4);
@@ -10541,7 +10543,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6926: L_6926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6928;
         gb_tick(ctx, 8);
@@ -10550,11 +10552,11 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6928: L_6928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x692B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
             return;
         }
         gbrt_timed_jump(ctx, 0x692A, 8);
@@ -10563,7 +10565,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692A: L_692A: {
         // XOR A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x692B;
         gb_tick(ctx, 4);
@@ -10572,7 +10574,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692B: L_692B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x692D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10580,7 +10582,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x692D: L_692D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x1497, 0x6930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -10588,7 +10590,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6930: L_6930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6932;
         gb_tick(ctx, 8);
@@ -10597,7 +10599,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6932: L_6932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6934;
         gb_tick(ctx, 8);
@@ -10606,7 +10608,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6934: L_6934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10614,15 +10616,15 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x6936: L_6936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x5BAB, 0x6939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6939: L_6939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x3457, 0x693C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10630,7 +10632,7 @@ static void peek_and_hide_handler_region(gb_context* ctx) {
     }
     case 0x693C: L_693C: {
         // RET
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10657,19 +10659,19 @@ static void player_trigger_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6943: L_6943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x4CF6, 0x6946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[748] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[749] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x6946: L_6946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[803] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            if (!off[804] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
             return;
         }
         gbrt_timed_jump(ctx, 0x6948, 8);
@@ -10678,15 +10680,15 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6948: L_6948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x4DA5, 0x694B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x694B: L_694B: {
         // AND A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x694C;
         gb_tick(ctx, 4);
@@ -10695,11 +10697,11 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694C: L_694C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[803] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            if (!off[804] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
             return;
         }
         gbrt_timed_jump(ctx, 0x694E, 8);
@@ -10708,7 +10710,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x694E: L_694E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = 0x02;
         ctx->pc = 0x6950;
         gb_tick(ctx, 8);
@@ -10717,7 +10719,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6950: L_6950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10725,7 +10727,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6952: L_6952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = 0x06;
         ctx->pc = 0x6954;
         gb_tick(ctx, 8);
@@ -10734,7 +10736,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6954: L_6954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10742,7 +10744,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6956: L_6956: {
         // SCF
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -10753,13 +10755,13 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6957: L_6957: {
         // RET
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6958: L_6958: {
         // AND A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6959;
         gb_tick(ctx, 4);
@@ -10768,7 +10770,7 @@ static void player_trigger_test_region(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // RET
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10790,7 +10792,7 @@ static void patrol_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ADB: L_5ADB: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10798,7 +10800,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADD: L_5ADD: {
         // AND 0x20
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gb_and8(ctx, 0x20);
         ctx->pc = 0x5ADF;
         gb_tick(ctx, 8);
@@ -10807,11 +10809,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[804] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE1, 8);
@@ -10820,7 +10822,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE1: L_5AE1: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5AE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10828,7 +10830,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5AE6;
         gb_tick(ctx, 8);
@@ -10837,7 +10839,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE6: L_5AE6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5AE8;
         gb_tick(ctx, 8);
@@ -10846,7 +10848,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE8: L_5AE8: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5AEA;
         gb_tick(ctx, 8);
@@ -10855,11 +10857,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEA: L_5AEA: {
         // JR C,12
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[804] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[805] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AEC, 8);
@@ -10868,7 +10870,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // INC A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AED;
         gb_tick(ctx, 4);
@@ -10877,7 +10879,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // CPL
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -10888,7 +10890,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // INC A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AEF;
         gb_tick(ctx, 4);
@@ -10897,7 +10899,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10905,7 +10907,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF2: L_5AF2: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = 0xFF;
         ctx->pc = 0x5AF4;
         gb_tick(ctx, 8);
@@ -10914,7 +10916,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF4: L_5AF4: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10922,13 +10924,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF7: L_5AF7: {
         // RET
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5AF8: L_5AF8: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = 0xFE;
         ctx->pc = 0x5AFA;
         gb_tick(ctx, 8);
@@ -10937,7 +10939,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10945,7 +10947,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = 0xFF;
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 8);
@@ -10954,7 +10956,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10962,13 +10964,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // RET
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B03: L_5B03: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10976,7 +10978,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // AND 0x10
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_and8(ctx, 0x10);
         ctx->pc = 0x5B07;
         gb_tick(ctx, 8);
@@ -10985,11 +10987,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B09, 8);
@@ -10998,7 +11000,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11006,7 +11008,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B0E;
         gb_tick(ctx, 8);
@@ -11015,7 +11017,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0E: L_5B0E: {
         // SWAP A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5B10;
         gb_tick(ctx, 8);
@@ -11024,7 +11026,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B10: L_5B10: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B12;
         gb_tick(ctx, 8);
@@ -11033,11 +11035,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B12: L_5B12: {
         // JR C,9
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B14, 8);
@@ -11046,7 +11048,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // INC A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5B15;
         gb_tick(ctx, 4);
@@ -11055,7 +11057,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B15: L_5B15: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11063,7 +11065,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // SUB A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5B19;
         gb_tick(ctx, 4);
@@ -11072,7 +11074,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11080,13 +11082,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // RET
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B1D: L_5B1D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x02;
         ctx->pc = 0x5B1F;
         gb_tick(ctx, 8);
@@ -11095,7 +11097,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1F: L_5B1F: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11103,7 +11105,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x00;
         ctx->pc = 0x5B24;
         gb_tick(ctx, 8);
@@ -11112,7 +11114,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B24: L_5B24: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11120,13 +11122,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // RET
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B28: L_5B28: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11134,7 +11136,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // OR A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(807);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B2C;
         gb_tick(ctx, 4);
@@ -11143,11 +11145,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2C: L_5B2C: {
         // JR Z,-43
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(807);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B2E, 8);
@@ -11156,10 +11158,10 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2E: L_5B2E: {
         // JR -85
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_jump(ctx, 0x5ADB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[804] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
+        if (!off[805] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
         return;
     }
     }
@@ -11183,7 +11185,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B30: L_5B30: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11191,7 +11193,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B33: L_5B33: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5B35;
         gb_tick(ctx, 8);
@@ -11200,11 +11202,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B37, 8);
@@ -11213,7 +11215,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B37: L_5B37: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x5B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11221,7 +11223,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3A: L_5B3A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->l = ctx->a;
         ctx->pc = 0x5B3B;
         gb_tick(ctx, 4);
@@ -11230,7 +11232,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x5B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11238,7 +11240,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3E: L_5B3E: {
         // OR L
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x5B3F;
         gb_tick(ctx, 4);
@@ -11247,11 +11249,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3F: L_5B3F: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B41, 8);
@@ -11260,7 +11262,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B41: L_5B41: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0xFF;
         ctx->pc = 0x5B43;
         gb_tick(ctx, 8);
@@ -11269,7 +11271,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B43: L_5B43: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11277,7 +11279,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B46: L_5B46: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0xFF;
         ctx->pc = 0x5B48;
         gb_tick(ctx, 8);
@@ -11286,7 +11288,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B48: L_5B48: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11294,15 +11296,15 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B4B: L_5B4B: {
         // JR 32
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_jump(ctx, 0x5B6D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[807] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
+        if (!off[808] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
         return;
     }
     case 0x5B4D: L_5B4D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x1497, 0x5B50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -11310,7 +11312,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B50: L_5B50: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5B52;
         gb_tick(ctx, 8);
@@ -11319,7 +11321,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B52: L_5B52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->c = ctx->a;
         ctx->pc = 0x5B53;
         gb_tick(ctx, 4);
@@ -11328,7 +11330,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B53: L_5B53: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x5B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11336,7 +11338,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B56: L_5B56: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B58;
         gb_tick(ctx, 8);
@@ -11345,11 +11347,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B58: L_5B58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5A, 8);
@@ -11358,7 +11360,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // RES 1,C
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->c &= static_cast<u8>(~0x02);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -11367,7 +11369,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = ctx->c;
         ctx->pc = 0x5B5D;
         gb_tick(ctx, 4);
@@ -11376,7 +11378,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5D: L_5B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5B5E;
         gb_tick(ctx, 4);
@@ -11385,7 +11387,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->c = ctx->a;
         ctx->pc = 0x5B5F;
         gb_tick(ctx, 4);
@@ -11394,7 +11396,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5F: L_5B5F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->b = 0x00;
         ctx->pc = 0x5B61;
         gb_tick(ctx, 8);
@@ -11403,7 +11405,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD HL,0x5B6E
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->hl = 0x5B6E;
         ctx->pc = 0x5B64;
         gb_tick(ctx, 12);
@@ -11412,7 +11414,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B64: L_5B64: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5B65;
         gb_tick(ctx, 8);
@@ -11421,7 +11423,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11429,7 +11431,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11437,7 +11439,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11445,7 +11447,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11453,7 +11455,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // RET
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11477,7 +11479,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED8: L_5ED8: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x5EDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11485,7 +11487,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // AND A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -11494,7 +11496,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(0xFFAB)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 16);
         ctx->pc = 0x5EDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11502,7 +11504,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDF: L_5EDF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         ctx->h = ctx->a;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 4);
@@ -11511,7 +11513,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x5EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11519,7 +11521,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         ctx->l = ctx->a;
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -11528,7 +11530,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CALL NZ,0x3376
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x3376, 0x5EE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11541,7 +11543,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x3457, 0x5EEA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11549,7 +11551,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // RET
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11568,15 +11570,15 @@ void func_04_5eeb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EEB: L_5EEB: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5B76, 0x5EEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EEE: L_5EEE: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = 0x04;
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -11585,7 +11587,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11593,7 +11595,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x423C, 0x5EF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11601,15 +11603,15 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EF8: L_5EF8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3457, 0x5EFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11617,7 +11619,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // RET
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11635,7 +11637,7 @@ void func_04_5efc(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EFC: L_5EFC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x423C, 0x5EFF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11643,7 +11645,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x3457, 0x5F02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11651,7 +11653,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // RET
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11669,7 +11671,7 @@ void func_04_5f03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F03: L_5F03: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x423C, 0x5F06);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11677,7 +11679,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x3416, 0x5F09);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11685,7 +11687,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x3457, 0x5F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11693,7 +11695,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // RET
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11712,15 +11714,15 @@ static void static_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F0D: L_5F0D: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5B76, 0x5F10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F10: L_5F10: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x423C, 0x5F13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11728,15 +11730,15 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F13: L_5F13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F16: L_5F16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x3457, 0x5F19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11744,7 +11746,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // RET
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11764,15 +11766,15 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F1A: L_5F1A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x5B76, 0x5F1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F1D: L_5F1D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11780,7 +11782,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // AND A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F21;
         gb_tick(ctx, 4);
@@ -11789,11 +11791,11 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[813] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F23, 8);
@@ -11802,7 +11804,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x423C, 0x5F26);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11810,15 +11812,15 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F29);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F29: L_5F29: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x3457, 0x5F2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11826,13 +11828,13 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // RET
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F2D: L_5F2D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x2F9A, 0x5F30);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -11840,7 +11842,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // RET
-        GBRT_COUNT_NATIVE(813);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11865,15 +11867,15 @@ static void scene_direction_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F77: L_5F77: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x5B76, 0x5F7A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F7A: L_5F7A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x423C, 0x5F7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11881,7 +11883,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11889,7 +11891,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
@@ -11898,11 +11900,11 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[814] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F83, 8);
@@ -11911,7 +11913,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = 0x01;
         ctx->pc = 0x5F85;
         gb_tick(ctx, 8);
@@ -11920,7 +11922,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11928,15 +11930,15 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F8A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F8A: L_5F8A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x3457, 0x5F8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11944,7 +11946,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // RET
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11966,7 +11968,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6DA5: L_6DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11974,7 +11976,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DA7: L_6DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x6DA9;
         gb_tick(ctx, 8);
@@ -11983,7 +11985,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11991,7 +11993,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11999,7 +12001,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAD: L_6DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 8);
@@ -12008,7 +12010,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12016,7 +12018,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12024,7 +12026,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB3: L_6DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x6DB5;
         gb_tick(ctx, 8);
@@ -12033,7 +12035,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB5: L_6DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12041,7 +12043,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12049,7 +12051,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DB9: L_6DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DBB;
         gb_tick(ctx, 8);
@@ -12058,7 +12060,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12066,7 +12068,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12074,7 +12076,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x6DC1;
         gb_tick(ctx, 8);
@@ -12083,7 +12085,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC1: L_6DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x6DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12091,7 +12093,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC3: L_6DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12099,7 +12101,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6DC7;
         gb_tick(ctx, 8);
@@ -12108,7 +12110,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC7: L_6DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x6DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12116,7 +12118,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DC9: L_6DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12124,7 +12126,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6DCD;
         gb_tick(ctx, 8);
@@ -12133,7 +12135,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCD: L_6DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x6DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12141,7 +12143,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DCF: L_6DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12149,7 +12151,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD1: L_6DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DD3;
         gb_tick(ctx, 8);
@@ -12158,7 +12160,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD3: L_6DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x6DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12166,7 +12168,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12174,7 +12176,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x6DD9;
         gb_tick(ctx, 8);
@@ -12183,7 +12185,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x6DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12191,7 +12193,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDB: L_6DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12199,7 +12201,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6DDF;
         gb_tick(ctx, 8);
@@ -12208,7 +12210,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DDF: L_6DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x6DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12216,7 +12218,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE1: L_6DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12224,7 +12226,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 8);
@@ -12233,7 +12235,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12241,7 +12243,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE7: L_6DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12249,7 +12251,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DE9: L_6DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DEB;
         gb_tick(ctx, 8);
@@ -12258,7 +12260,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12266,7 +12268,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DED: L_6DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_call(ctx, 0x1A71, 0x6DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -12274,7 +12276,7 @@ static void player_ahead_box_test_region(gb_context* ctx) {
     }
     case 0x6DF0: L_6DF0: {
         // RET
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12299,7 +12301,7 @@ static void rise_drop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BD4: L_5BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3416, 0x5BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12307,15 +12309,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5B76, 0x5BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5BDA: L_5BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12323,7 +12325,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -12332,11 +12334,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[819] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[820] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE0, 12);
@@ -12345,7 +12347,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BE1;
         gb_tick(ctx, 4);
@@ -12354,11 +12356,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE3, 8);
@@ -12367,7 +12369,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12375,7 +12377,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->e = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -12384,7 +12386,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->d = 0x00;
         ctx->pc = 0x5BE8;
         gb_tick(ctx, 8);
@@ -12393,7 +12395,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5BEA;
         gb_tick(ctx, 8);
@@ -12402,11 +12404,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEC, 8);
@@ -12415,7 +12417,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -12424,7 +12426,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x2F46, 0x5BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -12432,7 +12434,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->b = 0x02;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 8);
@@ -12441,7 +12443,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3382, 0x5BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12449,7 +12451,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x423C, 0x5BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12457,15 +12459,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[818] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[819] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5BFA: L_5BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12473,7 +12475,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5BFD;
         gb_tick(ctx, 4);
@@ -12482,7 +12484,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->c = ctx->a;
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -12491,7 +12493,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
@@ -12500,11 +12502,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C02, 8);
@@ -12513,7 +12515,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x5C05;
         gb_tick(ctx, 12);
@@ -12522,7 +12524,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12533,7 +12535,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->c;
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -12542,7 +12544,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5C09;
         gb_tick(ctx, 8);
@@ -12551,7 +12553,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -12560,7 +12562,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -12569,7 +12571,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -12578,7 +12580,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x5C;
         ctx->pc = 0x5C0F;
         gb_tick(ctx, 8);
@@ -12587,7 +12589,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C11;
         gb_tick(ctx, 8);
@@ -12596,7 +12598,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C11: L_5C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5C12;
         gb_tick(ctx, 4);
@@ -12605,7 +12607,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12613,7 +12615,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->e = ctx->a;
         ctx->pc = 0x5C14;
         gb_tick(ctx, 4);
@@ -12622,7 +12624,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12632,7 +12634,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->d = ctx->a;
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -12641,7 +12643,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x2F46, 0x5C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -12649,7 +12651,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -12658,7 +12660,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -12667,11 +12669,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -12680,7 +12682,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x0D;
         ctx->pc = 0x5C20;
         gb_tick(ctx, 8);
@@ -12689,7 +12691,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_rst(ctx, 0x0010, 0x5C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12697,7 +12699,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x02;
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
@@ -12706,7 +12708,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12714,15 +12716,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5DF3, 0x5C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[794] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[795] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5C28: L_5C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x02;
         ctx->pc = 0x5C2A;
         gb_tick(ctx, 8);
@@ -12731,11 +12733,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C2C, 8);
@@ -12744,7 +12746,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0xFE;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 8);
@@ -12753,7 +12755,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12761,7 +12763,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x10;
         ctx->pc = 0x5C32;
         gb_tick(ctx, 8);
@@ -12770,7 +12772,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12778,7 +12780,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C34: L_5C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 4);
@@ -12787,7 +12789,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12795,7 +12797,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12803,23 +12805,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[818] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[819] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C43: L_5C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5B76, 0x5C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5C46: L_5C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12827,7 +12829,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // OR A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C49;
         gb_tick(ctx, 4);
@@ -12836,11 +12838,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C49: L_5C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[819] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[820] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4B, 8);
@@ -12849,7 +12851,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4B: L_5C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C4C;
         gb_tick(ctx, 4);
@@ -12858,11 +12860,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4C: L_5C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[817] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4E, 8);
@@ -12871,15 +12873,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4E: L_5C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[818] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[819] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C50: L_5C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         ctx->b = 0x02;
         ctx->pc = 0x5C52;
         gb_tick(ctx, 8);
@@ -12888,7 +12890,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C52: L_5C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x3382, 0x5C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12896,7 +12898,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x423C, 0x5C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12904,7 +12906,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12912,7 +12914,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -12921,11 +12923,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[818] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+            if (!off[819] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -12934,7 +12936,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x02;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 8);
@@ -12943,7 +12945,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12951,7 +12953,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x14;
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -12960,7 +12962,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12968,7 +12970,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x11;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -12977,7 +12979,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(817);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_rst(ctx, 0x0010, 0x5C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12985,15 +12987,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x5BAB, 0x5C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5C6C: L_5C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x3416, 0x5C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13001,7 +13003,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x3457, 0x5C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13009,29 +13011,29 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // RET
-        GBRT_COUNT_NATIVE(818);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C73: L_5C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x5C78, 0x5C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[822] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[823] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x5C76: L_5C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(819);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[818] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[819] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x7BD4: L_7BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x3416, 0x7BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13039,15 +13041,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BD7: L_7BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x5B76, 0x7BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7BDA: L_7BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13055,7 +13057,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDC: L_7BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7BDD;
         gb_tick(ctx, 4);
@@ -13064,11 +13066,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDD: L_7BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[819] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[820] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE0, 12);
@@ -13077,7 +13079,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE0: L_7BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7BE1;
         gb_tick(ctx, 4);
@@ -13086,11 +13088,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE1: L_7BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[820] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
+            if (!off[821] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE3, 8);
@@ -13099,7 +13101,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE3: L_7BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13107,7 +13109,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE5: L_7BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->e = ctx->a;
         ctx->pc = 0x7BE6;
         gb_tick(ctx, 4);
@@ -13116,7 +13118,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE6: L_7BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->d = 0x00;
         ctx->pc = 0x7BE8;
         gb_tick(ctx, 8);
@@ -13125,7 +13127,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE8: L_7BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7BEA;
         gb_tick(ctx, 8);
@@ -13134,11 +13136,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEA: L_7BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[820] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
+            if (!off[821] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BEC, 8);
@@ -13147,7 +13149,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEC: L_7BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x7BED;
         gb_tick(ctx, 4);
@@ -13156,7 +13158,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BED: L_7BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x2F46, 0x7BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -13164,7 +13166,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF0: L_7BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->b = 0x02;
         ctx->pc = 0x7BF2;
         gb_tick(ctx, 8);
@@ -13173,7 +13175,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF2: L_7BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x3382, 0x7BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -13181,7 +13183,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF5: L_7BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x423C, 0x7BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13189,15 +13191,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF8: L_7BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[821] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[822] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7BFA: L_7BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13205,7 +13207,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFC: L_7BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7BFD;
         gb_tick(ctx, 4);
@@ -13214,7 +13216,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFD: L_7BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->c = ctx->a;
         ctx->pc = 0x7BFE;
         gb_tick(ctx, 4);
@@ -13223,7 +13225,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFE: L_7BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7C00;
         gb_tick(ctx, 8);
@@ -13232,11 +13234,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C00: L_7C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[820] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
+            if (!off[821] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C02, 8);
@@ -13245,7 +13247,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C02: L_7C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x7C05;
         gb_tick(ctx, 12);
@@ -13254,7 +13256,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C05: L_7C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -13265,7 +13267,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C06: L_7C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = ctx->c;
         ctx->pc = 0x7C07;
         gb_tick(ctx, 4);
@@ -13274,7 +13276,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C07: L_7C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7C09;
         gb_tick(ctx, 8);
@@ -13283,7 +13285,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C09: L_7C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7C0A;
         gb_tick(ctx, 4);
@@ -13292,7 +13294,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0A: L_7C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x7C0C;
         gb_tick(ctx, 8);
@@ -13301,7 +13303,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0C: L_7C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->l = ctx->a;
         ctx->pc = 0x7C0D;
         gb_tick(ctx, 4);
@@ -13310,7 +13312,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0D: L_7C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x5C;
         ctx->pc = 0x7C0F;
         gb_tick(ctx, 8);
@@ -13319,7 +13321,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0F: L_7C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C11;
         gb_tick(ctx, 8);
@@ -13328,7 +13330,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C11: L_7C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->h = ctx->a;
         ctx->pc = 0x7C12;
         gb_tick(ctx, 4);
@@ -13337,7 +13339,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C12: L_7C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13345,7 +13347,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C13: L_7C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->e = ctx->a;
         ctx->pc = 0x7C14;
         gb_tick(ctx, 4);
@@ -13354,7 +13356,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C14: L_7C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13364,7 +13366,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C15: L_7C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->d = ctx->a;
         ctx->pc = 0x7C16;
         gb_tick(ctx, 4);
@@ -13373,7 +13375,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C16: L_7C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x2F46, 0x7C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -13381,7 +13383,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C19: L_7C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = ctx->c;
         ctx->pc = 0x7C1A;
         gb_tick(ctx, 4);
@@ -13390,7 +13392,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1A: L_7C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x7C1C;
         gb_tick(ctx, 8);
@@ -13399,11 +13401,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1C: L_7C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[820] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[821] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C1E, 8);
@@ -13412,7 +13414,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1E: L_7C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x0D;
         ctx->pc = 0x7C20;
         gb_tick(ctx, 8);
@@ -13421,7 +13423,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C20: L_7C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_rst(ctx, 0x0010, 0x7C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13429,7 +13431,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C21: L_7C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x02;
         ctx->pc = 0x7C23;
         gb_tick(ctx, 8);
@@ -13438,7 +13440,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C23: L_7C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13446,15 +13448,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C25: L_7C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x5DF3, 0x7C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[794] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[795] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x7C28: L_7C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x02;
         ctx->pc = 0x7C2A;
         gb_tick(ctx, 8);
@@ -13463,11 +13465,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2A: L_7C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[820] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[821] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C2C, 8);
@@ -13476,7 +13478,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2C: L_7C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0xFE;
         ctx->pc = 0x7C2E;
         gb_tick(ctx, 8);
@@ -13485,7 +13487,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2E: L_7C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13493,7 +13495,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C30: L_7C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x10;
         ctx->pc = 0x7C32;
         gb_tick(ctx, 8);
@@ -13502,7 +13504,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C32: L_7C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13510,7 +13512,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C34: L_7C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C35;
         gb_tick(ctx, 4);
@@ -13519,7 +13521,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C35: L_7C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13527,7 +13529,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C37: L_7C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13535,23 +13537,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C39: L_7C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(820);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[821] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[822] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C43: L_7C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x5B76, 0x7C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7C46: L_7C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13559,7 +13561,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // OR A
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x7C49;
         gb_tick(ctx, 4);
@@ -13568,11 +13570,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C49: L_7C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[821] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
+            if (!off[822] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4B, 8);
@@ -13581,7 +13583,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7C4C;
         gb_tick(ctx, 4);
@@ -13590,11 +13592,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4C: L_7C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[821] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
+            if (!off[822] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4E, 8);
@@ -13603,15 +13605,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[821] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[822] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C50: L_7C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         ctx->b = 0x02;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 8);
@@ -13620,7 +13622,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x3382, 0x7C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -13628,7 +13630,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x423C, 0x7C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13636,7 +13638,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C58: L_7C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13644,7 +13646,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5A: L_7C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x7C5C;
         gb_tick(ctx, 8);
@@ -13653,11 +13655,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5C: L_7C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[821] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+            if (!off[822] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C5E, 8);
@@ -13666,7 +13668,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         ctx->a = 0x02;
         ctx->pc = 0x7C60;
         gb_tick(ctx, 8);
@@ -13675,7 +13677,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C60: L_7C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13683,7 +13685,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C62: L_7C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         ctx->a = 0x14;
         ctx->pc = 0x7C64;
         gb_tick(ctx, 8);
@@ -13692,7 +13694,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C64: L_7C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13700,7 +13702,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C66: L_7C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         ctx->a = 0x11;
         ctx->pc = 0x7C68;
         gb_tick(ctx, 8);
@@ -13709,7 +13711,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_rst(ctx, 0x0010, 0x7C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13717,15 +13719,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C69: L_7C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x5BAB, 0x7C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7C6C: L_7C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x3416, 0x7C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13733,7 +13735,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6F: L_7C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x3457, 0x7C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13741,24 +13743,24 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C72: L_7C72: {
         // RET
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7C73: L_7C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x5C78, 0x7C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[822] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[823] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x7C76: L_7C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(821);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[821] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[822] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     }
@@ -13798,7 +13800,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C78: L_5C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->de = 0xDD42;
         ctx->pc = 0x5C7B;
         gb_tick(ctx, 12);
@@ -13807,7 +13809,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13817,7 +13819,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13825,7 +13827,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7E: L_5C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C7F;
         gb_tick(ctx, 4);
@@ -13834,7 +13836,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13844,7 +13846,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13852,7 +13854,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // INC E
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C83;
         gb_tick(ctx, 4);
@@ -13861,7 +13863,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13871,7 +13873,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13879,7 +13881,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C86: L_5C86: {
         // INC E
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C87;
         gb_tick(ctx, 4);
@@ -13888,7 +13890,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13898,7 +13900,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13906,7 +13908,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8A: L_5C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13914,7 +13916,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x5C8E;
         gb_tick(ctx, 8);
@@ -13923,7 +13925,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13931,7 +13933,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C90: L_5C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13939,7 +13941,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C94;
         gb_tick(ctx, 8);
@@ -13948,7 +13950,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x5C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13956,7 +13958,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13964,7 +13966,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C98: L_5C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x5C9A;
         gb_tick(ctx, 8);
@@ -13973,7 +13975,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13981,7 +13983,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9C: L_5C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13989,7 +13991,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CA0;
         gb_tick(ctx, 8);
@@ -13998,7 +14000,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x5CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14006,7 +14008,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA2: L_5CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14014,7 +14016,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 8);
@@ -14023,7 +14025,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x5CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14031,7 +14033,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14039,7 +14041,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -14048,7 +14050,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x5CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14056,7 +14058,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAE: L_5CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14064,7 +14066,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -14073,7 +14075,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14081,7 +14083,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB4: L_5CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14089,7 +14091,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 8);
@@ -14098,7 +14100,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14106,7 +14108,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_call(ctx, 0x1A71, 0x5CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -14114,7 +14116,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CBE;
         gb_tick(ctx, 4);
@@ -14123,11 +14125,11 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[822] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
+            if (!off[823] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC0, 8);
@@ -14136,7 +14138,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC0: L_5CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = 0x01;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 8);
@@ -14145,7 +14147,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14153,7 +14155,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         ctx->a = 0x01;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 8);
@@ -14162,7 +14164,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14170,13 +14172,13 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // RET
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5CCA: L_5CCA: {
         // RET
-        GBRT_COUNT_NATIVE(822);
+        GBRT_COUNT_NATIVE(823);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14196,7 +14198,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14204,7 +14206,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -14213,7 +14215,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14221,7 +14223,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -14230,11 +14232,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[823] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -14243,7 +14245,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -14252,7 +14254,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14260,7 +14262,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14268,7 +14270,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -14277,7 +14279,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14285,7 +14287,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14293,7 +14295,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -14302,7 +14304,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -14311,7 +14313,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -14320,7 +14322,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14331,7 +14333,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -14340,7 +14342,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14348,7 +14350,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -14357,7 +14359,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14381,7 +14383,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14389,15 +14391,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14405,7 +14407,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -14414,11 +14416,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[827] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -14427,7 +14429,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -14436,7 +14438,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14444,15 +14446,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14460,13 +14462,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14474,15 +14476,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14490,7 +14492,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -14499,11 +14501,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[827] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -14512,7 +14514,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -14521,7 +14523,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14529,15 +14531,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14545,25 +14547,25 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[793] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[794] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[827] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -14572,7 +14574,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -14581,7 +14583,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14589,7 +14591,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -14598,7 +14600,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14606,7 +14608,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -14615,7 +14617,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -14623,7 +14625,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14631,7 +14633,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -14640,7 +14642,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14648,15 +14650,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14680,7 +14682,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14688,15 +14690,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14704,7 +14706,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -14713,11 +14715,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[828] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -14726,7 +14728,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -14735,7 +14737,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14743,15 +14745,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14759,25 +14761,25 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[793] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[794] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[828] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -14786,7 +14788,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -14795,7 +14797,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14803,7 +14805,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -14812,7 +14814,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14820,15 +14822,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14850,15 +14852,15 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14866,7 +14868,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -14875,11 +14877,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[828] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[829] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -14888,7 +14890,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -14897,23 +14899,23 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14921,13 +14923,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -14936,23 +14938,23 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[796] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14960,7 +14962,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14980,15 +14982,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14996,7 +14998,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15004,7 +15006,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -15013,7 +15015,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -15022,7 +15024,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15030,7 +15032,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -15039,7 +15041,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -15048,7 +15050,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15056,7 +15058,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -15065,11 +15067,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[829] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[830] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -15078,7 +15080,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15086,7 +15088,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -15095,7 +15097,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -15104,11 +15106,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[829] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[830] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -15117,7 +15119,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -15127,7 +15129,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -15136,7 +15138,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15144,7 +15146,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15152,7 +15154,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -15161,7 +15163,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -15170,7 +15172,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15178,15 +15180,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[830] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15194,7 +15196,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -15203,7 +15205,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -15212,7 +15214,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -15221,7 +15223,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -15230,7 +15232,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15240,15 +15242,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[830] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -15258,7 +15260,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15266,7 +15268,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -15275,11 +15277,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[829] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[830] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -15288,7 +15290,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -15297,7 +15299,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15305,15 +15307,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[830] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -15322,7 +15324,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15330,7 +15332,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -15339,7 +15341,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15347,15 +15349,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15363,7 +15365,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15388,7 +15390,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15396,15 +15398,15 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15412,7 +15414,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -15421,11 +15423,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[831] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -15434,7 +15436,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -15443,7 +15445,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15451,11 +15453,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[831] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -15464,7 +15466,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15472,7 +15474,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -15481,11 +15483,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[831] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -15494,7 +15496,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -15503,7 +15505,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15511,11 +15513,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[831] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -15524,7 +15526,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -15533,7 +15535,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15541,7 +15543,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15549,7 +15551,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -15558,7 +15560,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15566,7 +15568,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15574,7 +15576,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -15583,7 +15585,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15591,7 +15593,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15599,7 +15601,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -15608,7 +15610,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15616,7 +15618,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15624,7 +15626,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -15633,7 +15635,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15641,7 +15643,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -15650,7 +15652,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -15658,7 +15660,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15666,7 +15668,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -15675,7 +15677,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -15684,7 +15686,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15692,15 +15694,15 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15708,7 +15710,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15731,7 +15733,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15739,7 +15741,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15747,15 +15749,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15763,7 +15765,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -15772,7 +15774,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -15781,11 +15783,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[831] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[832] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -15794,7 +15796,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15802,7 +15804,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -15811,7 +15813,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -15820,7 +15822,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15828,7 +15830,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -15837,7 +15839,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15847,7 +15849,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -15856,7 +15858,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -15865,7 +15867,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -15874,7 +15876,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15884,7 +15886,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -15893,7 +15895,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15903,15 +15905,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[831] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[832] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15919,15 +15921,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15935,7 +15937,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15958,15 +15960,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15974,7 +15976,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -15983,7 +15985,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15991,7 +15993,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15999,7 +16001,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -16008,7 +16010,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16016,7 +16018,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -16025,7 +16027,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -16034,7 +16036,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -16043,7 +16045,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -16052,11 +16054,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[832] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[833] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -16065,7 +16067,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -16074,7 +16076,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -16083,11 +16085,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[832] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[833] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -16096,7 +16098,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -16105,7 +16107,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16113,7 +16115,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16121,7 +16123,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16129,7 +16131,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -16138,7 +16140,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16146,7 +16148,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16154,7 +16156,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -16163,7 +16165,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16171,15 +16173,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[832] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[833] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16187,7 +16189,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -16196,7 +16198,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -16205,7 +16207,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16213,7 +16215,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -16222,7 +16224,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -16231,7 +16233,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -16240,7 +16242,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16250,15 +16252,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16266,21 +16268,21 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16288,7 +16290,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -16297,7 +16299,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16305,7 +16307,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16313,7 +16315,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -16322,7 +16324,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16330,7 +16332,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -16339,7 +16341,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -16348,7 +16350,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -16357,7 +16359,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -16366,11 +16368,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[832] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[833] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -16379,7 +16381,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -16388,7 +16390,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -16397,11 +16399,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[833] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[834] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -16410,7 +16412,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -16419,7 +16421,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16427,7 +16429,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16435,7 +16437,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16443,7 +16445,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -16452,7 +16454,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16460,7 +16462,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16468,7 +16470,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -16477,7 +16479,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16485,15 +16487,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[833] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[834] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16501,7 +16503,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -16510,7 +16512,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -16519,7 +16521,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16527,7 +16529,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -16536,7 +16538,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -16545,7 +16547,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -16554,7 +16556,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16564,15 +16566,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16580,7 +16582,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16613,7 +16615,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -16622,7 +16624,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16632,7 +16634,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -16641,11 +16643,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[834] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[835] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -16654,7 +16656,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -16663,7 +16665,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16673,13 +16675,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -16688,7 +16690,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16696,7 +16698,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -16704,7 +16706,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -16713,7 +16715,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -16722,7 +16724,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16732,7 +16734,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16753,7 +16755,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16761,7 +16763,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -16770,7 +16772,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16781,7 +16783,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -16790,7 +16792,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16798,7 +16800,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -16807,11 +16809,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[836] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -16820,7 +16822,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -16829,15 +16831,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[836] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -16846,11 +16848,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[836] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -16859,7 +16861,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -16868,15 +16870,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[836] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -16885,15 +16887,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[836] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[837] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -16902,11 +16904,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[836] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -16915,7 +16917,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -16924,7 +16926,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16932,7 +16934,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16940,7 +16942,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -16949,7 +16951,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16957,7 +16959,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -16966,7 +16968,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16974,7 +16976,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16998,7 +17000,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17006,7 +17008,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -17015,7 +17017,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -17024,7 +17026,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -17033,7 +17035,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -17042,7 +17044,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -17051,7 +17053,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17061,7 +17063,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -17070,11 +17072,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[836] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[837] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -17083,7 +17085,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -17092,7 +17094,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17100,13 +17102,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17114,7 +17116,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -17123,7 +17125,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17131,7 +17133,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17139,7 +17141,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17149,7 +17151,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -17158,7 +17160,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -17167,7 +17169,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17178,7 +17180,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -17187,7 +17189,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17210,15 +17212,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17226,7 +17228,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -17235,7 +17237,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17243,7 +17245,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -17252,7 +17254,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17260,7 +17262,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -17269,7 +17271,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -17278,7 +17280,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -17287,11 +17289,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -17300,7 +17302,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -17309,7 +17311,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -17318,11 +17320,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -17331,7 +17333,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -17340,7 +17342,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17348,7 +17350,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17356,7 +17358,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -17365,11 +17367,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -17378,7 +17380,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17386,7 +17388,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -17395,7 +17397,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -17404,7 +17406,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17412,7 +17414,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -17421,7 +17423,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -17430,7 +17432,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17440,7 +17442,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -17449,7 +17451,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -17458,11 +17460,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -17471,7 +17473,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -17480,7 +17482,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17490,7 +17492,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17498,7 +17500,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -17507,7 +17509,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17515,7 +17517,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17523,7 +17525,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -17532,7 +17534,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17540,15 +17542,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17556,13 +17558,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -17571,7 +17573,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17579,7 +17581,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -17588,7 +17590,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -17597,7 +17599,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17605,7 +17607,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -17614,7 +17616,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -17623,7 +17625,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -17633,15 +17635,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17649,21 +17651,21 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17671,7 +17673,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -17680,7 +17682,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17688,7 +17690,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -17697,7 +17699,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17705,7 +17707,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -17714,7 +17716,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -17723,7 +17725,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -17732,11 +17734,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -17745,7 +17747,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -17754,7 +17756,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -17763,11 +17765,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[839] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -17776,7 +17778,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -17785,7 +17787,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17793,7 +17795,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17801,7 +17803,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -17810,11 +17812,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[839] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -17823,7 +17825,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17831,7 +17833,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -17840,7 +17842,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -17849,7 +17851,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17857,7 +17859,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -17866,7 +17868,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -17875,7 +17877,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17885,7 +17887,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -17894,7 +17896,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -17903,11 +17905,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[839] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -17916,7 +17918,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -17925,7 +17927,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17935,7 +17937,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17943,7 +17945,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -17952,7 +17954,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17960,7 +17962,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17968,7 +17970,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -17977,7 +17979,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17985,15 +17987,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18001,13 +18003,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -18016,7 +18018,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18024,7 +18026,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -18033,7 +18035,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -18042,7 +18044,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18050,7 +18052,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -18059,7 +18061,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -18068,7 +18070,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -18078,15 +18080,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18094,7 +18096,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18138,15 +18140,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18154,7 +18156,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -18163,7 +18165,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18171,7 +18173,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18179,7 +18181,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -18188,7 +18190,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18196,7 +18198,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -18205,7 +18207,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -18214,7 +18216,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -18223,7 +18225,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -18232,11 +18234,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -18245,7 +18247,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -18254,7 +18256,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -18263,11 +18265,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -18276,7 +18278,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -18285,7 +18287,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18293,7 +18295,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -18301,7 +18303,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -18310,7 +18312,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -18318,15 +18320,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[839] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[840] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -18335,7 +18337,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18343,7 +18345,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -18352,7 +18354,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18362,15 +18364,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18378,7 +18380,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18403,15 +18405,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18419,7 +18421,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18427,7 +18429,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -18436,7 +18438,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18444,7 +18446,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -18453,7 +18455,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -18462,7 +18464,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -18471,7 +18473,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -18480,11 +18482,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[840] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -18493,7 +18495,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -18502,7 +18504,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -18511,11 +18513,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[840] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -18524,7 +18526,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -18533,7 +18535,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18541,7 +18543,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -18549,7 +18551,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -18558,7 +18560,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -18566,15 +18568,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[840] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[841] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -18583,7 +18585,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18591,7 +18593,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -18600,7 +18602,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18610,15 +18612,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18626,7 +18628,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18649,15 +18651,15 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18665,7 +18667,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18673,7 +18675,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -18682,11 +18684,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[841] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[842] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -18695,7 +18697,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -18704,7 +18706,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18712,7 +18714,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -18721,7 +18723,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18729,15 +18731,15 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18745,7 +18747,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18764,15 +18766,15 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18780,15 +18782,15 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18796,7 +18798,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18809,7 +18811,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(843);
+    GBRT_COUNT_NATIVE(844);
     gbrt_timed_ret(ctx);
 }
 
@@ -18825,7 +18827,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -18834,7 +18836,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18842,7 +18844,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18852,7 +18854,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -18861,7 +18863,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -18870,11 +18872,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -18883,7 +18885,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18893,13 +18895,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -18907,7 +18909,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18928,15 +18930,15 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18944,15 +18946,15 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18960,7 +18962,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18980,7 +18982,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -18989,7 +18991,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -18998,7 +19000,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19006,7 +19008,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -19015,7 +19017,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -19024,7 +19026,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -19033,7 +19035,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19044,7 +19046,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -19053,7 +19055,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -19062,7 +19064,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19070,7 +19072,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -19078,7 +19080,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19086,7 +19088,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -19095,7 +19097,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -19104,7 +19106,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -19113,7 +19115,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19121,7 +19123,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -19130,7 +19132,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -19139,7 +19141,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -19148,7 +19150,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19159,7 +19161,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -19168,7 +19170,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -19177,7 +19179,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19185,7 +19187,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -19193,7 +19195,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19201,7 +19203,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -19210,11 +19212,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -19223,7 +19225,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19231,7 +19233,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -19240,11 +19242,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -19253,7 +19255,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19261,7 +19263,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -19270,7 +19272,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19278,7 +19280,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -19287,7 +19289,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19295,7 +19297,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -19304,7 +19306,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -19313,7 +19315,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19321,7 +19323,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -19330,7 +19332,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -19339,7 +19341,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -19348,11 +19350,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -19361,7 +19363,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -19370,7 +19372,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -19379,11 +19381,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -19392,7 +19394,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -19400,7 +19402,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19408,7 +19410,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -19417,7 +19419,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19425,7 +19427,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19433,7 +19435,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -19442,7 +19444,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19450,7 +19452,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19458,7 +19460,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19466,7 +19468,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19474,7 +19476,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19482,7 +19484,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -19491,7 +19493,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -19499,15 +19501,15 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19515,7 +19517,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19527,3 +19529,568 @@ void func_04_60ea(gb_context* ctx) { drift_up_left_handler_region(ctx); }
 void func_04_60f4(gb_context* ctx) { drift_up_left_handler_region(ctx); }
 void func_04_610d(gb_context* ctx) { drift_up_left_handler_region(ctx); }
 void func_04_612e(gb_context* ctx) { drift_up_left_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region fraction_accumulate_region: bank 0x04, 17 instruction(s) in 1 routine(s):
+//   fraction_accumulate          0x67D4-0x67EE  exact
+// ---------------------------------------------------------------------------
+void func_04_67d4(gb_context* ctx) { fraction_accumulate_region(ctx); }
+static void fraction_accumulate_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x67D4: L_67D4: {
+        // LD A,(0xC3E1)
+        GBRT_COUNT_NATIVE(848);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3E1, 16);
+        ctx->pc = 0x67D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D7: L_67D7: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(848);
+        ctx->e = ctx->a;
+        ctx->pc = 0x67D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D8: L_67D8: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(848);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x67DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DA: L_67DA: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(848);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x67DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DC: L_67DC: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(848);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x67DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DD: L_67DD: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(848);
+        ctx->e = ctx->a;
+        ctx->pc = 0x67DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67DE: L_67DE: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(848);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x67E0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E0: L_67E0: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(848);
+        ctx->d = ctx->a;
+        ctx->pc = 0x67E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E1: L_67E1: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(848);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x67E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E3: L_67E3: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(848);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x67E5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E5: L_67E5: {
+        // OR D
+        GBRT_COUNT_NATIVE(848);
+        gb_or8(ctx, ctx->d);
+        ctx->pc = 0x67E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E6: L_67E6: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(848);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x67E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E8: L_67E8: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(848);
+        ctx->a = ctx->e;
+        ctx->pc = 0x67E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67E9: L_67E9: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(848);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x67EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67EB: L_67EB: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(848);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x67ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67ED: L_67ED: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(848);
+        ctx->e = ctx->a;
+        ctx->pc = 0x67EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67EE: L_67EE: {
+        // RET
+        GBRT_COUNT_NATIVE(848);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_67dc(gb_context* ctx) { fraction_accumulate_region(ctx); }
+void func_04_67de(gb_context* ctx) { fraction_accumulate_region(ctx); }
+void func_04_67e5(gb_context* ctx) { fraction_accumulate_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region delayed_fall_handler_region: bank 0x04, 43 instruction(s) in 1 routine(s):
+//   delayed_fall_handlers        0x67EF-0x6847  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_67ef(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+static void delayed_fall_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x67EF: L_67EF: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x423C, 0x67F2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x67F2: L_67F2: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x3416, 0x67F5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x67F5: L_67F5: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x67F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67F6: L_67F6: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x5B76, 0x67F9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x67F9: L_67F9: {
+        // JR 21
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_jump(ctx, 0x6810, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[849] && gb_rom_bank_of(ctx, 0x6810) == 0x04) goto L_6810;
+        return;
+    }
+    case 0x67FB: L_67FB: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x423C, 0x67FE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x67FE: L_67FE: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x3416, 0x6801);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x6801: L_6801: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x6802;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6802: L_6802: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x5B76, 0x6805);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x6805: L_6805: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x6807;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6807: L_6807: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(849);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x6809;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6809: L_6809: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(849);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6810, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x6810) == 0x04) goto L_6810;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x680B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x680B: L_680B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = 0x01;
+        ctx->pc = 0x680D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x680D: L_680D: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(849);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
+        ctx->pc = 0x6810;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6810: L_6810: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x6812;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6812: L_6812: {
+        // AND A
+        GBRT_COUNT_NATIVE(849);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6813;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6813: L_6813: {
+        // JR Z,44
+        GBRT_COUNT_NATIVE(849);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6841, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x6841) == 0x04) goto L_6841;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6815, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6815: L_6815: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(849);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6817;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6817: L_6817: {
+        // JR NZ,19
+        GBRT_COUNT_NATIVE(849);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x682C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x682C) == 0x04) goto L_682C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6819, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6819: L_6819: {
+        // LD HL,0xFFCB
+        GBRT_COUNT_NATIVE(849);
+        ctx->hl = 0xFFCB;
+        ctx->pc = 0x681C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x681C: L_681C: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(849);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x681D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x681D: L_681D: {
+        // JR NZ,34
+        GBRT_COUNT_NATIVE(849);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6841, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x6841) == 0x04) goto L_6841;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x681F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x681F: L_681F: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = 0x0D;
+        ctx->pc = 0x6821;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6821: L_6821: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_rst(ctx, 0x0010, 0x6822);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x6822: L_6822: {
+        // LD A,0x18
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = 0x18;
+        ctx->pc = 0x6824;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6824: L_6824: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(849);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6825;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6825: L_6825: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = 0x02;
+        ctx->pc = 0x6827;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6827: L_6827: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(849);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x6829;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6829: L_6829: {
+        // JP 0x4841
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_jump(ctx, 0x4841, 16);
+        return;
+    }
+    case 0x682C: L_682C: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x682E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x682E: L_682E: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(849);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x6830;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6830: L_6830: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(849);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6832;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6832: L_6832: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(849);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x683C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x683C) == 0x04) goto L_683C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6834, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6834: L_6834: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = 0x11;
+        ctx->pc = 0x6836;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6836: L_6836: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_rst(ctx, 0x0010, 0x6837);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x6837: L_6837: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x6839;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6839: L_6839: {
+        // INC A
+        GBRT_COUNT_NATIVE(849);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x683A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683A: L_683A: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(849);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x683C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683C: L_683C: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(849);
+        ctx->b = 0x03;
+        ctx->pc = 0x683E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x683E: L_683E: {
+        // CALL 0x3382
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x3382, 0x6841);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
+        return;
+    }
+    case 0x6841: L_6841: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6844);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6844: L_6844: {
+        // POP HL
+        GBRT_COUNT_NATIVE(849);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6845;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6845: L_6845: {
+        // JP 0x3457
+        GBRT_COUNT_NATIVE(849);
+        gbrt_timed_jump(ctx, 0x3457, 16);
+        return;
+    }
+    }
+}
+void func_04_67f9(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+void func_04_6801(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+void func_04_680b(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+void func_04_6810(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+void func_04_682c(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+void func_04_683c(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+void func_04_683e(gb_context* ctx) { delayed_fall_handler_region(ctx); }
+void func_04_6841(gb_context* ctx) { delayed_fall_handler_region(ctx); }

@@ -2721,7 +2721,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5B76, 0x4454);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4454: L_4454: {
@@ -2845,7 +2845,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x446E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x446E: L_446E: {
@@ -4247,7 +4247,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x4580);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4580: L_4580: {
@@ -4401,7 +4401,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x5BAB, 0x45AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x45AB: L_45AB: {
@@ -6231,7 +6231,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(725);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[748] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[749] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
@@ -6252,7 +6252,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(725);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[752] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[753] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
@@ -7843,7 +7843,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -8103,7 +8103,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -8142,7 +8142,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(731);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -8332,7 +8332,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(731);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -8371,7 +8371,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -8912,7 +8912,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -8969,7 +8969,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -9161,7 +9161,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -9190,7 +9190,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -9223,7 +9223,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -9256,7 +9256,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
@@ -9279,13 +9279,14 @@ void func_04_46ac(gb_context* ctx) { phase_y_object_region(ctx); }
 void func_04_46b4(gb_context* ctx) { phase_y_object_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region scene_screen_setup_region: bank 0x04, 225 instruction(s) in 6 routine(s):
+// Region scene_screen_setup_region: bank 0x04, 308 instruction(s) in 7 routine(s):
 //   set_y_from_phase             0x46BE-0x46EE  reconstructed
 //   once_only_flag_behaviour     0x615D-0x6174  reconstructed
 //   once_only_scene_behaviour    0x617B-0x6182  reconstructed
 //   scene_screen_setup           0x619A-0x6223  reconstructed
 //   wandering_object_behaviour   0x46EF-0x46FC  reconstructed
 //   wandering_object_body        0x46FF-0x47D3  reconstructed
+//   wandering_object_tail_copy   0x6739-0x67D3  reconstructed
 // ---------------------------------------------------------------------------
 void func_04_46be(gb_context* ctx) { scene_screen_setup_region(ctx); }
 static void scene_screen_setup_region(gb_context* ctx) {
@@ -9577,7 +9578,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x6187, 0x46F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[834] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
+        if (!off[835] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
         return;
     }
     case 0x46F7: L_46F7: {
@@ -9684,7 +9685,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5B76, 0x4717);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4717: L_4717: {
@@ -10216,7 +10217,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x47D4, 0x4781);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[743] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
         return;
     }
     case 0x4781: L_4781: {
@@ -10423,7 +10424,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x47D4, 0x47AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[743] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
         return;
     }
     case 0x47AC: L_47AC: {
@@ -10588,7 +10589,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5BAB, 0x47CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x47CF: L_47CF: {
@@ -11149,7 +11150,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[836] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
@@ -11320,6 +11321,766 @@ static void scene_screen_setup_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x6739: L_6739: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(741);
+        ctx->h = ctx->a;
+        ctx->pc = 0x673A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673A: L_673A: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x673C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673C: L_673C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(741);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x673D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673D: L_673D: {
+        // JP 0x47CC
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_jump(ctx, 0x47CC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[740] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+        return;
+    }
+    case 0x6740: L_6740: {
+        // CALL 0x30D1
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_call(ctx, 0x30D1, 0x6743);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
+        return;
+    }
+    case 0x6743: L_6743: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6745;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6745: L_6745: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(741);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6746;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6746: L_6746: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x6748;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6748: L_6748: {
+        // SUB C
+        GBRT_COUNT_NATIVE(741);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6749;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6749: L_6749: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(741);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x674B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674B: L_674B: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x674F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x674F) == 0x04) goto L_674F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x674D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674D: L_674D: {
+        // CPL
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x674E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674E: L_674E: {
+        // INC A
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x674F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674F: L_674F: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(741);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x6751;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6751: L_6751: {
+        // JR C,33
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6774) == 0x04) goto L_6774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6753, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6753: L_6753: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
+        ctx->pc = 0x6755;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6755: L_6755: {
+        // SUB C
+        GBRT_COUNT_NATIVE(741);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6756;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6756: L_6756: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(741);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6758;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6758: L_6758: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x675C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x675C) == 0x04) goto L_675C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x675A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675A: L_675A: {
+        // CPL
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x675B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675B: L_675B: {
+        // INC A
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x675C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675C: L_675C: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(741);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x675E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675E: L_675E: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6774) == 0x04) goto L_6774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6760, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6760: L_6760: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x6762;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6762: L_6762: {
+        // DEC A
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6763;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6763: L_6763: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x6765;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6765: L_6765: {
+        // JR NZ,13
+        GBRT_COUNT_NATIVE(741);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x6774) == 0x04) goto L_6774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6767, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6767: L_6767: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = 0x10;
+        ctx->pc = 0x6769;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6769: L_6769: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x676B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x676B: L_676B: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_call(ctx, 0x1497, 0x676E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x676E: L_676E: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(741);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x6770;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6770: L_6770: {
+        // ADD A,0x40
+        GBRT_COUNT_NATIVE(741);
+        gb_add8(ctx, 0x40);
+        ctx->pc = 0x6772;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6772: L_6772: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x6774;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6774: L_6774: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6776;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6776: L_6776: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(741);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6778;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6778: L_6778: {
+        // JR NZ,43
+        GBRT_COUNT_NATIVE(741);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x67A5) == 0x04) goto L_67A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x677A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677A: L_677A: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = 0x00;
+        ctx->pc = 0x677C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677C: L_677C: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x677E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677E: L_677E: {
+        // CALL 0x47D4
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_call(ctx, 0x47D4, 0x6781);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        return;
+    }
+    case 0x6781: L_6781: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6783: L_6783: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(741);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x6784;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6784: L_6784: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6786;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6786: L_6786: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6788;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6788: L_6788: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(741);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x678A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678A: L_678A: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x678C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678C: L_678C: {
+        // LD HL,0xFFBD
+        GBRT_COUNT_NATIVE(741);
+        ctx->hl = 0xFFBD;
+        ctx->pc = 0x678F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678F: L_678F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(741);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6790;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6790: L_6790: {
+        // JR C,58
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x67CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x67CC) == 0x04) goto L_67CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6792, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6792: L_6792: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(741);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x679C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x679C) == 0x04) goto L_679C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6794, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6794: L_6794: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x6795;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6795: L_6795: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6797;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6797: L_6797: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(741);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6798;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6798: L_6798: {
+        // JR C,50
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x67CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x67CC) == 0x04) goto L_67CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x679A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679A: L_679A: {
+        // JR Z,48
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x67CC) == 0x04) goto L_67CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x679C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679C: L_679C: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x679E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679E: L_679E: {
+        // OR 0x80
+        GBRT_COUNT_NATIVE(741);
+        gb_or8(ctx, 0x80);
+        ctx->pc = 0x67A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A0: L_67A0: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x67A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A2: L_67A2: {
+        // JP 0x47C8
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_jump(ctx, 0x47C8, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[740] && gb_rom_bank_of(ctx, 0x47C8) == 0x04) goto L_47C8;
+        return;
+    }
+    case 0x67A5: L_67A5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = 0x01;
+        ctx->pc = 0x67A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A7: L_67A7: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x67A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A9: L_67A9: {
+        // CALL 0x47D4
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_call(ctx, 0x47D4, 0x67AC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        return;
+    }
+    case 0x67AC: L_67AC: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x67AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67AE: L_67AE: {
+        // SUB E
+        GBRT_COUNT_NATIVE(741);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x67AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67AF: L_67AF: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x67B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B1: L_67B1: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(741);
+        ctx->e = ctx->a;
+        ctx->pc = 0x67B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B2: L_67B2: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x67B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B4: L_67B4: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(741);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x67B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B6: L_67B6: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x67B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B8: L_67B8: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(741);
+        ctx->d = ctx->a;
+        ctx->pc = 0x67B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B9: L_67B9: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x67BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BB: L_67BB: {
+        // SUB E
+        GBRT_COUNT_NATIVE(741);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x67BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BC: L_67BC: {
+        // LDH A,(0xFFBB)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
+        ctx->pc = 0x67BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BE: L_67BE: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(741);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x67BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BF: L_67BF: {
+        // JP C,0x47CC
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47CC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67C2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C2: L_67C2: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x67C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C4: L_67C4: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(741);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x67C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C6: L_67C6: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x67C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C8: L_67C8: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = 0x10;
+        ctx->pc = 0x67CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67CA: L_67CA: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(741);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x67CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67CC: L_67CC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_call(ctx, 0x5BAB, 0x67CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x67CF: L_67CF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(741);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x67D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D0: L_67D0: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_call(ctx, 0x3457, 0x67D3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x67D3: L_67D3: {
+        // RET
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
 void func_04_46c6(gb_context* ctx) { scene_screen_setup_region(ctx); }
@@ -11363,6 +12124,30 @@ void func_04_61fd(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6216(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_621d(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6221(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6739(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6740(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_674f(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_675c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6774(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_677c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_677e(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6788(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_678a(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_678c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6795(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6797(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6798(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_679a(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_679c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67a5(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67af(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67b1(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67bb(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67c2(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67c4(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67cc(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67cf(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67d0(gb_context* ctx) { scene_screen_setup_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region horizontal_platform_region: bank 0x04, 86 instruction(s) in 2 routine(s):
@@ -11377,7 +12162,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45AD: L_45AD: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_call(ctx, 0x423C, 0x45B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11385,7 +12170,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_call(ctx, 0x3416, 0x45B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11393,7 +12178,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11401,15 +12186,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B4: L_45B4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_call(ctx, 0x5B76, 0x45B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x45B7: L_45B7: {
         // LD HL,0xFFCA
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->hl = 0xFFCA;
         ctx->pc = 0x45BA;
         gb_tick(ctx, 12);
@@ -11418,7 +12203,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BA: L_45BA: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -11429,11 +12214,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BB: L_45BB: {
         // JP NZ,0x4665
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x45BE, 12);
@@ -11442,7 +12227,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BE: L_45BE: {
         // CALL 0x30D1
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_call(ctx, 0x30D1, 0x45C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
@@ -11450,7 +12235,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C1: L_45C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x45C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11458,7 +12243,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C3: L_45C3: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x45C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11466,7 +12251,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C5: L_45C5: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x45C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11474,7 +12259,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C7: L_45C7: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x45C9;
         gb_tick(ctx, 8);
@@ -11483,7 +12268,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C9: L_45C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->c = ctx->a;
         ctx->pc = 0x45CA;
         gb_tick(ctx, 4);
@@ -11492,7 +12277,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CA: L_45CA: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x45CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11500,7 +12285,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CC: L_45CC: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x45CE;
         gb_tick(ctx, 8);
@@ -11509,7 +12294,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CE: L_45CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->b = ctx->a;
         ctx->pc = 0x45CF;
         gb_tick(ctx, 4);
@@ -11518,7 +12303,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CF: L_45CF: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D1;
         gb_tick(ctx, 8);
@@ -11527,7 +12312,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D1: L_45D1: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45D3;
         gb_tick(ctx, 8);
@@ -11536,7 +12321,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D3: L_45D3: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D5;
         gb_tick(ctx, 8);
@@ -11545,7 +12330,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D5: L_45D5: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45D7;
         gb_tick(ctx, 8);
@@ -11554,7 +12339,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D7: L_45D7: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D9;
         gb_tick(ctx, 8);
@@ -11563,7 +12348,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D9: L_45D9: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45DB;
         gb_tick(ctx, 8);
@@ -11572,7 +12357,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DB: L_45DB: {
         // SRL B
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45DD;
         gb_tick(ctx, 8);
@@ -11581,7 +12366,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DD: L_45DD: {
         // RR C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45DF;
         gb_tick(ctx, 8);
@@ -11590,7 +12375,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DF: L_45DF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x45E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11598,7 +12383,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E1: L_45E1: {
         // AND A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x45E2;
         gb_tick(ctx, 4);
@@ -11607,11 +12392,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E2: L_45E2: {
         // JP NZ,0x4633
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4633, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4633) == 0x04) goto L_4633;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4633) == 0x04) goto L_4633;
             return;
         }
         gbrt_timed_jump(ctx, 0x45E5, 12);
@@ -11620,7 +12405,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E5: L_45E5: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x45E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11628,7 +12413,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E7: L_45E7: {
         // CP C
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x45E8;
         gb_tick(ctx, 4);
@@ -11637,11 +12422,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E8: L_45E8: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[741] && gb_rom_bank_of(ctx, 0x45F6) == 0x04) goto L_45F6;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x45F6) == 0x04) goto L_45F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x45EA, 8);
@@ -11650,7 +12435,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EA: L_45EA: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x45EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11658,7 +12443,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x45EE;
         gb_tick(ctx, 8);
@@ -11667,7 +12452,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x45F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11675,7 +12460,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x45F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11683,7 +12468,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x45F4;
         gb_tick(ctx, 8);
@@ -11692,7 +12477,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F4: L_45F4: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x45F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11700,7 +12485,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // XOR A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x45F7;
         gb_tick(ctx, 4);
@@ -11709,7 +12494,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F7: L_45F7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x45F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11717,7 +12502,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F9: L_45F9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x45FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11725,7 +12510,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x45FD;
         gb_tick(ctx, 8);
@@ -11734,7 +12519,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x45FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11742,7 +12527,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11750,7 +12535,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4603;
         gb_tick(ctx, 8);
@@ -11759,7 +12544,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4605;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11767,7 +12552,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4605: L_4605: {
         // LD HL,0xFFBC
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->hl = 0xFFBC;
         ctx->pc = 0x4608;
         gb_tick(ctx, 12);
@@ -11776,7 +12561,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x460A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11784,7 +12569,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11795,11 +12580,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // JR NZ,88
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x460D, 8);
@@ -11808,7 +12593,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460D: L_460D: {
         // INC HL
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x460E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11816,7 +12601,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4610;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11824,7 +12609,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4610: L_4610: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11835,11 +12620,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // JR NZ,82
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4613, 8);
@@ -11848,7 +12633,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         ctx->a = 0x01;
         ctx->pc = 0x4615;
         gb_tick(ctx, 8);
@@ -11857,7 +12642,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4615: L_4615: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4617;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11865,15 +12650,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // JR 76
-        GBRT_COUNT_NATIVE(741);
+        GBRT_COUNT_NATIVE(742);
         gbrt_timed_jump(ctx, 0x4665, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
         return;
     }
     case 0x4633: L_4633: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = 0x01;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -11882,7 +12667,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4637;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11890,7 +12675,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4637: L_4637: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x4639;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11898,7 +12683,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // CP C
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x463A;
         gb_tick(ctx, 4);
@@ -11907,11 +12692,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463A: L_463A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4648, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4648) == 0x04) goto L_4648;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4648) == 0x04) goto L_4648;
             return;
         }
         gbrt_timed_jump(ctx, 0x463C, 8);
@@ -11920,7 +12705,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x463E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11928,7 +12713,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463E: L_463E: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4640;
         gb_tick(ctx, 8);
@@ -11937,7 +12722,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4640: L_4640: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4642;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11945,7 +12730,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4642: L_4642: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4644;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11953,7 +12738,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4646;
         gb_tick(ctx, 8);
@@ -11962,7 +12747,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4648;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11970,7 +12755,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x464A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11978,7 +12763,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464A: L_464A: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x464C;
         gb_tick(ctx, 8);
@@ -11987,7 +12772,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x464E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11995,7 +12780,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4650;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12003,7 +12788,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4650: L_4650: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4652;
         gb_tick(ctx, 8);
@@ -12012,7 +12797,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4652: L_4652: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4654;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12020,7 +12805,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // LD HL,0xFFBA
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->hl = 0xFFBA;
         ctx->pc = 0x4657;
         gb_tick(ctx, 12);
@@ -12029,7 +12814,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12037,7 +12822,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4659: L_4659: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12048,11 +12833,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x465C, 8);
@@ -12061,7 +12846,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465C: L_465C: {
         // INC HL
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x465D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12069,7 +12854,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465D: L_465D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x465F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12077,7 +12862,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465F: L_465F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12088,11 +12873,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[742] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[743] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4662, 8);
@@ -12101,7 +12886,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4662: L_4662: {
         // XOR A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4663;
         gb_tick(ctx, 4);
@@ -12110,7 +12895,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4665;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12118,15 +12903,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4665: L_4665: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x5BAB, 0x4668);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4668: L_4668: {
         // POP HL
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12134,7 +12919,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4669: L_4669: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x3457, 0x466C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12142,7 +12927,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // RET
-        GBRT_COUNT_NATIVE(742);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12162,7 +12947,7 @@ void func_04_4665(gb_context* ctx) { horizontal_platform_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region fractional_step_region: bank 0x04, 17 instruction(s) in 1 routine(s):
-//   fractional_step              0x47D4-0x47EE  reconstructed
+//   fractional_step              0x47D4-0x47EE  exact
 // ---------------------------------------------------------------------------
 void func_04_47d4(gb_context* ctx) { fractional_step_region(ctx); }
 static void fractional_step_region(gb_context* ctx) {
@@ -12171,119 +12956,112 @@ static void fractional_step_region(gb_context* ctx) {
     switch (ctx->pc) {
     default: // entered only with a pc of this region
     case 0x47D4: L_47D4: {
-        // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(743);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
-        ctx->pc = 0x47D6;
+        // LD A,(0xC3E1)
+        GBRT_COUNT_NATIVE(744);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3E1, 16);
+        ctx->pc = 0x47D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47D6: L_47D6: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(743);
-        gb_and8(ctx, 0x0F);
+    case 0x47D7: L_47D7: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(744);
+        ctx->e = ctx->a;
         ctx->pc = 0x47D8;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47D8: L_47D8: {
-        // LD HL,0xC3E1
-        GBRT_COUNT_NATIVE(743);
-        ctx->hl = 0xC3E1;
-        ctx->pc = 0x47DB;
-        gb_tick(ctx, 12);
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(744);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x47DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47DB: L_47DB: {
-        // ADD A,(HL)
-        GBRT_COUNT_NATIVE(743);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_add8(ctx, v);
+    case 0x47DA: L_47DA: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(744);
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x47DC;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47DC: L_47DC: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(743);
-        ctx->e = ctx->a;
+        // ADD A,E
+        GBRT_COUNT_NATIVE(744);
+        gb_add8(ctx, ctx->e);
         ctx->pc = 0x47DD;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47DD: L_47DD: {
-        // LD HL,0xFFCA
-        GBRT_COUNT_NATIVE(743);
-        ctx->hl = 0xFFCA;
+        // LD E,A
+        GBRT_COUNT_NATIVE(744);
+        ctx->e = ctx->a;
+        ctx->pc = 0x47DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DE: L_47DE: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(744);
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x47E0;
-        gb_tick(ctx, 12);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47E0: L_47E0: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(743);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x47E2;
-        gb_tick(ctx, 8);
+        // LD D,A
+        GBRT_COUNT_NATIVE(744);
+        ctx->d = ctx->a;
+        ctx->pc = 0x47E1;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47E2: L_47E2: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(743);
-        ctx->d = ctx->a;
+    case 0x47E1: L_47E1: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(744);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x47E3;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47E3: L_47E3: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(743);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x47E4;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x47E4: L_47E4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(744);
         gb_and8(ctx, 0xF0);
-        ctx->pc = 0x47E6;
+        ctx->pc = 0x47E5;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47E6: L_47E6: {
+    case 0x47E5: L_47E5: {
         // OR D
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(744);
         gb_or8(ctx, ctx->d);
-        ctx->pc = 0x47E7;
+        ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47E7: L_47E7: {
-        // LD (HL),A
-        GBRT_COUNT_NATIVE(743);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+    case 0x47E6: L_47E6: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(744);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x47E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47E8: L_47E8: {
         // LD A,E
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = ctx->e;
         ctx->pc = 0x47E9;
         gb_tick(ctx, 4);
@@ -12292,7 +13070,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(744);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47EB;
         gb_tick(ctx, 8);
@@ -12301,7 +13079,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // SWAP A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x47ED;
         gb_tick(ctx, 8);
@@ -12310,7 +13088,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47ED: L_47ED: {
         // LD E,A
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(744);
         ctx->e = ctx->a;
         ctx->pc = 0x47EE;
         gb_tick(ctx, 4);
@@ -12319,7 +13097,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // RET
-        GBRT_COUNT_NATIVE(743);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12341,7 +13119,7 @@ static void timed_mover_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47EF: L_47EF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x423C, 0x47F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12349,7 +13127,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F2: L_47F2: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x3416, 0x47F5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12357,7 +13135,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x47F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12365,23 +13143,23 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x5B76, 0x47F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x47F9: L_47F9: {
         // JR 21
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_jump(ctx, 0x4810, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+        if (!off[745] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
         return;
     }
     case 0x47FB: L_47FB: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x423C, 0x47FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -12389,7 +13167,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47FE: L_47FE: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x3416, 0x4801);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -12397,7 +13175,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4802;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12405,15 +13183,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4802: L_4802: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x5B76, 0x4805);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4805: L_4805: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x4807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12421,7 +13199,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4807: L_4807: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4809;
         gb_tick(ctx, 8);
@@ -12430,11 +13208,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4809: L_4809: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4810, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
             return;
         }
         gbrt_timed_jump(ctx, 0x480B, 8);
@@ -12443,7 +13221,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x01;
         ctx->pc = 0x480D;
         gb_tick(ctx, 8);
@@ -12452,7 +13230,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x480D: L_480D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4810;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12460,7 +13238,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4812;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12468,7 +13246,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4812: L_4812: {
         // AND A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4813;
         gb_tick(ctx, 4);
@@ -12477,11 +13255,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
             return;
         }
         gbrt_timed_jump(ctx, 0x4815, 8);
@@ -12490,7 +13268,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4815: L_4815: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x4817;
         gb_tick(ctx, 8);
@@ -12499,11 +13277,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x482C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x482C) == 0x04) goto L_482C;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x482C) == 0x04) goto L_482C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4819, 8);
@@ -12512,7 +13290,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // LD HL,0xFFCB
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->hl = 0xFFCB;
         ctx->pc = 0x481C;
         gb_tick(ctx, 12);
@@ -12521,7 +13299,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481C: L_481C: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12532,11 +13310,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481D: L_481D: {
         // JR NZ,34
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
             return;
         }
         gbrt_timed_jump(ctx, 0x481F, 8);
@@ -12545,7 +13323,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481F: L_481F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x0D;
         ctx->pc = 0x4821;
         gb_tick(ctx, 8);
@@ -12554,7 +13332,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4821: L_4821: {
         // RST 10H
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_rst(ctx, 0x0010, 0x4822);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12562,7 +13340,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4822: L_4822: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x18;
         ctx->pc = 0x4824;
         gb_tick(ctx, 8);
@@ -12571,7 +13349,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4824: L_4824: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12581,7 +13359,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4825: L_4825: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x02;
         ctx->pc = 0x4827;
         gb_tick(ctx, 8);
@@ -12590,7 +13368,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4827: L_4827: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12598,15 +13376,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4829: L_4829: {
         // JP 0x4841
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_jump(ctx, 0x4841, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[744] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+        if (!off[745] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
         return;
     }
     case 0x482C: L_482C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x482E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12614,7 +13392,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x482E: L_482E: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4830;
         gb_tick(ctx, 8);
@@ -12623,7 +13401,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12631,11 +13409,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4832: L_4832: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x483C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[744] && gb_rom_bank_of(ctx, 0x483C) == 0x04) goto L_483C;
+            if (!off[745] && gb_rom_bank_of(ctx, 0x483C) == 0x04) goto L_483C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4834, 8);
@@ -12644,7 +13422,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4834: L_4834: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = 0x11;
         ctx->pc = 0x4836;
         gb_tick(ctx, 8);
@@ -12653,7 +13431,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // RST 10H
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_rst(ctx, 0x0010, 0x4837);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12661,7 +13439,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12669,7 +13447,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // INC A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x483A;
         gb_tick(ctx, 4);
@@ -12678,7 +13456,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x483C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12686,7 +13464,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483C: L_483C: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->b = 0x03;
         ctx->pc = 0x483E;
         gb_tick(ctx, 8);
@@ -12695,7 +13473,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x3382, 0x4841);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -12703,15 +13481,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x5BAB, 0x4844);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4844: L_4844: {
         // POP HL
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12719,7 +13497,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(744);
+        GBRT_COUNT_NATIVE(745);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -12747,7 +13525,7 @@ void func_04_419d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x419D: L_419D: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12755,7 +13533,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A0: L_41A0: {
         // AND A
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41A1;
         gb_tick(ctx, 4);
@@ -12764,7 +13542,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // RET Z
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12775,7 +13553,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12783,7 +13561,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A5: L_41A5: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41A7;
         gb_tick(ctx, 8);
@@ -12792,7 +13570,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A7: L_41A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12803,7 +13581,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41AA;
         gb_tick(ctx, 8);
@@ -12812,7 +13590,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AA: L_41AA: {
         // RET Z
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12823,15 +13601,15 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x4211, 0x41AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[747] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[748] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41AE: L_41AE: {
         // RET
-        GBRT_COUNT_NATIVE(745);
+        GBRT_COUNT_NATIVE(746);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12850,7 +13628,7 @@ static void player_rise_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41AF: L_41AF: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12858,7 +13636,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -12867,7 +13645,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // RET NZ
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12878,7 +13656,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B4: L_41B4: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12886,7 +13664,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // AND A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41B8;
         gb_tick(ctx, 4);
@@ -12895,7 +13673,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B8: L_41B8: {
         // RET Z
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12906,7 +13684,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B9: L_41B9: {
         // LD B,0x68
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->b = 0x68;
         ctx->pc = 0x41BB;
         gb_tick(ctx, 8);
@@ -12915,7 +13693,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BB: L_41BB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x41BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12923,7 +13701,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BD: L_41BD: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 8);
@@ -12932,11 +13710,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[746] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C1, 8);
@@ -12945,7 +13723,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // LD B,0xE8
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->b = 0xE8;
         ctx->pc = 0x41C3;
         gb_tick(ctx, 8);
@@ -12954,7 +13732,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12962,7 +13740,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41C8;
         gb_tick(ctx, 8);
@@ -12971,11 +13749,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C8: L_41C8: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[746] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CA, 8);
@@ -12984,7 +13762,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CA: L_41CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 8);
@@ -12993,11 +13771,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // JP Z,0x4203
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4203, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[746] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CF, 12);
@@ -13006,15 +13784,15 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x4211, 0x41D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[747] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[748] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41D2: L_41D2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x41D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13022,7 +13800,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D4: L_41D4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->h = ctx->a;
         ctx->pc = 0x41D5;
         gb_tick(ctx, 4);
@@ -13031,7 +13809,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D5: L_41D5: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x41D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13039,7 +13817,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->l = ctx->a;
         ctx->pc = 0x41D8;
         gb_tick(ctx, 4);
@@ -13048,7 +13826,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D8: L_41D8: {
         // CP B
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 4);
@@ -13057,7 +13835,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // RET C
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13068,7 +13846,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DA: L_41DA: {
         // DEC HL
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13076,7 +13854,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DB: L_41DB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = ctx->l;
         ctx->pc = 0x41DC;
         gb_tick(ctx, 4);
@@ -13085,7 +13863,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13093,7 +13871,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DE: L_41DE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = ctx->h;
         ctx->pc = 0x41DF;
         gb_tick(ctx, 4);
@@ -13102,7 +13880,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DF: L_41DF: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13110,7 +13888,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E1: L_41E1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13118,7 +13896,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E3: L_41E3: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41E5;
         gb_tick(ctx, 8);
@@ -13127,7 +13905,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x41E7;
         gb_tick(ctx, 8);
@@ -13136,7 +13914,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E7: L_41E7: {
         // RET NC
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13147,7 +13925,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13155,7 +13933,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x41EC;
         gb_tick(ctx, 8);
@@ -13164,7 +13942,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EC: L_41EC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13175,7 +13953,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // DEC HL
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13183,7 +13961,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EE: L_41EE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = ctx->l;
         ctx->pc = 0x41EF;
         gb_tick(ctx, 4);
@@ -13192,7 +13970,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EF: L_41EF: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13200,7 +13978,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = ctx->h;
         ctx->pc = 0x41F2;
         gb_tick(ctx, 4);
@@ -13209,7 +13987,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F2: L_41F2: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13217,13 +13995,13 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // RET
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x41F5: L_41F5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13231,7 +14009,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F7: L_41F7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 8);
@@ -13240,7 +14018,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // SWAP A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x41FB;
         gb_tick(ctx, 8);
@@ -13249,7 +14027,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x41FD;
         gb_tick(ctx, 8);
@@ -13258,7 +14036,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FD: L_41FD: {
         // RET C
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13269,7 +14047,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = 0x03;
         ctx->pc = 0x4200;
         gb_tick(ctx, 8);
@@ -13278,7 +14056,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4200: L_4200: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4203;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13286,7 +14064,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13294,7 +14072,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4205: L_4205: {
         // LD H,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->h = ctx->a;
         ctx->pc = 0x4206;
         gb_tick(ctx, 4);
@@ -13303,7 +14081,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13311,7 +14089,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4208: L_4208: {
         // LD L,A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->l = ctx->a;
         ctx->pc = 0x4209;
         gb_tick(ctx, 4);
@@ -13320,7 +14098,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // INC HL
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x420A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13328,7 +14106,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = ctx->l;
         ctx->pc = 0x420B;
         gb_tick(ctx, 4);
@@ -13337,7 +14115,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420B: L_420B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x420D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13345,7 +14123,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         ctx->a = ctx->h;
         ctx->pc = 0x420E;
         gb_tick(ctx, 4);
@@ -13354,7 +14132,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420E: L_420E: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4210;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13362,7 +14140,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4210: L_4210: {
         // RET
-        GBRT_COUNT_NATIVE(746);
+        GBRT_COUNT_NATIVE(747);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13386,7 +14164,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4211: L_4211: {
         // LD A,(0xC2F0)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F0, 16);
         ctx->pc = 0x4214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13394,7 +14172,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4214: L_4214: {
         // LD L,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->l = ctx->a;
         ctx->pc = 0x4215;
         gb_tick(ctx, 4);
@@ -13403,7 +14181,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // LD A,(0xC2F1)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F1, 16);
         ctx->pc = 0x4218;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13411,7 +14189,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4218: L_4218: {
         // LD H,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->h = ctx->a;
         ctx->pc = 0x4219;
         gb_tick(ctx, 4);
@@ -13420,7 +14198,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x421B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13428,7 +14206,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // SUB L
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x421C;
         gb_tick(ctx, 4);
@@ -13437,7 +14215,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->l = ctx->a;
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -13446,7 +14224,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x421F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13454,7 +14232,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x4220;
         gb_tick(ctx, 4);
@@ -13463,7 +14241,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD H,A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->h = ctx->a;
         ctx->pc = 0x4221;
         gb_tick(ctx, 4);
@@ -13472,7 +14250,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4221: L_4221: {
         // LD A,H
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = ctx->h;
         ctx->pc = 0x4222;
         gb_tick(ctx, 4);
@@ -13481,7 +14259,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4222: L_4222: {
         // OR L
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x4223;
         gb_tick(ctx, 4);
@@ -13490,7 +14268,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // RET Z
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13501,7 +14279,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x4226;
         gb_tick(ctx, 8);
@@ -13510,11 +14288,11 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4226: L_4226: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x422D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[747] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4228, 8);
@@ -13523,7 +14301,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->de = 0xFFFF;
         ctx->pc = 0x422B;
         gb_tick(ctx, 12);
@@ -13532,15 +14310,15 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // JR 3
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_jump(ctx, 0x4230, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[747] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
+        if (!off[748] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
         return;
     }
     case 0x422D: L_422D: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->de = 0x0001;
         ctx->pc = 0x4230;
         gb_tick(ctx, 12);
@@ -13549,7 +14327,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13557,7 +14335,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4233;
         gb_tick(ctx, 4);
@@ -13566,7 +14344,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13574,7 +14352,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4237;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13582,7 +14360,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4238;
         gb_tick(ctx, 4);
@@ -13591,7 +14369,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x423A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13599,7 +14377,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // RET
-        GBRT_COUNT_NATIVE(747);
+        GBRT_COUNT_NATIVE(748);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13625,7 +14403,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13633,7 +14411,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -13642,7 +14420,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -13651,7 +14429,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -13660,11 +14438,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -13673,7 +14451,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13681,7 +14459,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -13690,11 +14468,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -13703,7 +14481,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -13712,13 +14490,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -13729,13 +14507,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13743,7 +14521,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -13752,7 +14530,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -13761,7 +14539,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -13770,11 +14548,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -13783,7 +14561,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13791,7 +14569,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -13800,11 +14578,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -13813,7 +14591,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -13822,7 +14600,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13849,7 +14627,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13857,7 +14635,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -13866,11 +14644,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -13879,7 +14657,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13887,7 +14665,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -13896,7 +14674,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13904,7 +14682,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -13913,11 +14691,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -13926,7 +14704,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -13935,11 +14713,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -13948,7 +14726,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13956,7 +14734,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -13965,7 +14743,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13973,7 +14751,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13981,7 +14759,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -13990,7 +14768,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13998,7 +14776,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14006,7 +14784,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -14015,7 +14793,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14023,7 +14801,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14031,7 +14809,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -14040,7 +14818,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14048,7 +14826,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -14056,7 +14834,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14064,7 +14842,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -14073,7 +14851,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14081,7 +14859,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14089,7 +14867,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -14098,7 +14876,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14106,7 +14884,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14114,7 +14892,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14125,11 +14903,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -14138,11 +14916,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -14151,7 +14929,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14159,7 +14937,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14170,11 +14948,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -14183,7 +14961,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14191,7 +14969,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -14200,7 +14978,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14208,7 +14986,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14216,7 +14994,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -14225,7 +15003,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14233,15 +15011,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14249,7 +15027,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -14258,7 +15036,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14266,7 +15044,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -14275,7 +15053,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14283,7 +15061,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -14292,7 +15070,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14300,7 +15078,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -14309,7 +15087,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14317,7 +15095,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14325,7 +15103,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -14334,7 +15112,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14342,7 +15120,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14350,7 +15128,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -14359,7 +15137,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14367,7 +15145,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -14375,7 +15153,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14383,7 +15161,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -14392,7 +15170,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14400,7 +15178,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14408,7 +15186,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -14417,7 +15195,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14425,7 +15203,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14433,7 +15211,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14444,11 +15222,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -14457,11 +15235,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -14470,7 +15248,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14478,7 +15256,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14489,11 +15267,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -14502,7 +15280,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14510,7 +15288,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -14519,7 +15297,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14527,7 +15305,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14535,7 +15313,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -14544,7 +15322,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14552,13 +15330,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14566,7 +15344,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -14575,11 +15353,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -14588,7 +15366,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14596,7 +15374,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -14605,7 +15383,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14613,7 +15391,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -14622,11 +15400,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[750] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -14635,7 +15413,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -14644,11 +15422,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -14657,7 +15435,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14665,7 +15443,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -14674,7 +15452,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14682,7 +15460,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14690,7 +15468,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -14699,7 +15477,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14707,7 +15485,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14715,7 +15493,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -14724,7 +15502,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14732,7 +15510,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14740,7 +15518,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -14749,7 +15527,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14757,7 +15535,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -14765,7 +15543,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14773,7 +15551,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -14782,7 +15560,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14790,7 +15568,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14798,7 +15576,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -14807,7 +15585,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14815,7 +15593,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14823,7 +15601,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14834,11 +15612,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -14847,11 +15625,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -14860,7 +15638,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14868,7 +15646,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14879,11 +15657,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -14892,7 +15670,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14900,7 +15678,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -14909,7 +15687,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14917,7 +15695,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14925,7 +15703,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -14934,7 +15712,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14942,15 +15720,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[752] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14958,7 +15736,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -14967,7 +15745,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14975,7 +15753,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -14984,7 +15762,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14992,7 +15770,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -15001,7 +15779,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15009,7 +15787,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -15018,7 +15796,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15026,7 +15804,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15034,7 +15812,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -15043,7 +15821,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15051,7 +15829,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15059,7 +15837,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -15068,7 +15846,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15076,7 +15854,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -15084,7 +15862,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15092,7 +15870,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -15101,7 +15879,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15109,7 +15887,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15117,7 +15895,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -15126,7 +15904,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15134,7 +15912,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15142,7 +15920,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15153,11 +15931,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -15166,11 +15944,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -15179,7 +15957,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15187,7 +15965,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15198,11 +15976,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -15211,7 +15989,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15219,7 +15997,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -15228,7 +16006,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15236,7 +16014,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15244,7 +16022,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -15253,7 +16031,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15261,7 +16039,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15293,7 +16071,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15301,7 +16079,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -15310,7 +16088,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15318,7 +16096,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15326,7 +16104,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -15335,7 +16113,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15343,7 +16121,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15351,7 +16129,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -15360,7 +16138,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15368,7 +16146,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15376,7 +16154,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -15385,7 +16163,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15393,7 +16171,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15401,7 +16179,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -15410,7 +16188,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15418,7 +16196,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15426,7 +16204,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -15435,7 +16213,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15443,7 +16221,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15451,7 +16229,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -15460,7 +16238,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15468,7 +16246,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15476,7 +16254,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -15485,7 +16263,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15493,7 +16271,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15501,7 +16279,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -15510,7 +16288,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15518,7 +16296,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15526,7 +16304,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -15535,7 +16313,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15543,7 +16321,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15551,7 +16329,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -15560,7 +16338,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15568,7 +16346,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15576,7 +16354,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -15585,7 +16363,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15593,7 +16371,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -15601,7 +16379,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15621,15 +16399,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x435E: L_435E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15637,7 +16415,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // AND A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -15646,11 +16424,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x436B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4366, 8);
@@ -15659,7 +16437,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // DEC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4367;
         gb_tick(ctx, 4);
@@ -15668,11 +16446,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4367: L_4367: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x437D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4369, 8);
@@ -15681,15 +16459,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // JR 76
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_jump(ctx, 0x43B7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[753] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
         return;
     }
     case 0x436B: L_436B: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = 0x04;
         ctx->pc = 0x436D;
         gb_tick(ctx, 8);
@@ -15698,7 +16476,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15706,7 +16484,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x1497, 0x4372);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15714,7 +16492,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // AND 0x27
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_and8(ctx, 0x27);
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -15723,7 +16501,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // INC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4375;
         gb_tick(ctx, 4);
@@ -15732,7 +16510,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15740,7 +16518,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = 0x01;
         ctx->pc = 0x4379;
         gb_tick(ctx, 8);
@@ -15749,7 +16527,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x437B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15757,15 +16535,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437B: L_437B: {
         // JR 66
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_jump(ctx, 0x43BF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[753] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x437D: L_437D: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x437F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15773,7 +16551,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // DEC A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4380;
         gb_tick(ctx, 4);
@@ -15782,11 +16560,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4390, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
             return;
         }
         gbrt_timed_jump(ctx, 0x4382, 8);
@@ -15795,7 +16573,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = 0x20;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -15804,7 +16582,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15812,7 +16590,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15820,7 +16598,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4388: L_4388: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = 0x0D;
         ctx->pc = 0x438A;
         gb_tick(ctx, 8);
@@ -15829,7 +16607,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_rst(ctx, 0x0010, 0x438B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15837,7 +16615,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = 0x02;
         ctx->pc = 0x438D;
         gb_tick(ctx, 8);
@@ -15846,7 +16624,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438D: L_438D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x438F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15854,7 +16632,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438F: L_438F: {
         // XOR A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4390;
         gb_tick(ctx, 4);
@@ -15863,7 +16641,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15871,7 +16649,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4394;
         gb_tick(ctx, 8);
@@ -15880,7 +16658,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A5, 12);
             return;
@@ -15891,7 +16669,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -15900,11 +16678,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x439A, 8);
@@ -15913,7 +16691,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x439C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15921,7 +16699,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439C: L_439C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x439E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15929,7 +16707,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x43A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15937,7 +16715,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x43A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15945,7 +16723,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = 0x00;
         ctx->pc = 0x43A4;
         gb_tick(ctx, 8);
@@ -15954,7 +16732,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A4: L_43A4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x43A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15962,7 +16740,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x43A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15970,7 +16748,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x43AB;
         gb_tick(ctx, 8);
@@ -15979,7 +16757,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15987,7 +16765,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x43B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15995,7 +16773,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B2;
         gb_tick(ctx, 8);
@@ -16004,7 +16782,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x43B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16012,15 +16790,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // JP 0x43BF
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_jump(ctx, 0x43BF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[753] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[754] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x43B7: L_43B7: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->b = 0x04;
         ctx->pc = 0x43B9;
         gb_tick(ctx, 8);
@@ -16029,7 +16807,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x3382, 0x43BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -16037,7 +16815,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BC: L_43BC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x423C, 0x43BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16045,15 +16823,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x3457, 0x43C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16061,7 +16839,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43C5: L_43C5: {
         // RET
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16086,15 +16864,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43C6: L_43C6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x4316, 0x43CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[721] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -16102,7 +16880,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x43CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16110,7 +16888,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CF: L_43CF: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16121,11 +16899,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D2, 8);
@@ -16134,7 +16912,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->b = 0x02;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -16143,7 +16921,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x3382, 0x43D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -16151,7 +16929,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D7: L_43D7: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x423C, 0x43DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16159,15 +16937,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // JR 17
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_jump(ctx, 0x43ED, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
         return;
     }
     case 0x43DC: L_43DC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x43DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16175,7 +16953,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x43E0;
         gb_tick(ctx, 8);
@@ -16184,11 +16962,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E2, 8);
@@ -16197,7 +16975,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = 0x11;
         ctx->pc = 0x43E4;
         gb_tick(ctx, 8);
@@ -16206,7 +16984,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // RST 10H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_rst(ctx, 0x0010, 0x43E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16214,7 +16992,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = 0x02;
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -16223,7 +17001,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16231,7 +17009,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = 0x28;
         ctx->pc = 0x43EB;
         gb_tick(ctx, 8);
@@ -16240,7 +17018,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x43ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16248,15 +17026,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x3416, 0x43F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16264,7 +17042,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x3457, 0x43F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16272,7 +17050,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x43F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16280,7 +17058,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x43FA;
         gb_tick(ctx, 8);
@@ -16289,7 +17067,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->l = ctx->a;
         ctx->pc = 0x43FB;
         gb_tick(ctx, 4);
@@ -16298,7 +17076,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x43FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16306,7 +17084,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43FF;
         gb_tick(ctx, 8);
@@ -16315,7 +17093,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->h = ctx->a;
         ctx->pc = 0x4400;
         gb_tick(ctx, 4);
@@ -16324,7 +17102,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16334,7 +17112,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -16343,7 +17121,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // RET NZ
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16354,7 +17132,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4404: L_4404: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16362,7 +17140,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // DEC A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -16371,7 +17149,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16379,7 +17157,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // RET
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_ret(ctx);
         return;
     }
