@@ -1,4 +1,5 @@
-// The copies of bank 4's own code 0x2000 higher: the patrol, move-left
+// The copies of bank 4's own code 0x2000 higher: the wanderer's tail, the
+// fractional step and the timed mover (04:6739-6847), the patrol, move-left
 // and pop-up behaviours with their hit test (04:6849-6959), the strike
 // point test (04:6DA5), the distance, speed and blocking routines
 // (04:748C, 04:753B, 04:76E9) and the object routines of 04:78D0-7F8D.
@@ -163,20 +164,31 @@ void striking(gb_context* c) {
 }
 
 // A WRAM driver for entries that expect words pushed by the code before
-// them: pushes the words, sets HL and jumps to the entry. It lies in the
-// stack's page below the harness's stack top, among the bytes the
-// comparison of a copy with its lower routine leaves out.
+// them: pushes the words, sets HL and A and jumps to the entry. It lies in
+// the stack's page below the harness's stack top, among the bytes the
+// comparison of a copy with its lower routine leaves out. It uses only
+// instructions the dispatcher's work-RAM executor runs itself (no PUSH, no
+// LD HL,nn): an instruction it declines starts an interpreter stretch, and
+// a jump the executor runs inside that stretch does not end it, so the
+// interpreter would go on into the entry up to the next taken transfer.
+// Each word is "pushed" by ADD SP,-2, LD HL,SP+0 and two LD (HL+),A;
+// those leave the flags as the last LD HL,SP+0 sets them.
 constexpr u16 kDriver = 0xC0C0;
 constexpr u16 kLeftOutFrom = 0xC0C0;  // up to the stack top 0xC100
 
 void write_driver(gb_context* c, const std::vector<u16>& pushed, u16 hl, u16 entry) {
     u16 at = kDriver;
     auto put = [&](u8 v) { kit::bus_write(c, at++, v); };
+    const u8 a = c->a;
     for (u16 w : pushed) {
-        put(0x21), put(static_cast<u8>(w & 0xFF)), put(static_cast<u8>(w >> 8));  // ld hl,w
-        put(0xE5);                                                              // push hl
+        put(0xE8), put(0xFE);                                // add sp,-2
+        put(0xF8), put(0x00);                                // ld hl,sp+0
+        put(0x3E), put(static_cast<u8>(w & 0xFF)), put(0x22);  // ld a,low; ld (hl+),a
+        put(0x3E), put(static_cast<u8>(w >> 8)), put(0x22);    // ld a,high; ld (hl+),a
     }
-    put(0x21), put(static_cast<u8>(hl & 0xFF)), put(static_cast<u8>(hl >> 8));
+    put(0x26), put(static_cast<u8>(hl >> 8));    // ld h,n
+    put(0x2E), put(static_cast<u8>(hl & 0xFF));  // ld l,n
+    put(0x3E), put(a);                           // ld a,n
     put(0xC3), put(static_cast<u8>(entry & 0xFF)), put(static_cast<u8>(entry >> 8));  // jp entry
 }
 
@@ -209,18 +221,12 @@ void expect_copy_runs_its_lower_routine(const Row& r, const std::string& copy_sp
     upper.spans = {copy_span};
     const int held = kit::span_at(4, lower.entry);
     lower.spans = {!r.pushed.empty() ? lower_span : held >= 0 ? gbrt_span_name(static_cast<u32>(held)) : "(none)"};
-    // 0x7E09 and 0x7E0C, entered from the work-RAM driver and making no
-    // call on their way to the RET, are counted as interpreted in this run;
-    // the lockstep test runs them natively, one instruction at a time.
-    const bool interpreted = r.copy == 0x7E09 || r.copy == 0x7E0C;
-    if (interpreted) upper.max_interpreted_share = lower.max_interpreted_share = 1.0;
     kit::RoutineRun up = kit::run_routine(image(), upper), low = kit::run_routine(image(), lower);
     ASSERT_TRUE(kit::matches_interpreter(up, upper));
     ASSERT_TRUE(kit::matches_interpreter(low, lower));
-    if (!interpreted) {
-        EXPECT_TRUE(kit::spans_ran_natively(up));
-        EXPECT_GT(up.counted.native_in(copy_span), 0u);
-    }
+    EXPECT_TRUE(kit::spans_ran_natively(up));
+    EXPECT_GT(up.counted.native_in(copy_span), 0u);
+    EXPECT_TRUE(kit::spans_ran_natively(low));
     EXPECT_EQ(up.cycles, low.cycles);
     // The return addresses the copy pushed name the copy; leave them out.
     gb_context* u = up.translated.get();
@@ -239,6 +245,12 @@ struct Copy {
 
 const std::vector<Copy>& copies() {
     static const std::vector<Copy> list = {
+        {"wandering_object_tail_copy", "wandering_object_body",
+         {0x6739, 0x6740, 0x674F, 0x675C, 0x6774, 0x677C, 0x677E, 0x6788, 0x678A, 0x678C, 0x6795, 0x6797, 0x6798, 0x679A,
+          0x679C, 0x67A5, 0x67AF, 0x67B1, 0x67BB, 0x67C2, 0x67C4, 0x67CC, 0x67CF, 0x67D0}},
+        {"fraction_accumulate", "fractional_step", {0x67D4, 0x67DC, 0x67DE, 0x67E5}},
+        {"delayed_fall_handlers", "timed_mover_behaviour",
+         {0x67EF, 0x67F9, 0x67FB, 0x6801, 0x680B, 0x6810, 0x682C, 0x683C, 0x683E, 0x6841}},
         {"pacing_walker_handler", "patrol_object_behaviour", {0x6849, 0x6861, 0x6869}},
         {"left_walk_stop_handler", "move_left_behaviour", {0x688E, 0x68AE}},
         {"peek_and_hide_handler", "popup_object_behaviour", {0x68BF}},
@@ -400,7 +412,16 @@ std::vector<Row> variants() {
 Row entry_row(const std::string& name, u16 e) {
     Row r{name, e};
     const u16 script_byte = static_cast<u16>(record(2) + 6), slot_byte = static_cast<u16>(record(2) + 4);
-    if (e >= 0x76E9 && e <= 0x7763) {  // the caller's HL and BC, HL at the other record's y
+    if (e == 0x6739) {  // LD H,A of the script byte's address
+        r.pushed = {kCallerHl};
+        const u16 at = script_byte;
+        r.pushed_hl = at;
+        r.extra = [at](gb_context* c) { c->a = static_cast<u8>(at >> 8); };
+    } else if ((e >= 0x6739 && e <= 0x67CF) || (e > 0x67EF && e <= 0x6847 && e != 0x67FB && e != 0x6801)) {
+        // inside the wanderer or the timed mover, after its PUSH HL
+        r.pushed = {kCallerHl};
+        r.pushed_hl = 0xC300;
+    } else if (e >= 0x76E9 && e <= 0x7763) {  // the caller's HL and BC, HL at the other record's y
         r.pushed = {kCallerHl, kCallerBc};
         r.pushed_hl = static_cast<u16>(record(5) + 1);
         r.extra = blocker;
@@ -516,6 +537,89 @@ TEST_F(Bank04ByteCopies, PatrolPopupCopiesAtTheirEdges) {
     }));
     for (auto& k : cases)
         if (k.entry == 0x6943 || k.entry == 0x6849) k.spans.push_back(k.entry == 0x6943 ? "test_strike_step" : "test_object_player_contact");
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+u8 queued(const gb_context* t, int n) {
+    return kit::ram(t, kSoundQueue) > n ? kit::ram(t, static_cast<u16>(kSoundQueue + 1 + n)) : 0;
+}
+
+// The copy of the fractional step: the step at 0xC3E1 added to the low
+// nibble of object_counter, the new fraction kept there (high nibble
+// unchanged) and in D, the whole steps in E and A with the flags of the
+// SWAP; the carry out of the byte is lost; HL is left alone.
+TEST_F(Bank04ByteCopies, FractionAccumulateCopyAtItsEdges) {
+    const struct {
+        u8 counter, step;
+        u8 want_counter, whole;
+    } rows[] = {{0x3C, 0x05, 0x31, 1}, {0x0C, 0xF8, 0x04, 0}, {0xAC, 0xF8, 0xA4, 0}, {0x5F, 0xF1, 0x50, 0}, {0x00, 0xFF, 0x0F, 0x0F}};
+    std::vector<kit::Case> cases;
+    for (const auto& r : rows) {
+        char name[64];
+        std::snprintf(name, sizeof name, "counter 0x%02X, step 0x%02X", r.counter, r.step);
+        Object o;
+        o.counter = r.counter;
+        cases.push_back(copy_case(name, 0x67D4, o, [r](gb_context* c) { kit::bus_write(c, kit::guest_addr("difficulty_byte"), r.step); },
+                                  [r](gb_context* t) {
+                                      EXPECT_EQ(kit::ram(t, kCounter), r.want_counter);
+                                      EXPECT_EQ(t->e, r.whole);
+                                      EXPECT_EQ(t->a, r.whole);
+                                      EXPECT_EQ(t->d, r.want_counter & 0x0F);
+                                      EXPECT_EQ(t->flag_z, r.whole == 0 ? 1 : 0);
+                                      EXPECT_EQ(t->flag_n | t->flag_h | t->flag_c, 0);
+                                      EXPECT_EQ(t->hl, 0xC300) << "HL untouched";
+                                  }));
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The copy of the timed mover: in stage 1 with the count at 1 it queues
+// 0x0D, goes to stage 2 with a count of 0x18 and makes no motion step on
+// that call; a stage of 0xFF at the count's end wraps to 0 after sound
+// 0x11 and the call's motion step; entered at 0x67FB (no stub of its own)
+// it sets patrol_wobble_step in scene 0x18, at 0x67EF it does not.
+TEST_F(Bank04ByteCopies, DelayedFallCopyAtItsEdges) {
+    const u16 gravity = kit::guest_addr("gravity_step"), wobble = kit::guest_addr("patrol_wobble_step");
+    const auto fresh_gravity = [gravity](gb_context* c) { kit::bus_write(c, gravity, 0xEE); };
+    std::vector<kit::Case> cases;
+    Object wait_ends;
+    wait_ends.substate = 1, wait_ends.state = 1;
+    for (u16 entry : {0x67EF, 0x67FB})
+        cases.push_back(copy_case(entry == 0x67EF ? "stage 1, count 1: 0x0D, no motion yet" : "the same from 0x67FB", entry, wait_ends,
+                                  fresh_gravity, [gravity](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 13), 2);
+            EXPECT_EQ(rec(t, 2, 12), 0x18);
+            EXPECT_EQ(kit::ram(t, kSoundQueue), 1);
+            EXPECT_EQ(queued(t, 0), 0x0D);
+            EXPECT_EQ(kit::ram(t, gravity), 0xEE) << "no motion step";
+            EXPECT_EQ(rec(t, 2, 9), 0x00) << "no fall started";
+            EXPECT_EQ(rec16(t, 2, 0), 0x0080);
+        }));
+    Object wraps;
+    wraps.substate = 0xFF, wraps.state = 1;
+    cases.push_back(copy_case("stage 0xFF at the count's end: 0x11, stage 0", 0x67EF, wraps, fresh_gravity, [gravity](gb_context* t) {
+        EXPECT_EQ(rec(t, 2, 13), 0x00);
+        EXPECT_EQ(rec(t, 2, 12), 0x00);
+        EXPECT_EQ(queued(t, 0), 0x11);
+        EXPECT_EQ(kit::ram(t, gravity), 0x03) << "the motion step of this call";
+    }));
+    for (u16 entry : {0x67EF, 0x67FB}) {
+        Object idle;
+        idle.substate = 0, idle.state = 5;
+        cases.push_back(copy_case(entry == 0x67EF ? "scene 0x18 from 0x67EF: stage 0 waits" : "scene 0x18 from 0x67FB: wobble step 1",
+                                  entry, idle,
+                                  [gravity, wobble](gb_context* c) {
+                                      kit::bus_write(c, kSceneNumber, 0x18);
+                                      kit::bus_write(c, gravity, 0xEE);
+                                      kit::bus_write(c, wobble, 0x00);
+                                  },
+                                  [entry, gravity, wobble](gb_context* t) {
+                                      EXPECT_EQ(kit::ram(t, wobble), entry == 0x67FB ? 1 : 0);
+                                      EXPECT_EQ(rec(t, 2, 12), 5);
+                                      EXPECT_EQ(kit::ram(t, kSoundQueue), 0);
+                                      EXPECT_EQ(kit::ram(t, gravity), 0xEE);
+                                  }));
+    }
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
