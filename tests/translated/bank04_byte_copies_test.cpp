@@ -783,21 +783,26 @@ TEST_F(Bank04ByteCopies, InLockstep) {
 }
 
 // A level's object scan with behaviour rows naming copies (0x6849, 0x7D39,
-// 0x7E5D, 0x7F77) gives, pass after pass, the records, sounds and handler
+// 0x7E5D, 0x7F77, and 0x67FB, the timed mover's second entry, which has no
+// stub of its own) gives, pass after pass, the records, sounds and handler
 // counts that rows naming the lower routines give.
 const kit::BuiltImage& scan_image(bool copies) {
-    static const kit::BuiltImage lower = build({{0x10, 0x4849}, {0x11, 0x5D39}, {0x12, 0x5E5D}, {0x13, 0x5F77}});
-    static const kit::BuiltImage upper = build({{0x10, 0x6849}, {0x11, 0x7D39}, {0x12, 0x7E5D}, {0x13, 0x7F77}});
+    static const kit::BuiltImage lower =
+        build({{0x10, 0x4849}, {0x11, 0x5D39}, {0x12, 0x5E5D}, {0x13, 0x5F77}, {0x14, 0x47FB}});
+    static const kit::BuiltImage upper =
+        build({{0x10, 0x6849}, {0x11, 0x7D39}, {0x12, 0x7E5D}, {0x13, 0x7F77}, {0x14, 0x67FB}});
     return copies ? upper : lower;
 }
 
 void level(gb_context* c) {
     world(c, {});
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < 5; ++n) {
         const u8 kind = static_cast<u8>(0x10 + n);
         const u16 x = static_cast<u16>(0x0100 + 0x30 * n);
+        // record 4, the timed mover: waiting 3 passes, then moving
         const u8 bytes[16] = {0x80, 0x00, static_cast<u8>(x), static_cast<u8>(x >> 8), static_cast<u8>(objects::kSlot + n),
-                              0x00, 0x77, 0x00, kind, static_cast<u8>(n == 2 ? 3 : 0), 0x00, 0x02, 0x00, 0x00, 0x08, 0x10};
+                              0x00, 0x77, 0x00, kind, static_cast<u8>(n == 2 ? 3 : 0), 0x00, 0x02, static_cast<u8>(n == 4 ? 3 : 0),
+                              static_cast<u8>(n == 4 ? 1 : 0), 0x08, 0x10};
         for (int k = 0; k < 16; ++k) kit::bus_write(c, static_cast<u16>(record(n) + k), bytes[k]);
         kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + objects::kSlot + n), 0xFF);
     }
@@ -837,14 +842,16 @@ TEST_F(Bank04ByteCopies, ScanWithRowsNamingCopies) {
             EXPECT_EQ(kit::ram(up.get(), a), kit::ram(low.get(), a));
         EXPECT_EQ(up->cycles, low->cycles);
         made = 0;
-        for (int m = 4; m < 8; ++m) made += rec(up.get(), m, 4) != 0xFD;
+        for (int m = 5; m < 8; ++m) made += rec(up.get(), m, 4) != 0xFD;
     }
     EXPECT_EQ(made, 1) << "the spawner's copy made its object";
     EXPECT_EQ(rec16(up.get(), 0, 2), 0x0108) << "the pacing copy walked eight pixels";
+    EXPECT_EQ(rec(up.get(), 4, 13), 2) << "the timed mover's copy moved on after its wait";
+    EXPECT_EQ(rec(up.get(), 4, 12), 0x18 - 5) << "and counted five moving passes";
     const kit::Counted counted = kit::since(from, up.get());
     uint64_t copies_native = 0;
     for (const char* s : {"pacing_walker_handler", "encounter_walker_message_copy", "periodic_spawn_handler_copy",
-                          "scene_direction_handler_copy"}) {
+                          "scene_direction_handler_copy", "delayed_fall_handlers"}) {
         EXPECT_GT(counted.native_in(s), 0u) << s;
         copies_native += counted.native_in(s);
     }
@@ -854,7 +861,7 @@ TEST_F(Bank04ByteCopies, ScanWithRowsNamingCopies) {
     std::printf("bank 4: %llu native instructions in this scan\n", static_cast<unsigned long long>(bank4_native));
     ::testing::Test::RecordProperty("native_instructions", std::to_string(counted.native_total));
     ::testing::Test::RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
-    std::printf("scan with copies: %llu native (%llu in the four copies), %llu interpreted, share %.3f\n",
+    std::printf("scan with copies: %llu native (%llu in the five copies), %llu interpreted, share %.3f\n",
                 static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(copies_native),
                 static_cast<unsigned long long>(counted.interpreted), 1.0 - counted.interpreted_share());
 }
