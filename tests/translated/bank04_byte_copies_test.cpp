@@ -623,6 +623,92 @@ TEST_F(Bank04ByteCopies, DelayedFallCopyAtItsEdges) {
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
+// The copy of the pop-up behaviour where its phases turn: hidden in phase 0
+// it shows 5 in its flags; out in phase 1 below a timer of 0x30 its script
+// byte is popup_frame_table[timer >> 3] and its flags 1; at a timer of 0
+// the phase flips (0 and 1) and the timer is reloaded with 0x20 + the
+// random byte's low five bits.
+TEST_F(Bank04ByteCopies, PeekAndHideCopyPhases) {
+    const u16 table = kit::guest_addr("popup_frame_table");
+    std::vector<kit::Case> cases;
+    Object hidden;
+    hidden.step = 0, hidden.timer = 5;
+    cases.push_back(copy_case("phase 0, timer 5: flags 5, timer 4", 0x68BF, hidden, {}, [](gb_context* t) {
+        EXPECT_EQ(rec(t, 2, 7), 0x05);
+        EXPECT_EQ(rec(t, 2, 10), 0x04);
+        EXPECT_EQ(rec(t, 2, 9), 0x00);
+        EXPECT_EQ(rec(t, 2, 6), 0x77);
+    }));
+    for (u8 timer : {0x2F, 0x08, 0x07}) {
+        Object out;
+        out.step = 1, out.timer = timer;
+        char name[64];
+        std::snprintf(name, sizeof name, "phase 1, timer 0x%02X: frame byte %d", timer, timer >> 3);
+        cases.push_back(copy_case(name, 0x68BF, out, {}, [timer, table](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 6), kit::bus_read(t, static_cast<u16>(table + (timer >> 3))));
+            EXPECT_EQ(rec(t, 2, 7), 0x01);
+            EXPECT_EQ(rec(t, 2, 10), timer - 1);
+            EXPECT_EQ(rec(t, 2, 9), 0x01);
+        }));
+    }
+    for (u8 step : {0, 1}) {
+        Object turns;
+        turns.step = step, turns.timer = 0;
+        cases.push_back(copy_case(step ? "phase 1, timer 0: phase 0, a new timer" : "phase 0, timer 0: phase 1, a new timer", 0x68BF,
+                                  turns, {}, [step](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 9), step ? 0 : 1);
+            EXPECT_EQ(rec(t, 2, 10), 0x20 + (kit::ram(t, kRandom) & 0x1F)) << "0x20 + the random byte's low bits";
+        }));
+        cases.back().spans.push_back("random_byte");
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The copy of the wanderer's tail, entered inside it with the routine's HL
+// pushed (bounds 0x0140-0x01C0, speed 0x18): a step right inside the bounds
+// neither turns nor pauses, whatever bits besides bit 7 the direction byte
+// holds; a step left shows flags 1 and carries into x's high byte; the
+// random pause is counted only 0x14 or more from the minimum.
+TEST_F(Bank04ByteCopies, WandererTailCopySteps) {
+    const u16 bounds = kit::guest_addr("object_x_bounds");
+    const struct {
+        const char* name;
+        u16 entry;
+        u16 x;
+        u8 state, counter;
+        u16 want_x;
+        u8 want_state, want_substate, want_flags, want_counter;
+    } rows[] = {
+        {"right, direction 0x02: one pixel, no turn", 0x6774, 0x0180, 0x02, 0x00, 0x0181, 0x02, 0x00, 0x00, 0x08},
+        {"left: one pixel, flags 1", 0x6774, 0x0180, 0x80, 0x00, 0x017F, 0x80, 0x00, 0x01, 0x08},
+        {"left across the high byte", 0x6774, 0x0200, 0x80, 0x08, 0x01FE, 0x80, 0x00, 0x01, 0x00},
+        {"0x13 from the minimum: not counted", 0x6743, 0x0153, 0x00, 0x22, 0x0154, 0x00, 0x00, 0x00, 0x2A},
+        {"0x14 from the minimum: counted", 0x6743, 0x0154, 0x00, 0x22, 0x0155, 0x00, 0x00, 0x00, 0x29},
+    };
+    for (const auto& w : rows) {
+        SCOPED_TRACE(w.name);
+        Row r{w.name, w.entry};
+        r.object.x = w.x, r.object.state = w.state, r.object.counter = w.counter;
+        r.pushed = {kCallerHl};
+        r.pushed_hl = 0xC300;
+        r.extra = [bounds](gb_context* c) {
+            kit::bus_write(c, kit::guest_addr("difficulty_byte"), 0x18);
+            kit::bus_write16(c, bounds, 0x0140);
+            kit::bus_write16(c, static_cast<u16>(bounds + 2), 0x01C0);
+        };
+        kit::RoutineCall call = call_at(r, w.entry);
+        call.spans = {"wandering_object_tail_copy"};
+        kit::run_checked(image(), call, [w](gb_context* t) {
+            EXPECT_EQ(rec16(t, 2, 2), w.want_x);
+            EXPECT_EQ(rec(t, 2, 12), w.want_state);
+            EXPECT_EQ(rec(t, 2, 13), w.want_substate);
+            EXPECT_EQ(rec(t, 2, 7), w.want_flags);
+            EXPECT_EQ(rec(t, 2, 11), w.want_counter);
+            EXPECT_EQ(t->hl, kCallerHl) << "the routine's HL popped";
+        });
+    }
+}
+
 // The copy of the speed refresh keeps to the copy: with the velocity's high
 // byte 0 it goes on at 0x7B03 (rightward, 2 pixels), otherwise at 0x7ADB
 // (leftward, -2), each reached through the copy's own span.
