@@ -709,6 +709,37 @@ TEST_F(Bank04ByteCopies, WandererTailCopySteps) {
     }
 }
 
+// The copies of the purge handler and the encounter test step on their
+// outcomes: the purge moves the object out (y 0x1F1F, freed) only while
+// purge_objects_flag is set, whatever the carry at entry; the test step
+// moves the object a pixel right and, 0x14 or more from the player, returns
+// no carry with A the distance's low byte; nearer, carry and counter 1.
+TEST_F(Bank04ByteCopies, PurgeAndEncounterStepCopies) {
+    std::vector<kit::Case> cases;
+    for (u8 flag : {0, 1})
+        cases.push_back(copy_case(flag ? "purge flag set: out and freed" : "purge flag clear, carry set: kept", 0x7ED8, {},
+                                  [flag](gb_context* c) {
+                                      kit::bus_write(c, kit::guest_addr("purge_objects_flag"), flag);
+                                      c->flag_c = 1;
+                                  },
+                                  [flag](gb_context* t) {
+                                      EXPECT_EQ(rec16(t, 2, 0), flag ? 0x1F1F : 0x0080);
+                                      EXPECT_EQ(rec(t, 2, 4), flag ? 0xFD : objects::kSlot);
+                                  }));
+    for (u16 d : {0x32, 0x14, 0x13}) {
+        char name[48];
+        std::snprintf(name, sizeof name, "encounter step, the player 0x%02X left", d);
+        cases.push_back(copy_case(name, 0x7D64, {}, [d](gb_context* c) { kit::bus_write16(c, kPlayerX, static_cast<u16>(0x0101 - d)); },
+                                  [d](gb_context* t) {
+                                      EXPECT_EQ(kit::ram16(t, kObjectX), 0x0101);
+                                      EXPECT_EQ(t->flag_c, d < 0x14 ? 1 : 0);
+                                      if (d >= 0x14) EXPECT_EQ(t->a, d);
+                                      else EXPECT_EQ(kit::ram(t, kCounter), 0x01);
+                                  }));
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
 // The copy of the speed refresh keeps to the copy: with the velocity's high
 // byte 0 it goes on at 0x7B03 (rightward, 2 pixels), otherwise at 0x7ADB
 // (leftward, -2), each reached through the copy's own span.
