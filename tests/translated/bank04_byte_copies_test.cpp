@@ -738,6 +738,29 @@ TEST_F(Bank04ByteCopies, PurgeAndEncounterStepCopies) {
                                   }));
     }
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
+
+    // The encounter walkers' copies at the encounter (counter 0, the player
+    // 0x10 left): the message pointer 0x60A4 from the speed-up, 0x60AA from
+    // the message walker; before it (counter 1) the message walker only
+    // moves two pixels right.
+    const struct {
+        const char* name;
+        u16 entry;
+        u8 counter;
+        u16 want_x, message;
+    } walkers[] = {{"speed-up at the encounter", 0x7CEA, 0, 0x0101, 0x60A4},
+                   {"message walker at the encounter", 0x7D39, 0, 0x0101, 0x60AA},
+                   {"message walker before it", 0x7D39, 1, 0x0102, 0x0000}};
+    std::vector<kit::Case> more;
+    for (const auto& w : walkers) {
+        Object o;
+        o.counter = w.counter;
+        more.push_back(copy_case(w.name, w.entry, o, [](gb_context* c) { kit::bus_write16(c, kPlayerX, 0x00F0); }, [w](gb_context* t) {
+            EXPECT_EQ(rec16(t, 2, 2), w.want_x);
+            EXPECT_EQ(kit::ram16(t, kMessagePointer), w.message);
+        }));
+    }
+    kit::run_cases(image(), more, kit::from_rom_bank(4));
 }
 
 // The copy of the speed refresh keeps to the copy: with the velocity's high
