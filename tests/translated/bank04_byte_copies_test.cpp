@@ -763,6 +763,44 @@ TEST_F(Bank04ByteCopies, PurgeAndEncounterStepCopies) {
     kit::run_cases(image(), more, kit::from_rom_bank(4));
 }
 
+// The copies of the step-speed accumulator and the timed vanish: the
+// sixteenths in script_step carry whole units into object_timer, C the
+// next timer capped at 8 (carry below it); the vanish counts its timer up
+// and frees the record (its spawn slot's status 0) when it reaches 0x32.
+TEST_F(Bank04ByteCopies, StepSpeedAndVanishCopies) {
+    std::vector<kit::Case> cases;
+    const struct {
+        u8 step, timer, b;
+        u8 want_step, want_timer, want_c, carry;
+    } speeds[] = {{0x0C, 5, 0x06, 0x02, 6, 7, 1}, {0x0C, 7, 0x06, 0x02, 8, 8, 0}, {0x03, 2, 0x04, 0x07, 2, 3, 1}};
+    for (const auto& w : speeds) {
+        char name[64];
+        std::snprintf(name, sizeof name, "step speed: 0x%02X + 0x%02X, timer %d", w.step, w.b, w.timer);
+        Object o;
+        o.step = w.step, o.timer = w.timer;
+        cases.push_back(copy_case(name, 0x7CCB, o, [w](gb_context* c) { c->b = w.b; }, [w](gb_context* t) {
+            EXPECT_EQ(kit::ram(t, kStep), w.want_step);
+            EXPECT_EQ(kit::ram(t, kTimer), w.want_timer);
+            EXPECT_EQ(t->c, w.want_c);
+            EXPECT_EQ(t->flag_c, w.carry);
+        }));
+    }
+    for (u8 timer : {0x10, 0x31}) {
+        Object o;
+        o.timer = timer;
+        cases.push_back(copy_case(timer == 0x31 ? "vanish at 0x32: freed" : "vanish, timer 0x10: counts", 0x7EAC, o, {},
+                                  [timer](gb_context* t) {
+            if (timer == 0x31) {
+                EXPECT_EQ(rec(t, 2, 4), 0xFD);
+            } else {
+                EXPECT_EQ(rec(t, 2, 4), objects::kSlot);
+                EXPECT_EQ(rec(t, 2, 10), 0x11);
+            }
+        }));
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
 // The copy of the speed refresh keeps to the copy: with the velocity's high
 // byte 0 it goes on at 0x7B03 (rightward, 2 pixels), otherwise at 0x7ADB
 // (leftward, -2), each reached through the copy's own span.
