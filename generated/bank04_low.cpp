@@ -2724,7 +2724,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5B76, 0x4454);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4454: L_4454: {
@@ -2848,7 +2848,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x446E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x446E: L_446E: {
@@ -4250,7 +4250,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x5BAB, 0x4580);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4580: L_4580: {
@@ -4404,7 +4404,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x5BAB, 0x45AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x45AB: L_45AB: {
@@ -4619,7 +4619,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x4D0B, 0x4BA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
         return;
     }
     case 0x4BA2: L_4BA2: {
@@ -4627,7 +4627,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x4CF6, 0x4BA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[758] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[759] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4BA5: L_4BA5: {
@@ -4816,7 +4816,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x4DA5, 0x4BC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x4BC6: L_4BC6: {
@@ -6135,7 +6135,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(723);
         gbrt_timed_call(ctx, 0x5BAB, 0x4CCF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4CCF: L_4CCF: {
@@ -6325,7 +6325,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(723);
         gbrt_timed_call(ctx, 0x5BAB, 0x4CF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4CF2: L_4CF2: {
@@ -6347,7 +6347,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x5B76, 0x6B46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6B46: L_6B46: {
@@ -6773,7 +6773,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x4D0B, 0x6BA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
         return;
     }
     case 0x6BA2: L_6BA2: {
@@ -6781,7 +6781,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x4CF6, 0x6BA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[758] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[759] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x6BA5: L_6BA5: {
@@ -6970,7 +6970,7 @@ static void left_runner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x4DA5, 0x6BC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x6BC6: L_6BC6: {
@@ -9450,7 +9450,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[758] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[759] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
@@ -9471,7 +9471,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
@@ -11062,7 +11062,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -11322,7 +11322,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -11361,7 +11361,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -11551,7 +11551,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -11590,7 +11590,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -12131,7 +12131,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -12188,7 +12188,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -12380,7 +12380,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -12409,7 +12409,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -12442,7 +12442,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -12475,7 +12475,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
@@ -12498,13 +12498,14 @@ void func_04_46ac(gb_context* ctx) { phase_y_object_region(ctx); }
 void func_04_46b4(gb_context* ctx) { phase_y_object_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region scene_screen_setup_region: bank 0x04, 225 instruction(s) in 6 routine(s):
+// Region scene_screen_setup_region: bank 0x04, 308 instruction(s) in 7 routine(s):
 //   set_y_from_phase             0x46BE-0x46EE  reconstructed
 //   once_only_flag_behaviour     0x615D-0x6174  reconstructed
 //   once_only_scene_behaviour    0x617B-0x6182  reconstructed
 //   scene_screen_setup           0x619A-0x6223  reconstructed
 //   wandering_object_behaviour   0x46EF-0x46FC  reconstructed
 //   wandering_object_body        0x46FF-0x47D3  reconstructed
+//   wandering_object_tail_copy   0x6739-0x67D3  reconstructed
 // ---------------------------------------------------------------------------
 void func_04_46be(gb_context* ctx) { scene_screen_setup_region(ctx); }
 static void scene_screen_setup_region(gb_context* ctx) {
@@ -12796,7 +12797,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x6187, 0x46F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[845] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
+        if (!off[846] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
         return;
     }
     case 0x46F7: L_46F7: {
@@ -12903,7 +12904,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5B76, 0x4717);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4717: L_4717: {
@@ -13435,7 +13436,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x47D4, 0x4781);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[750] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        if (!off[751] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
         return;
     }
     case 0x4781: L_4781: {
@@ -13642,7 +13643,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x47D4, 0x47AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[750] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        if (!off[751] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
         return;
     }
     case 0x47AC: L_47AC: {
@@ -13807,7 +13808,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5BAB, 0x47CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x47CF: L_47CF: {
@@ -14368,7 +14369,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[846] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[847] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
@@ -14539,6 +14540,766 @@ static void scene_screen_setup_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x6739: L_6739: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(748);
+        ctx->h = ctx->a;
+        ctx->pc = 0x673A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673A: L_673A: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x673C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673C: L_673C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(748);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x673D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x673D: L_673D: {
+        // JP 0x47CC
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_jump(ctx, 0x47CC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+        return;
+    }
+    case 0x6740: L_6740: {
+        // CALL 0x30D1
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_call(ctx, 0x30D1, 0x6743);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
+        return;
+    }
+    case 0x6743: L_6743: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6745;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6745: L_6745: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(748);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6746;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6746: L_6746: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x6748;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6748: L_6748: {
+        // SUB C
+        GBRT_COUNT_NATIVE(748);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6749;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6749: L_6749: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(748);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x674B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674B: L_674B: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x674F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x674F) == 0x04) goto L_674F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x674D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674D: L_674D: {
+        // CPL
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x674E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674E: L_674E: {
+        // INC A
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x674F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x674F: L_674F: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(748);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x6751;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6751: L_6751: {
+        // JR C,33
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x6774) == 0x04) goto L_6774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6753, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6753: L_6753: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
+        ctx->pc = 0x6755;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6755: L_6755: {
+        // SUB C
+        GBRT_COUNT_NATIVE(748);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6756;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6756: L_6756: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(748);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6758;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6758: L_6758: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x675C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x675C) == 0x04) goto L_675C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x675A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675A: L_675A: {
+        // CPL
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x675B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675B: L_675B: {
+        // INC A
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x675C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675C: L_675C: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(748);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x675E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x675E: L_675E: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x6774) == 0x04) goto L_6774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6760, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6760: L_6760: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x6762;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6762: L_6762: {
+        // DEC A
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6763;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6763: L_6763: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x6765;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6765: L_6765: {
+        // JR NZ,13
+        GBRT_COUNT_NATIVE(748);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x6774) == 0x04) goto L_6774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6767, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6767: L_6767: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = 0x10;
+        ctx->pc = 0x6769;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6769: L_6769: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x676B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x676B: L_676B: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_call(ctx, 0x1497, 0x676E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x676E: L_676E: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(748);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x6770;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6770: L_6770: {
+        // ADD A,0x40
+        GBRT_COUNT_NATIVE(748);
+        gb_add8(ctx, 0x40);
+        ctx->pc = 0x6772;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6772: L_6772: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x6774;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6774: L_6774: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6776;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6776: L_6776: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(748);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6778;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6778: L_6778: {
+        // JR NZ,43
+        GBRT_COUNT_NATIVE(748);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x67A5) == 0x04) goto L_67A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x677A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677A: L_677A: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = 0x00;
+        ctx->pc = 0x677C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677C: L_677C: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x677E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x677E: L_677E: {
+        // CALL 0x47D4
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_call(ctx, 0x47D4, 0x6781);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[751] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        return;
+    }
+    case 0x6781: L_6781: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6783: L_6783: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(748);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x6784;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6784: L_6784: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6786;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6786: L_6786: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6788;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6788: L_6788: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(748);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x678A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678A: L_678A: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x678C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678C: L_678C: {
+        // LD HL,0xFFBD
+        GBRT_COUNT_NATIVE(748);
+        ctx->hl = 0xFFBD;
+        ctx->pc = 0x678F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x678F: L_678F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(748);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6790;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6790: L_6790: {
+        // JR C,58
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x67CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x67CC) == 0x04) goto L_67CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6792, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6792: L_6792: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(748);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x679C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x679C) == 0x04) goto L_679C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6794, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6794: L_6794: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x6795;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6795: L_6795: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6797;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6797: L_6797: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(748);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6798;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6798: L_6798: {
+        // JR C,50
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x67CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x67CC) == 0x04) goto L_67CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x679A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679A: L_679A: {
+        // JR Z,48
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x67CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[748] && gb_rom_bank_of(ctx, 0x67CC) == 0x04) goto L_67CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x679C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679C: L_679C: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x679E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x679E: L_679E: {
+        // OR 0x80
+        GBRT_COUNT_NATIVE(748);
+        gb_or8(ctx, 0x80);
+        ctx->pc = 0x67A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A0: L_67A0: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x67A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A2: L_67A2: {
+        // JP 0x47C8
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_jump(ctx, 0x47C8, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[747] && gb_rom_bank_of(ctx, 0x47C8) == 0x04) goto L_47C8;
+        return;
+    }
+    case 0x67A5: L_67A5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = 0x01;
+        ctx->pc = 0x67A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A7: L_67A7: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x67A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67A9: L_67A9: {
+        // CALL 0x47D4
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_call(ctx, 0x47D4, 0x67AC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[751] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        return;
+    }
+    case 0x67AC: L_67AC: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x67AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67AE: L_67AE: {
+        // SUB E
+        GBRT_COUNT_NATIVE(748);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x67AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67AF: L_67AF: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x67B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B1: L_67B1: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(748);
+        ctx->e = ctx->a;
+        ctx->pc = 0x67B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B2: L_67B2: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x67B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B4: L_67B4: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(748);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x67B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B6: L_67B6: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x67B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B8: L_67B8: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(748);
+        ctx->d = ctx->a;
+        ctx->pc = 0x67B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67B9: L_67B9: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x67BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BB: L_67BB: {
+        // SUB E
+        GBRT_COUNT_NATIVE(748);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x67BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BC: L_67BC: {
+        // LDH A,(0xFFBB)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
+        ctx->pc = 0x67BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BE: L_67BE: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(748);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x67BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67BF: L_67BF: {
+        // JP C,0x47CC
+        GBRT_COUNT_NATIVE(748);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47CC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[747] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x67C2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C2: L_67C2: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x67C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C4: L_67C4: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(748);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x67C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C6: L_67C6: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x67C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67C8: L_67C8: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = 0x10;
+        ctx->pc = 0x67CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67CA: L_67CA: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(748);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x67CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67CC: L_67CC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_call(ctx, 0x5BAB, 0x67CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x67CF: L_67CF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(748);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x67D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x67D0: L_67D0: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_call(ctx, 0x3457, 0x67D3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x67D3: L_67D3: {
+        // RET
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
 void func_04_46c6(gb_context* ctx) { scene_screen_setup_region(ctx); }
@@ -14582,6 +15343,30 @@ void func_04_61fd(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6216(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_621d(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6221(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6739(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6740(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_674f(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_675c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6774(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_677c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_677e(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6788(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_678a(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_678c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6795(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6797(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6798(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_679a(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_679c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67a5(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67af(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67b1(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67bb(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67c2(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67c4(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67cc(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67cf(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_67d0(gb_context* ctx) { scene_screen_setup_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region horizontal_platform_region: bank 0x04, 86 instruction(s) in 2 routine(s):
@@ -14596,7 +15381,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45AD: L_45AD: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x423C, 0x45B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14604,7 +15389,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x3416, 0x45B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14612,7 +15397,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14620,15 +15405,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45B4: L_45B4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5B76, 0x45B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x45B7: L_45B7: {
         // LD HL,0xFFCA
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->hl = 0xFFCA;
         ctx->pc = 0x45BA;
         gb_tick(ctx, 12);
@@ -14637,7 +15422,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BA: L_45BA: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -14648,11 +15433,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BB: L_45BB: {
         // JP NZ,0x4665
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x45BE, 12);
@@ -14661,7 +15446,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45BE: L_45BE: {
         // CALL 0x30D1
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x30D1, 0x45C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
@@ -14669,7 +15454,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C1: L_45C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x45C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14677,7 +15462,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C3: L_45C3: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x45C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14685,7 +15470,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C5: L_45C5: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x45C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14693,7 +15478,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C7: L_45C7: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x45C9;
         gb_tick(ctx, 8);
@@ -14702,7 +15487,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45C9: L_45C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->c = ctx->a;
         ctx->pc = 0x45CA;
         gb_tick(ctx, 4);
@@ -14711,7 +15496,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CA: L_45CA: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x45CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14719,7 +15504,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CC: L_45CC: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x45CE;
         gb_tick(ctx, 8);
@@ -14728,7 +15513,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CE: L_45CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->b = ctx->a;
         ctx->pc = 0x45CF;
         gb_tick(ctx, 4);
@@ -14737,7 +15522,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45CF: L_45CF: {
         // SRL B
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D1;
         gb_tick(ctx, 8);
@@ -14746,7 +15531,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D1: L_45D1: {
         // RR C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45D3;
         gb_tick(ctx, 8);
@@ -14755,7 +15540,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D3: L_45D3: {
         // SRL B
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D5;
         gb_tick(ctx, 8);
@@ -14764,7 +15549,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D5: L_45D5: {
         // RR C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45D7;
         gb_tick(ctx, 8);
@@ -14773,7 +15558,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D7: L_45D7: {
         // SRL B
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45D9;
         gb_tick(ctx, 8);
@@ -14782,7 +15567,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45D9: L_45D9: {
         // RR C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45DB;
         gb_tick(ctx, 8);
@@ -14791,7 +15576,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DB: L_45DB: {
         // SRL B
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x45DD;
         gb_tick(ctx, 8);
@@ -14800,7 +15585,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DD: L_45DD: {
         // RR C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x45DF;
         gb_tick(ctx, 8);
@@ -14809,7 +15594,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45DF: L_45DF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x45E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14817,7 +15602,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E1: L_45E1: {
         // AND A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x45E2;
         gb_tick(ctx, 4);
@@ -14826,11 +15611,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E2: L_45E2: {
         // JP NZ,0x4633
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4633, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x4633) == 0x04) goto L_4633;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x4633) == 0x04) goto L_4633;
             return;
         }
         gbrt_timed_jump(ctx, 0x45E5, 12);
@@ -14839,7 +15624,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E5: L_45E5: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x45E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14847,7 +15632,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E7: L_45E7: {
         // CP C
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x45E8;
         gb_tick(ctx, 4);
@@ -14856,11 +15641,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45E8: L_45E8: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[748] && gb_rom_bank_of(ctx, 0x45F6) == 0x04) goto L_45F6;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x45F6) == 0x04) goto L_45F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x45EA, 8);
@@ -14869,7 +15654,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EA: L_45EA: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x45EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14877,7 +15662,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x45EE;
         gb_tick(ctx, 8);
@@ -14886,7 +15671,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x45F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14894,7 +15679,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x45F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14902,7 +15687,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x45F4;
         gb_tick(ctx, 8);
@@ -14911,7 +15696,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F4: L_45F4: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x45F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14919,7 +15704,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // XOR A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x45F7;
         gb_tick(ctx, 4);
@@ -14928,7 +15713,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F7: L_45F7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x45F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14936,7 +15721,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45F9: L_45F9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x45FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14944,7 +15729,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x45FD;
         gb_tick(ctx, 8);
@@ -14953,7 +15738,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x45FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14961,7 +15746,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14969,7 +15754,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4603;
         gb_tick(ctx, 8);
@@ -14978,7 +15763,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4605;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14986,7 +15771,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4605: L_4605: {
         // LD HL,0xFFBC
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->hl = 0xFFBC;
         ctx->pc = 0x4608;
         gb_tick(ctx, 12);
@@ -14995,7 +15780,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x460A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15003,7 +15788,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15014,11 +15799,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // JR NZ,88
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x460D, 8);
@@ -15027,7 +15812,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460D: L_460D: {
         // INC HL
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x460E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15035,7 +15820,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4610;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15043,7 +15828,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4610: L_4610: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15054,11 +15839,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // JR NZ,82
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4613, 8);
@@ -15067,7 +15852,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         ctx->a = 0x01;
         ctx->pc = 0x4615;
         gb_tick(ctx, 8);
@@ -15076,7 +15861,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4615: L_4615: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4617;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15084,15 +15869,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // JR 76
-        GBRT_COUNT_NATIVE(748);
+        GBRT_COUNT_NATIVE(749);
         gbrt_timed_jump(ctx, 0x4665, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+        if (!off[750] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
         return;
     }
     case 0x4633: L_4633: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = 0x01;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -15101,7 +15886,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4637;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15109,7 +15894,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4637: L_4637: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x4639;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15117,7 +15902,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // CP C
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x463A;
         gb_tick(ctx, 4);
@@ -15126,11 +15911,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463A: L_463A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4648, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x4648) == 0x04) goto L_4648;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x4648) == 0x04) goto L_4648;
             return;
         }
         gbrt_timed_jump(ctx, 0x463C, 8);
@@ -15139,7 +15924,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x463E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15147,7 +15932,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x463E: L_463E: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4640;
         gb_tick(ctx, 8);
@@ -15156,7 +15941,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4640: L_4640: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4642;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15164,7 +15949,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4642: L_4642: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4644;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15172,7 +15957,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4646;
         gb_tick(ctx, 8);
@@ -15181,7 +15966,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4648;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15189,7 +15974,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x464A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15197,7 +15982,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464A: L_464A: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x464C;
         gb_tick(ctx, 8);
@@ -15206,7 +15991,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x464E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15214,7 +15999,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4650;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15222,7 +16007,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4650: L_4650: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4652;
         gb_tick(ctx, 8);
@@ -15231,7 +16016,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4652: L_4652: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4654;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15239,7 +16024,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // LD HL,0xFFBA
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->hl = 0xFFBA;
         ctx->pc = 0x4657;
         gb_tick(ctx, 12);
@@ -15248,7 +16033,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15256,7 +16041,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4659: L_4659: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15267,11 +16052,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x465C, 8);
@@ -15280,7 +16065,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465C: L_465C: {
         // INC HL
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x465D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15288,7 +16073,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465D: L_465D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x465F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15296,7 +16081,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x465F: L_465F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15307,11 +16092,11 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[749] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4662, 8);
@@ -15320,7 +16105,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4662: L_4662: {
         // XOR A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4663;
         gb_tick(ctx, 4);
@@ -15329,7 +16114,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4665;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15337,15 +16122,15 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4665: L_4665: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gbrt_timed_call(ctx, 0x5BAB, 0x4668);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4668: L_4668: {
         // POP HL
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15353,7 +16138,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x4669: L_4669: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gbrt_timed_call(ctx, 0x3457, 0x466C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15361,7 +16146,7 @@ static void horizontal_platform_region(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // RET
-        GBRT_COUNT_NATIVE(749);
+        GBRT_COUNT_NATIVE(750);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15381,7 +16166,7 @@ void func_04_4665(gb_context* ctx) { horizontal_platform_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region fractional_step_region: bank 0x04, 17 instruction(s) in 1 routine(s):
-//   fractional_step              0x47D4-0x47EE  reconstructed
+//   fractional_step              0x47D4-0x47EE  exact
 // ---------------------------------------------------------------------------
 void func_04_47d4(gb_context* ctx) { fractional_step_region(ctx); }
 static void fractional_step_region(gb_context* ctx) {
@@ -15390,119 +16175,112 @@ static void fractional_step_region(gb_context* ctx) {
     switch (ctx->pc) {
     default: // entered only with a pc of this region
     case 0x47D4: L_47D4: {
-        // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(750);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
-        ctx->pc = 0x47D6;
+        // LD A,(0xC3E1)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3E1, 16);
+        ctx->pc = 0x47D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47D6: L_47D6: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(750);
-        gb_and8(ctx, 0x0F);
+    case 0x47D7: L_47D7: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(751);
+        ctx->e = ctx->a;
         ctx->pc = 0x47D8;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47D8: L_47D8: {
-        // LD HL,0xC3E1
-        GBRT_COUNT_NATIVE(750);
-        ctx->hl = 0xC3E1;
-        ctx->pc = 0x47DB;
-        gb_tick(ctx, 12);
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x47DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47DB: L_47DB: {
-        // ADD A,(HL)
-        GBRT_COUNT_NATIVE(750);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_add8(ctx, v);
+    case 0x47DA: L_47DA: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(751);
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x47DC;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47DC: L_47DC: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(750);
-        ctx->e = ctx->a;
+        // ADD A,E
+        GBRT_COUNT_NATIVE(751);
+        gb_add8(ctx, ctx->e);
         ctx->pc = 0x47DD;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47DD: L_47DD: {
-        // LD HL,0xFFCA
-        GBRT_COUNT_NATIVE(750);
-        ctx->hl = 0xFFCA;
+        // LD E,A
+        GBRT_COUNT_NATIVE(751);
+        ctx->e = ctx->a;
+        ctx->pc = 0x47DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DE: L_47DE: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(751);
+        gb_and8(ctx, 0x0F);
         ctx->pc = 0x47E0;
-        gb_tick(ctx, 12);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47E0: L_47E0: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(750);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x47E2;
-        gb_tick(ctx, 8);
+        // LD D,A
+        GBRT_COUNT_NATIVE(751);
+        ctx->d = ctx->a;
+        ctx->pc = 0x47E1;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47E2: L_47E2: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(750);
-        ctx->d = ctx->a;
+    case 0x47E1: L_47E1: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x47E3;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47E3: L_47E3: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(750);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x47E4;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x47E4: L_47E4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_and8(ctx, 0xF0);
-        ctx->pc = 0x47E6;
+        ctx->pc = 0x47E5;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47E6: L_47E6: {
+    case 0x47E5: L_47E5: {
         // OR D
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_or8(ctx, ctx->d);
-        ctx->pc = 0x47E7;
+        ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x47E7: L_47E7: {
-        // LD (HL),A
-        GBRT_COUNT_NATIVE(750);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+    case 0x47E6: L_47E6: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(751);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x47E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x47E8: L_47E8: {
         // LD A,E
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = ctx->e;
         ctx->pc = 0x47E9;
         gb_tick(ctx, 4);
@@ -15511,7 +16289,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47EB;
         gb_tick(ctx, 8);
@@ -15520,7 +16298,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // SWAP A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x47ED;
         gb_tick(ctx, 8);
@@ -15529,7 +16307,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47ED: L_47ED: {
         // LD E,A
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         ctx->e = ctx->a;
         ctx->pc = 0x47EE;
         gb_tick(ctx, 4);
@@ -15538,7 +16316,7 @@ static void fractional_step_region(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // RET
-        GBRT_COUNT_NATIVE(750);
+        GBRT_COUNT_NATIVE(751);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15560,7 +16338,7 @@ static void timed_mover_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47EF: L_47EF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x423C, 0x47F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15568,7 +16346,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F2: L_47F2: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x3416, 0x47F5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15576,7 +16354,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x47F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15584,23 +16362,23 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x5B76, 0x47F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x47F9: L_47F9: {
         // JR 21
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_jump(ctx, 0x4810, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[751] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+        if (!off[752] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
         return;
     }
     case 0x47FB: L_47FB: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x423C, 0x47FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15608,7 +16386,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x47FE: L_47FE: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x3416, 0x4801);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15616,7 +16394,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4802;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15624,15 +16402,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4802: L_4802: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x5B76, 0x4805);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4805: L_4805: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x4807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15640,7 +16418,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4807: L_4807: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4809;
         gb_tick(ctx, 8);
@@ -15649,11 +16427,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4809: L_4809: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4810, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
             return;
         }
         gbrt_timed_jump(ctx, 0x480B, 8);
@@ -15662,7 +16440,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = 0x01;
         ctx->pc = 0x480D;
         gb_tick(ctx, 8);
@@ -15671,7 +16449,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x480D: L_480D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4810;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15679,7 +16457,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4812;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15687,7 +16465,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4812: L_4812: {
         // AND A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4813;
         gb_tick(ctx, 4);
@@ -15696,11 +16474,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
             return;
         }
         gbrt_timed_jump(ctx, 0x4815, 8);
@@ -15709,7 +16487,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4815: L_4815: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x4817;
         gb_tick(ctx, 8);
@@ -15718,11 +16496,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x482C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x482C) == 0x04) goto L_482C;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x482C) == 0x04) goto L_482C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4819, 8);
@@ -15731,7 +16509,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // LD HL,0xFFCB
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->hl = 0xFFCB;
         ctx->pc = 0x481C;
         gb_tick(ctx, 12);
@@ -15740,7 +16518,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481C: L_481C: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -15751,11 +16529,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481D: L_481D: {
         // JR NZ,34
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
             return;
         }
         gbrt_timed_jump(ctx, 0x481F, 8);
@@ -15764,7 +16542,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x481F: L_481F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = 0x0D;
         ctx->pc = 0x4821;
         gb_tick(ctx, 8);
@@ -15773,7 +16551,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4821: L_4821: {
         // RST 10H
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_rst(ctx, 0x0010, 0x4822);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15781,7 +16559,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4822: L_4822: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = 0x18;
         ctx->pc = 0x4824;
         gb_tick(ctx, 8);
@@ -15790,7 +16568,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4824: L_4824: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15800,7 +16578,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4825: L_4825: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = 0x02;
         ctx->pc = 0x4827;
         gb_tick(ctx, 8);
@@ -15809,7 +16587,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4827: L_4827: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15817,15 +16595,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4829: L_4829: {
         // JP 0x4841
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_jump(ctx, 0x4841, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[751] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+        if (!off[752] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
         return;
     }
     case 0x482C: L_482C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x482E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15833,7 +16611,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x482E: L_482E: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4830;
         gb_tick(ctx, 8);
@@ -15842,7 +16620,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15850,11 +16628,11 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4832: L_4832: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x483C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[751] && gb_rom_bank_of(ctx, 0x483C) == 0x04) goto L_483C;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x483C) == 0x04) goto L_483C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4834, 8);
@@ -15863,7 +16641,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4834: L_4834: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = 0x11;
         ctx->pc = 0x4836;
         gb_tick(ctx, 8);
@@ -15872,7 +16650,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // RST 10H
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_rst(ctx, 0x0010, 0x4837);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15880,7 +16658,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15888,7 +16666,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // INC A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x483A;
         gb_tick(ctx, 4);
@@ -15897,7 +16675,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x483C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15905,7 +16683,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483C: L_483C: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->b = 0x03;
         ctx->pc = 0x483E;
         gb_tick(ctx, 8);
@@ -15914,7 +16692,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x3382, 0x4841);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -15922,15 +16700,15 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x5BAB, 0x4844);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4844: L_4844: {
         // POP HL
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15938,7 +16716,7 @@ static void timed_mover_region(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(751);
+        GBRT_COUNT_NATIVE(752);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -15966,7 +16744,7 @@ void func_04_419d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x419D: L_419D: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15974,7 +16752,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A0: L_41A0: {
         // AND A
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41A1;
         gb_tick(ctx, 4);
@@ -15983,7 +16761,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // RET Z
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15994,7 +16772,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16002,7 +16780,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A5: L_41A5: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41A7;
         gb_tick(ctx, 8);
@@ -16011,7 +16789,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A7: L_41A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16022,7 +16800,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41AA;
         gb_tick(ctx, 8);
@@ -16031,7 +16809,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AA: L_41AA: {
         // RET Z
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16042,15 +16820,15 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x4211, 0x41AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41AE: L_41AE: {
         // RET
-        GBRT_COUNT_NATIVE(752);
+        GBRT_COUNT_NATIVE(753);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16069,7 +16847,7 @@ static void player_rise_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41AF: L_41AF: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16077,7 +16855,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -16086,7 +16864,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // RET NZ
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16097,7 +16875,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B4: L_41B4: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16105,7 +16883,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // AND A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41B8;
         gb_tick(ctx, 4);
@@ -16114,7 +16892,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B8: L_41B8: {
         // RET Z
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16125,7 +16903,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B9: L_41B9: {
         // LD B,0x68
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->b = 0x68;
         ctx->pc = 0x41BB;
         gb_tick(ctx, 8);
@@ -16134,7 +16912,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BB: L_41BB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x41BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16142,7 +16920,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BD: L_41BD: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 8);
@@ -16151,11 +16929,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C1, 8);
@@ -16164,7 +16942,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // LD B,0xE8
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->b = 0xE8;
         ctx->pc = 0x41C3;
         gb_tick(ctx, 8);
@@ -16173,7 +16951,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16181,7 +16959,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41C8;
         gb_tick(ctx, 8);
@@ -16190,11 +16968,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C8: L_41C8: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CA, 8);
@@ -16203,7 +16981,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CA: L_41CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 8);
@@ -16212,11 +16990,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // JP Z,0x4203
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4203, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[753] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CF, 12);
@@ -16225,15 +17003,15 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x4211, 0x41D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41D2: L_41D2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x41D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16241,7 +17019,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D4: L_41D4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->h = ctx->a;
         ctx->pc = 0x41D5;
         gb_tick(ctx, 4);
@@ -16250,7 +17028,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D5: L_41D5: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x41D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16258,7 +17036,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = ctx->a;
         ctx->pc = 0x41D8;
         gb_tick(ctx, 4);
@@ -16267,7 +17045,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D8: L_41D8: {
         // CP B
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 4);
@@ -16276,7 +17054,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // RET C
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16287,7 +17065,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DA: L_41DA: {
         // DEC HL
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16295,7 +17073,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DB: L_41DB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = ctx->l;
         ctx->pc = 0x41DC;
         gb_tick(ctx, 4);
@@ -16304,7 +17082,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16312,7 +17090,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DE: L_41DE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = ctx->h;
         ctx->pc = 0x41DF;
         gb_tick(ctx, 4);
@@ -16321,7 +17099,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DF: L_41DF: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16329,7 +17107,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E1: L_41E1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16337,7 +17115,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E3: L_41E3: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41E5;
         gb_tick(ctx, 8);
@@ -16346,7 +17124,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x41E7;
         gb_tick(ctx, 8);
@@ -16355,7 +17133,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E7: L_41E7: {
         // RET NC
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16366,7 +17144,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16374,7 +17152,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x41EC;
         gb_tick(ctx, 8);
@@ -16383,7 +17161,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EC: L_41EC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16394,7 +17172,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // DEC HL
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16402,7 +17180,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EE: L_41EE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = ctx->l;
         ctx->pc = 0x41EF;
         gb_tick(ctx, 4);
@@ -16411,7 +17189,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EF: L_41EF: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16419,7 +17197,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = ctx->h;
         ctx->pc = 0x41F2;
         gb_tick(ctx, 4);
@@ -16428,7 +17206,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F2: L_41F2: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16436,13 +17214,13 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // RET
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x41F5: L_41F5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16450,7 +17228,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F7: L_41F7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 8);
@@ -16459,7 +17237,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // SWAP A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x41FB;
         gb_tick(ctx, 8);
@@ -16468,7 +17246,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x41FD;
         gb_tick(ctx, 8);
@@ -16477,7 +17255,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FD: L_41FD: {
         // RET C
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16488,7 +17266,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = 0x03;
         ctx->pc = 0x4200;
         gb_tick(ctx, 8);
@@ -16497,7 +17275,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4200: L_4200: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4203;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16505,7 +17283,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16513,7 +17291,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4205: L_4205: {
         // LD H,A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->h = ctx->a;
         ctx->pc = 0x4206;
         gb_tick(ctx, 4);
@@ -16522,7 +17300,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16530,7 +17308,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4208: L_4208: {
         // LD L,A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->l = ctx->a;
         ctx->pc = 0x4209;
         gb_tick(ctx, 4);
@@ -16539,7 +17317,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // INC HL
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x420A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16547,7 +17325,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = ctx->l;
         ctx->pc = 0x420B;
         gb_tick(ctx, 4);
@@ -16556,7 +17334,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420B: L_420B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x420D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16564,7 +17342,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         ctx->a = ctx->h;
         ctx->pc = 0x420E;
         gb_tick(ctx, 4);
@@ -16573,7 +17351,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420E: L_420E: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4210;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16581,7 +17359,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4210: L_4210: {
         // RET
-        GBRT_COUNT_NATIVE(753);
+        GBRT_COUNT_NATIVE(754);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16605,7 +17383,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4211: L_4211: {
         // LD A,(0xC2F0)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F0, 16);
         ctx->pc = 0x4214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16613,7 +17391,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4214: L_4214: {
         // LD L,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->l = ctx->a;
         ctx->pc = 0x4215;
         gb_tick(ctx, 4);
@@ -16622,7 +17400,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // LD A,(0xC2F1)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F1, 16);
         ctx->pc = 0x4218;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16630,7 +17408,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4218: L_4218: {
         // LD H,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->h = ctx->a;
         ctx->pc = 0x4219;
         gb_tick(ctx, 4);
@@ -16639,7 +17417,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x421B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16647,7 +17425,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // SUB L
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x421C;
         gb_tick(ctx, 4);
@@ -16656,7 +17434,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->l = ctx->a;
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -16665,7 +17443,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x421F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16673,7 +17451,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x4220;
         gb_tick(ctx, 4);
@@ -16682,7 +17460,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD H,A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->h = ctx->a;
         ctx->pc = 0x4221;
         gb_tick(ctx, 4);
@@ -16691,7 +17469,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4221: L_4221: {
         // LD A,H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = ctx->h;
         ctx->pc = 0x4222;
         gb_tick(ctx, 4);
@@ -16700,7 +17478,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4222: L_4222: {
         // OR L
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x4223;
         gb_tick(ctx, 4);
@@ -16709,7 +17487,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // RET Z
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16720,7 +17498,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x4226;
         gb_tick(ctx, 8);
@@ -16729,11 +17507,11 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4226: L_4226: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x422D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[754] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4228, 8);
@@ -16742,7 +17520,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->de = 0xFFFF;
         ctx->pc = 0x422B;
         gb_tick(ctx, 12);
@@ -16751,15 +17529,15 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // JR 3
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_jump(ctx, 0x4230, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[754] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
         return;
     }
     case 0x422D: L_422D: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->de = 0x0001;
         ctx->pc = 0x4230;
         gb_tick(ctx, 12);
@@ -16768,7 +17546,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16776,7 +17554,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4233;
         gb_tick(ctx, 4);
@@ -16785,7 +17563,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16793,7 +17571,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4237;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16801,7 +17579,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4238;
         gb_tick(ctx, 4);
@@ -16810,7 +17588,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x423A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16818,7 +17596,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // RET
-        GBRT_COUNT_NATIVE(754);
+        GBRT_COUNT_NATIVE(755);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16845,7 +17623,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x497F: L_497F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->e = ctx->a;
         ctx->pc = 0x4980;
         gb_tick(ctx, 4);
@@ -16854,7 +17632,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4980: L_4980: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4982;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16862,7 +17640,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4982: L_4982: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4984;
         gb_tick(ctx, 8);
@@ -16871,7 +17649,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4984: L_4984: {
         // LD D,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->d = ctx->a;
         ctx->pc = 0x4985;
         gb_tick(ctx, 4);
@@ -16880,7 +17658,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4985: L_4985: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4986;
         gb_tick(ctx, 4);
@@ -16889,7 +17667,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4986: L_4986: {
         // CP D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4987;
         gb_tick(ctx, 4);
@@ -16898,11 +17676,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4987: L_4987: {
         // JP NZ,0x498C
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x498C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x498C) == 0x04) goto L_498C;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x498C) == 0x04) goto L_498C;
             return;
         }
         gbrt_timed_jump(ctx, 0x498A, 12);
@@ -16911,7 +17689,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x498A: L_498A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x498B;
         gb_tick(ctx, 4);
@@ -16920,7 +17698,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x498B: L_498B: {
         // CP E
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x498C;
         gb_tick(ctx, 4);
@@ -16929,11 +17707,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x498C: L_498C: {
         // JP C,0x4B13
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B13, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
             return;
         }
         gbrt_timed_jump(ctx, 0x498F, 12);
@@ -16942,7 +17720,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x498F: L_498F: {
         // XOR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4990;
         gb_tick(ctx, 4);
@@ -16951,7 +17729,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4990: L_4990: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4992;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16959,7 +17737,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4992: L_4992: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16967,7 +17745,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4994: L_4994: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x4996;
         gb_tick(ctx, 8);
@@ -16976,7 +17754,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4996: L_4996: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4998;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16984,7 +17762,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4998: L_4998: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x499A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16992,7 +17770,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x499A: L_499A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x499B;
         gb_tick(ctx, 4);
@@ -17001,7 +17779,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x499B: L_499B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x499D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17009,7 +17787,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x499D: L_499D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x499E;
         gb_tick(ctx, 4);
@@ -17018,7 +17796,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x499E: L_499E: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x49A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17026,7 +17804,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49A0: L_49A0: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x49A2;
         gb_tick(ctx, 8);
@@ -17035,11 +17813,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49A2: L_49A2: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x49A5) == 0x04) goto L_49A5;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x49A5) == 0x04) goto L_49A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x49A4, 8);
@@ -17048,7 +17826,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49A4: L_49A4: {
         // INC HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x49A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17056,7 +17834,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49A5: L_49A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x49A6;
         gb_tick(ctx, 4);
@@ -17065,7 +17843,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49A6: L_49A6: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x49A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17073,7 +17851,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49A8: L_49A8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x49A9;
         gb_tick(ctx, 4);
@@ -17082,7 +17860,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49A9: L_49A9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x49AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17090,7 +17868,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49AB: L_49AB: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x49AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17098,7 +17876,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49AD: L_49AD: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x49AF;
         gb_tick(ctx, 8);
@@ -17107,7 +17885,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49AF: L_49AF: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x49B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17115,7 +17893,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49B1: L_49B1: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x49B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17123,7 +17901,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49B3: L_49B3: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x49B5;
         gb_tick(ctx, 8);
@@ -17132,7 +17910,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49B5: L_49B5: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x49B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17140,7 +17918,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49B7: L_49B7: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x4316, 0x49BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -17148,7 +17926,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49BA: L_49BA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x49BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17156,7 +17934,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49BC: L_49BC: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x49BE;
         gb_tick(ctx, 8);
@@ -17165,7 +17943,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49BE: L_49BE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x49C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17173,7 +17951,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49C0: L_49C0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x49C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17181,7 +17959,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49C2: L_49C2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x49C4;
         gb_tick(ctx, 8);
@@ -17190,7 +17968,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49C4: L_49C4: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x49C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17198,7 +17976,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49C6: L_49C6: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x49C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17206,7 +17984,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49C9: L_49C9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17217,11 +17995,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49CA: L_49CA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x49D4) == 0x04) goto L_49D4;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x49D4) == 0x04) goto L_49D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x49CC, 8);
@@ -17230,11 +18008,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49CC: L_49CC: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x49E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x49E0) == 0x04) goto L_49E0;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x49E0) == 0x04) goto L_49E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x49CE, 8);
@@ -17243,7 +18021,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49CE: L_49CE: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x49D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17251,7 +18029,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49D1: L_49D1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17262,11 +18040,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49D2: L_49D2: {
         // JR C,12
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x49E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x49E0) == 0x04) goto L_49E0;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x49E0) == 0x04) goto L_49E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x49D4, 8);
@@ -17275,7 +18053,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49D4: L_49D4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x49D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17283,7 +18061,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49D6: L_49D6: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x49D8;
         gb_tick(ctx, 8);
@@ -17292,7 +18070,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49D8: L_49D8: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x49DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17300,7 +18078,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49DA: L_49DA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x49DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17308,7 +18086,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49DC: L_49DC: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x49DE;
         gb_tick(ctx, 8);
@@ -17317,7 +18095,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49DE: L_49DE: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x49E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17325,15 +18103,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49E0: L_49E0: {
         // CALL 0x4D0B
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x4D0B, 0x49E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
         return;
     }
     case 0x49E3: L_49E3: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x49E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17341,7 +18119,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49E5: L_49E5: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x49E7;
         gb_tick(ctx, 8);
@@ -17350,7 +18128,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49E7: L_49E7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x49E9;
         gb_tick(ctx, 8);
@@ -17359,7 +18137,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49E9: L_49E9: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x49EB;
         gb_tick(ctx, 8);
@@ -17368,11 +18146,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49EB: L_49EB: {
         // JP NZ,0x4A6D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A6D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x49EE, 12);
@@ -17381,7 +18159,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49EE: L_49EE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x49F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17389,7 +18167,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49F1: L_49F1: {
         // DEC A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x49F2;
         gb_tick(ctx, 4);
@@ -17398,11 +18176,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49F2: L_49F2: {
         // JP Z,0x49F8
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49F8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x49F8) == 0x04) goto L_49F8;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x49F8) == 0x04) goto L_49F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x49F5, 12);
@@ -17411,15 +18189,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49F5: L_49F5: {
         // JP 0x4A6D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_jump(ctx, 0x4A6D, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
         return;
     }
     case 0x49F8: L_49F8: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x49FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17427,7 +18205,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49FA: L_49FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x49FB;
         gb_tick(ctx, 4);
@@ -17436,7 +18214,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49FB: L_49FB: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x49FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17444,7 +18222,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49FD: L_49FD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x49FE;
         gb_tick(ctx, 4);
@@ -17453,7 +18231,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49FE: L_49FE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x49FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17461,7 +18239,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x49FF: L_49FF: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x4A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17469,7 +18247,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A01: L_4A01: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x4A02;
         gb_tick(ctx, 4);
@@ -17478,7 +18256,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A02: L_4A02: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x4A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17486,7 +18264,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A04: L_4A04: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x4A05;
         gb_tick(ctx, 4);
@@ -17495,7 +18273,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A05: L_4A05: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4A06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17503,7 +18281,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A06: L_4A06: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x4A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17511,7 +18289,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A08: L_4A08: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x4A09;
         gb_tick(ctx, 4);
@@ -17520,7 +18298,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A09: L_4A09: {
         // LDH A,(0xFFB5)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x4A0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17528,7 +18306,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A0B: L_4A0B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x4A0C;
         gb_tick(ctx, 4);
@@ -17537,7 +18315,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A0C: L_4A0C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17545,7 +18323,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A0D: L_4A0D: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x4A0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17553,7 +18331,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A0F: L_4A0F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x4A10;
         gb_tick(ctx, 4);
@@ -17562,7 +18340,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A10: L_4A10: {
         // LDH A,(0xFFB7)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x4A12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17570,7 +18348,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A12: L_4A12: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x4A13;
         gb_tick(ctx, 4);
@@ -17579,7 +18357,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A13: L_4A13: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4A14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17587,15 +18365,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A14: L_4A14: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x4DA5, 0x4A17);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x4A17: L_4A17: {
         // OR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4A18;
         gb_tick(ctx, 4);
@@ -17604,11 +18382,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A18: L_4A18: {
         // JP NZ,0x4A1D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A1D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4A1D) == 0x04) goto L_4A1D;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4A1D) == 0x04) goto L_4A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A1B, 12);
@@ -17617,15 +18395,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A1B: L_4A1B: {
         // JR 49
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_jump(ctx, 0x4A4E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4A4E) == 0x04) goto L_4A4E;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4A4E) == 0x04) goto L_4A4E;
         return;
     }
     case 0x4A1D: L_4A1D: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17633,7 +18411,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A1E: L_4A1E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A1F;
         gb_tick(ctx, 4);
@@ -17642,7 +18420,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A1F: L_4A1F: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4A21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17650,7 +18428,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A21: L_4A21: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A22;
         gb_tick(ctx, 4);
@@ -17659,7 +18437,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A22: L_4A22: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4A24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17667,7 +18445,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A24: L_4A24: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17675,7 +18453,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A25: L_4A25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A26;
         gb_tick(ctx, 4);
@@ -17684,7 +18462,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A26: L_4A26: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4A28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17692,7 +18470,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A28: L_4A28: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A29;
         gb_tick(ctx, 4);
@@ -17701,7 +18479,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A29: L_4A29: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4A2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17709,7 +18487,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A2B: L_4A2B: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17717,7 +18495,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A2C: L_4A2C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A2D;
         gb_tick(ctx, 4);
@@ -17726,7 +18504,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A2D: L_4A2D: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4A2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17734,7 +18512,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A2F: L_4A2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A30;
         gb_tick(ctx, 4);
@@ -17743,7 +18521,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A30: L_4A30: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4A32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17751,7 +18529,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A32: L_4A32: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17759,7 +18537,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A33: L_4A33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A34;
         gb_tick(ctx, 4);
@@ -17768,7 +18546,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A34: L_4A34: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4A36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17776,7 +18554,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A36: L_4A36: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A37;
         gb_tick(ctx, 4);
@@ -17785,7 +18563,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A37: L_4A37: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4A39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17793,7 +18571,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A39: L_4A39: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4A3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17801,7 +18579,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A3B: L_4A3B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->b = ctx->a;
         ctx->pc = 0x4A3C;
         gb_tick(ctx, 4);
@@ -17810,7 +18588,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A3C: L_4A3C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = 0x02;
         ctx->pc = 0x4A3E;
         gb_tick(ctx, 8);
@@ -17819,7 +18597,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A3E: L_4A3E: {
         // SUB B
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4A3F;
         gb_tick(ctx, 4);
@@ -17828,7 +18606,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A3F: L_4A3F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4A41;
         gb_tick(ctx, 8);
@@ -17837,11 +18615,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A41: L_4A41: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A4B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4A4B) == 0x04) goto L_4A4B;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4A4B) == 0x04) goto L_4A4B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A43, 8);
@@ -17850,7 +18628,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A43: L_4A43: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = 0x02;
         ctx->pc = 0x4A45;
         gb_tick(ctx, 8);
@@ -17859,7 +18637,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A45: L_4A45: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4A47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17867,7 +18645,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A47: L_4A47: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = 0x01;
         ctx->pc = 0x4A49;
         gb_tick(ctx, 8);
@@ -17876,7 +18654,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A49: L_4A49: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4A4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17884,15 +18662,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A4B: L_4A4B: {
         // JP 0x4A6D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_jump(ctx, 0x4A6D, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
         return;
     }
     case 0x4A4E: L_4A4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17900,7 +18678,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A4F: L_4A4F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A50;
         gb_tick(ctx, 4);
@@ -17909,7 +18687,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A50: L_4A50: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4A52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17917,7 +18695,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A52: L_4A52: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A53;
         gb_tick(ctx, 4);
@@ -17926,7 +18704,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A53: L_4A53: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4A55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17934,7 +18712,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A55: L_4A55: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17942,7 +18720,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A56: L_4A56: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A57;
         gb_tick(ctx, 4);
@@ -17951,7 +18729,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A57: L_4A57: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4A59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17959,7 +18737,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A59: L_4A59: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A5A;
         gb_tick(ctx, 4);
@@ -17968,7 +18746,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A5A: L_4A5A: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4A5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17976,7 +18754,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A5C: L_4A5C: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17984,7 +18762,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A5D: L_4A5D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A5E;
         gb_tick(ctx, 4);
@@ -17993,7 +18771,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A5E: L_4A5E: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18001,7 +18779,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A60: L_4A60: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A61;
         gb_tick(ctx, 4);
@@ -18010,7 +18788,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A61: L_4A61: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4A63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18018,7 +18796,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A63: L_4A63: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4A64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18026,7 +18804,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A64: L_4A64: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4A65;
         gb_tick(ctx, 4);
@@ -18035,7 +18813,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A65: L_4A65: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4A67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18043,7 +18821,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A67: L_4A67: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4A68;
         gb_tick(ctx, 4);
@@ -18052,7 +18830,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A68: L_4A68: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4A6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18060,15 +18838,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A6A: L_4A6A: {
         // JP 0x4A6D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_jump(ctx, 0x4A6D, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
         return;
     }
     case 0x4A6D: L_4A6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18076,7 +18854,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A6F: L_4A6F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x4A71;
         gb_tick(ctx, 8);
@@ -18085,11 +18863,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A71: L_4A71: {
         // JP Z,0x4A8D
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A8D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4A8D) == 0x04) goto L_4A8D;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4A8D) == 0x04) goto L_4A8D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A74, 12);
@@ -18098,7 +18876,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A74: L_4A74: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4A76;
         gb_tick(ctx, 8);
@@ -18107,11 +18885,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A76: L_4A76: {
         // JP Z,0x4B13
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B13, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A79, 12);
@@ -18120,7 +18898,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A79: L_4A79: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x4A7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18128,7 +18906,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A7B: L_4A7B: {
         // DEC A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4A7C;
         gb_tick(ctx, 4);
@@ -18137,7 +18915,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A7C: L_4A7C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4A7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18145,11 +18923,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A7E: L_4A7E: {
         // JP NZ,0x4B13
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B13, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A81, 12);
@@ -18158,7 +18936,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A81: L_4A81: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18166,7 +18944,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A83: L_4A83: {
         // INC A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4A84;
         gb_tick(ctx, 4);
@@ -18175,7 +18953,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A84: L_4A84: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4A86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18183,7 +18961,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A86: L_4A86: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = 0x12;
         ctx->pc = 0x4A88;
         gb_tick(ctx, 8);
@@ -18192,7 +18970,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A88: L_4A88: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4A8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18200,15 +18978,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A8A: L_4A8A: {
         // JP 0x4B13
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_jump(ctx, 0x4B13, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
         return;
     }
     case 0x4A8D: L_4A8D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4A8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18216,7 +18994,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A8F: L_4A8F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x4A90;
         gb_tick(ctx, 4);
@@ -18225,7 +19003,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A90: L_4A90: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x4A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18233,7 +19011,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A92: L_4A92: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x4A93;
         gb_tick(ctx, 4);
@@ -18242,7 +19020,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A93: L_4A93: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4A94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18250,7 +19028,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A94: L_4A94: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x4A96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18258,7 +19036,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A96: L_4A96: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x4A97;
         gb_tick(ctx, 4);
@@ -18267,7 +19045,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A97: L_4A97: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4A99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18275,7 +19053,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A99: L_4A99: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x4A9A;
         gb_tick(ctx, 4);
@@ -18284,7 +19062,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A9A: L_4A9A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4A9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18292,7 +19070,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A9B: L_4A9B: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x4A9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18300,7 +19078,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A9D: L_4A9D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x4A9E;
         gb_tick(ctx, 4);
@@ -18309,7 +19087,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4A9E: L_4A9E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18317,7 +19095,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA0: L_4AA0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x4AA1;
         gb_tick(ctx, 4);
@@ -18326,7 +19104,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA1: L_4AA1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18334,7 +19112,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA2: L_4AA2: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x4AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18342,7 +19120,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA4: L_4AA4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->l = ctx->a;
         ctx->pc = 0x4AA5;
         gb_tick(ctx, 4);
@@ -18351,7 +19129,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA5: L_4AA5: {
         // LDH A,(0xFFB7)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x4AA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18359,7 +19137,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA7: L_4AA7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->h = ctx->a;
         ctx->pc = 0x4AA8;
         gb_tick(ctx, 4);
@@ -18368,7 +19146,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA8: L_4AA8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4AA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18376,7 +19154,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AA9: L_4AA9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4AAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18384,7 +19162,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AAB: L_4AAB: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4AAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18392,7 +19170,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AAD: L_4AAD: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4AAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18400,7 +19178,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AAF: L_4AAF: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4AB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18408,7 +19186,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AB1: L_4AB1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18416,7 +19194,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AB3: L_4AB3: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4AB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18424,7 +19202,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AB5: L_4AB5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18432,7 +19210,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AB7: L_4AB7: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18440,7 +19218,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AB9: L_4AB9: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4ABB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18448,7 +19226,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ABB: L_4ABB: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x4ABD;
         gb_tick(ctx, 8);
@@ -18457,7 +19235,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ABD: L_4ABD: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4ABF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18465,7 +19243,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ABF: L_4ABF: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4AC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18473,7 +19251,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AC1: L_4AC1: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4AC3;
         gb_tick(ctx, 8);
@@ -18482,7 +19260,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AC3: L_4AC3: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4AC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18490,7 +19268,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AC5: L_4AC5: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4AC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18498,7 +19276,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AC7: L_4AC7: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4AC9;
         gb_tick(ctx, 8);
@@ -18507,7 +19285,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AC9: L_4AC9: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4ACB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18515,7 +19293,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ACB: L_4ACB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18523,7 +19301,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ACD: L_4ACD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4ACF;
         gb_tick(ctx, 8);
@@ -18532,7 +19310,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ACF: L_4ACF: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4AD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18540,7 +19318,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AD1: L_4AD1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4AD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18548,7 +19326,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AD3: L_4AD3: {
         // ADD A,0xCE
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_add8(ctx, 0xCE);
         ctx->pc = 0x4AD5;
         gb_tick(ctx, 8);
@@ -18557,7 +19335,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AD5: L_4AD5: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4AD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18565,7 +19343,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AD7: L_4AD7: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4AD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18573,7 +19351,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AD9: L_4AD9: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4ADB;
         gb_tick(ctx, 8);
@@ -18582,7 +19360,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ADB: L_4ADB: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18590,7 +19368,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ADD: L_4ADD: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4ADF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18598,7 +19376,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4ADF: L_4ADF: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4AE1;
         gb_tick(ctx, 8);
@@ -18607,7 +19385,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AE1: L_4AE1: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4AE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18615,7 +19393,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AE3: L_4AE3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4AE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18623,7 +19401,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AE5: L_4AE5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4AE7;
         gb_tick(ctx, 8);
@@ -18632,7 +19410,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AE7: L_4AE7: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4AE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18640,7 +19418,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AE9: L_4AE9: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x1A71, 0x4AEC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -18648,7 +19426,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AEC: L_4AEC: {
         // OR A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x4AED;
         gb_tick(ctx, 4);
@@ -18657,11 +19435,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AED: L_4AED: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4B1A) == 0x04) goto L_4B1A;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4B1A) == 0x04) goto L_4B1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4AEF, 8);
@@ -18670,7 +19448,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AEF: L_4AEF: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18678,7 +19456,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AF0: L_4AF0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4AF1;
         gb_tick(ctx, 4);
@@ -18687,7 +19465,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AF1: L_4AF1: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4AF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18695,7 +19473,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AF3: L_4AF3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4AF4;
         gb_tick(ctx, 4);
@@ -18704,7 +19482,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AF4: L_4AF4: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4AF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18712,7 +19490,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AF6: L_4AF6: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18720,7 +19498,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AF7: L_4AF7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4AF8;
         gb_tick(ctx, 4);
@@ -18729,7 +19507,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AF8: L_4AF8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18737,7 +19515,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AFA: L_4AFA: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4AFB;
         gb_tick(ctx, 4);
@@ -18746,7 +19524,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AFB: L_4AFB: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18754,7 +19532,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AFD: L_4AFD: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4AFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18762,7 +19540,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AFE: L_4AFE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4AFF;
         gb_tick(ctx, 4);
@@ -18771,7 +19549,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4AFF: L_4AFF: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x4B01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18779,7 +19557,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B01: L_4B01: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4B02;
         gb_tick(ctx, 4);
@@ -18788,7 +19566,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B02: L_4B02: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4B04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18796,7 +19574,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B04: L_4B04: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18804,7 +19582,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B05: L_4B05: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4B06;
         gb_tick(ctx, 4);
@@ -18813,7 +19591,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B06: L_4B06: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4B08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18821,7 +19599,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B08: L_4B08: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4B09;
         gb_tick(ctx, 4);
@@ -18830,7 +19608,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B09: L_4B09: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4B0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18838,7 +19616,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B0B: L_4B0B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = 0x01;
         ctx->pc = 0x4B0D;
         gb_tick(ctx, 8);
@@ -18847,7 +19625,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B0D: L_4B0D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18855,7 +19633,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B0F: L_4B0F: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = 0x12;
         ctx->pc = 0x4B11;
         gb_tick(ctx, 8);
@@ -18864,7 +19642,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B11: L_4B11: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18872,15 +19650,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B13: L_4B13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x5BAB, 0x4B16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4B16: L_4B16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x3457, 0x4B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18888,13 +19666,13 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B19: L_4B19: {
         // RET
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B1A: L_4B1A: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18902,7 +19680,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B1B: L_4B1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4B1C;
         gb_tick(ctx, 4);
@@ -18911,7 +19689,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B1C: L_4B1C: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4B1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18919,7 +19697,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B1E: L_4B1E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4B1F;
         gb_tick(ctx, 4);
@@ -18928,7 +19706,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B1F: L_4B1F: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4B21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18936,7 +19714,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B21: L_4B21: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18944,7 +19722,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B22: L_4B22: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4B23;
         gb_tick(ctx, 4);
@@ -18953,7 +19731,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B23: L_4B23: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18961,7 +19739,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B25: L_4B25: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4B26;
         gb_tick(ctx, 4);
@@ -18970,7 +19748,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B26: L_4B26: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4B28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18978,7 +19756,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B28: L_4B28: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18986,7 +19764,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B29: L_4B29: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4B2A;
         gb_tick(ctx, 4);
@@ -18995,7 +19773,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B2A: L_4B2A: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x4B2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19003,7 +19781,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B2C: L_4B2C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4B2D;
         gb_tick(ctx, 4);
@@ -19012,7 +19790,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B2D: L_4B2D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4B2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19020,7 +19798,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B2F: L_4B2F: {
         // POP HL
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19028,7 +19806,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B30: L_4B30: {
         // LD A,L
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->l;
         ctx->pc = 0x4B31;
         gb_tick(ctx, 4);
@@ -19037,7 +19815,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B31: L_4B31: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4B33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19045,7 +19823,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B33: L_4B33: {
         // LD A,H
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         ctx->a = ctx->h;
         ctx->pc = 0x4B34;
         gb_tick(ctx, 4);
@@ -19054,7 +19832,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B34: L_4B34: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4B36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19062,15 +19840,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B36: L_4B36: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x5BAB, 0x4B39);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4B39: L_4B39: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x3457, 0x4B3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19078,21 +19856,21 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x4B3C: L_4B3C: {
         // RET
-        GBRT_COUNT_NATIVE(755);
+        GBRT_COUNT_NATIVE(756);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6960: L_6960: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x5B76, 0x6963);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6963: L_6963: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6965;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19100,7 +19878,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6965: L_6965: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6967;
         gb_tick(ctx, 8);
@@ -19109,11 +19887,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6967: L_6967: {
         // JR NZ,47
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6998, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x6998) == 0x04) goto L_6998;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x6998) == 0x04) goto L_6998;
             return;
         }
         gbrt_timed_jump(ctx, 0x6969, 8);
@@ -19122,7 +19900,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6969: L_6969: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x696B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19130,7 +19908,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x696B: L_696B: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x696D;
         gb_tick(ctx, 8);
@@ -19139,7 +19917,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x696D: L_696D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x696F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19147,7 +19925,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x696F: L_696F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6972;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19155,7 +19933,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6972: L_6972: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x6974;
         gb_tick(ctx, 8);
@@ -19164,7 +19942,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6974: L_6974: {
         // LD L,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->l = ctx->a;
         ctx->pc = 0x6975;
         gb_tick(ctx, 4);
@@ -19173,7 +19951,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6975: L_6975: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x6978;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19181,7 +19959,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6978: L_6978: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x697A;
         gb_tick(ctx, 8);
@@ -19190,7 +19968,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x697A: L_697A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->h = ctx->a;
         ctx->pc = 0x697B;
         gb_tick(ctx, 4);
@@ -19199,7 +19977,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x697B: L_697B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x697D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19207,7 +19985,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x697D: L_697D: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x697F;
         gb_tick(ctx, 8);
@@ -19216,7 +19994,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x697F: L_697F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->e = ctx->a;
         ctx->pc = 0x6980;
         gb_tick(ctx, 4);
@@ -19225,7 +20003,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6980: L_6980: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6982;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19233,7 +20011,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6982: L_6982: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6984;
         gb_tick(ctx, 8);
@@ -19242,7 +20020,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6984: L_6984: {
         // LD D,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->d = ctx->a;
         ctx->pc = 0x6985;
         gb_tick(ctx, 4);
@@ -19251,7 +20029,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6985: L_6985: {
         // LD A,H
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = ctx->h;
         ctx->pc = 0x6986;
         gb_tick(ctx, 4);
@@ -19260,7 +20038,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6986: L_6986: {
         // CP D
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6987;
         gb_tick(ctx, 4);
@@ -19269,11 +20047,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6987: L_6987: {
         // JP NZ,0x498C
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x498C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x498C) == 0x04) goto L_498C;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x498C) == 0x04) goto L_498C;
             return;
         }
         gbrt_timed_jump(ctx, 0x698A, 12);
@@ -19282,7 +20060,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x698A: L_698A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = ctx->l;
         ctx->pc = 0x698B;
         gb_tick(ctx, 4);
@@ -19291,7 +20069,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x698B: L_698B: {
         // CP E
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x698C;
         gb_tick(ctx, 4);
@@ -19300,11 +20078,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x698C: L_698C: {
         // JP C,0x4B13
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B13, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
             return;
         }
         gbrt_timed_jump(ctx, 0x698F, 12);
@@ -19313,7 +20091,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x698F: L_698F: {
         // XOR A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6990;
         gb_tick(ctx, 4);
@@ -19322,7 +20100,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6990: L_6990: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6992;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19330,7 +20108,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6992: L_6992: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x6994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19338,7 +20116,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6994: L_6994: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x6996;
         gb_tick(ctx, 8);
@@ -19347,7 +20125,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6996: L_6996: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6998;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19355,7 +20133,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6998: L_6998: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x699A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19363,7 +20141,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x699A: L_699A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->l = ctx->a;
         ctx->pc = 0x699B;
         gb_tick(ctx, 4);
@@ -19372,7 +20150,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x699B: L_699B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x699D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19380,7 +20158,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x699D: L_699D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->h = ctx->a;
         ctx->pc = 0x699E;
         gb_tick(ctx, 4);
@@ -19389,7 +20167,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x699E: L_699E: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x69A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19397,7 +20175,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69A0: L_69A0: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x69A2;
         gb_tick(ctx, 8);
@@ -19406,11 +20184,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69A2: L_69A2: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x69A5) == 0x04) goto L_69A5;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x69A5) == 0x04) goto L_69A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x69A4, 8);
@@ -19419,7 +20197,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69A4: L_69A4: {
         // INC HL
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x69A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19427,7 +20205,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69A5: L_69A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = ctx->l;
         ctx->pc = 0x69A6;
         gb_tick(ctx, 4);
@@ -19436,7 +20214,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69A6: L_69A6: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x69A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19444,7 +20222,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69A8: L_69A8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = ctx->h;
         ctx->pc = 0x69A9;
         gb_tick(ctx, 4);
@@ -19453,7 +20231,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69A9: L_69A9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x69AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19461,7 +20239,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69AB: L_69AB: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x69AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19469,7 +20247,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69AD: L_69AD: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x69AF;
         gb_tick(ctx, 8);
@@ -19478,7 +20256,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69AF: L_69AF: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x69B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19486,7 +20264,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69B1: L_69B1: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x69B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19494,7 +20272,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69B3: L_69B3: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x69B5;
         gb_tick(ctx, 8);
@@ -19503,7 +20281,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69B5: L_69B5: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x69B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19511,7 +20289,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69B7: L_69B7: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x4316, 0x69BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -19519,7 +20297,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69BA: L_69BA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x69BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19527,7 +20305,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69BC: L_69BC: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x69BE;
         gb_tick(ctx, 8);
@@ -19536,7 +20314,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69BE: L_69BE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x69C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19544,7 +20322,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69C0: L_69C0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x69C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19552,7 +20330,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69C2: L_69C2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x69C4;
         gb_tick(ctx, 8);
@@ -19561,7 +20339,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69C4: L_69C4: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x69C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19569,7 +20347,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69C6: L_69C6: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x69C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19577,7 +20355,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69C9: L_69C9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19588,11 +20366,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69CA: L_69CA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x69D4) == 0x04) goto L_69D4;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x69D4) == 0x04) goto L_69D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x69CC, 8);
@@ -19601,11 +20379,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69CC: L_69CC: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x69E0) == 0x04) goto L_69E0;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x69E0) == 0x04) goto L_69E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x69CE, 8);
@@ -19614,7 +20392,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69CE: L_69CE: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x69D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19622,7 +20400,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69D1: L_69D1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19633,11 +20411,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69D2: L_69D2: {
         // JR C,12
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[756] && gb_rom_bank_of(ctx, 0x69E0) == 0x04) goto L_69E0;
+            if (!off[757] && gb_rom_bank_of(ctx, 0x69E0) == 0x04) goto L_69E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x69D4, 8);
@@ -19646,7 +20424,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69D4: L_69D4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x69D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19654,7 +20432,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69D6: L_69D6: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x69D8;
         gb_tick(ctx, 8);
@@ -19663,7 +20441,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69D8: L_69D8: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x69DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19671,7 +20449,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69DA: L_69DA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x69DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19679,7 +20457,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69DC: L_69DC: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x69DE;
         gb_tick(ctx, 8);
@@ -19688,7 +20466,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69DE: L_69DE: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x69E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19696,15 +20474,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69E0: L_69E0: {
         // CALL 0x4D0B
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x4D0B, 0x69E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x4D0B) == 0x04) return func_04_4d0b(ctx);
         return;
     }
     case 0x69E3: L_69E3: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19712,7 +20490,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69E5: L_69E5: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x69E7;
         gb_tick(ctx, 8);
@@ -19721,7 +20499,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69E7: L_69E7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x69E9;
         gb_tick(ctx, 8);
@@ -19730,7 +20508,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69E9: L_69E9: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x69EB;
         gb_tick(ctx, 8);
@@ -19739,11 +20517,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69EB: L_69EB: {
         // JP NZ,0x4A6D
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A6D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x69EE, 12);
@@ -19752,7 +20530,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69EE: L_69EE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x69F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19760,7 +20538,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69F1: L_69F1: {
         // DEC A
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x69F2;
         gb_tick(ctx, 4);
@@ -19769,11 +20547,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69F2: L_69F2: {
         // JP Z,0x49F8
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49F8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x49F8) == 0x04) goto L_49F8;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x49F8) == 0x04) goto L_49F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x69F5, 12);
@@ -19782,15 +20560,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69F5: L_69F5: {
         // JP 0x4A6D
-        GBRT_COUNT_NATIVE(756);
+        GBRT_COUNT_NATIVE(757);
         gbrt_timed_jump(ctx, 0x4A6D, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
         return;
     }
     case 0x69F8: L_69F8: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x69FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19798,7 +20576,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69FA: L_69FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x69FB;
         gb_tick(ctx, 4);
@@ -19807,7 +20585,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69FB: L_69FB: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x69FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19815,7 +20593,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69FD: L_69FD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x69FE;
         gb_tick(ctx, 4);
@@ -19824,7 +20602,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69FE: L_69FE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x69FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19832,7 +20610,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x69FF: L_69FF: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x6A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19840,7 +20618,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A01: L_6A01: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6A02;
         gb_tick(ctx, 4);
@@ -19849,7 +20627,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A02: L_6A02: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x6A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19857,7 +20635,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A04: L_6A04: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6A05;
         gb_tick(ctx, 4);
@@ -19866,7 +20644,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A05: L_6A05: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6A06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19874,7 +20652,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A06: L_6A06: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x6A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19882,7 +20660,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A08: L_6A08: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6A09;
         gb_tick(ctx, 4);
@@ -19891,7 +20669,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A09: L_6A09: {
         // LDH A,(0xFFB5)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x6A0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19899,7 +20677,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A0B: L_6A0B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6A0C;
         gb_tick(ctx, 4);
@@ -19908,7 +20686,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A0C: L_6A0C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19916,7 +20694,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A0D: L_6A0D: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x6A0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19924,7 +20702,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A0F: L_6A0F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6A10;
         gb_tick(ctx, 4);
@@ -19933,7 +20711,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A10: L_6A10: {
         // LDH A,(0xFFB7)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x6A12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19941,7 +20719,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A12: L_6A12: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6A13;
         gb_tick(ctx, 4);
@@ -19950,7 +20728,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A13: L_6A13: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6A14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19958,15 +20736,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A14: L_6A14: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x4DA5, 0x6A17);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x6A17: L_6A17: {
         // OR A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x6A18;
         gb_tick(ctx, 4);
@@ -19975,11 +20753,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A18: L_6A18: {
         // JP NZ,0x4A1D
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A1D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4A1D) == 0x04) goto L_4A1D;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4A1D) == 0x04) goto L_4A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A1B, 12);
@@ -19988,15 +20766,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A1B: L_6A1B: {
         // JR 49
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_jump(ctx, 0x6A4E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[757] && gb_rom_bank_of(ctx, 0x6A4E) == 0x04) goto L_6A4E;
+        if (!off[758] && gb_rom_bank_of(ctx, 0x6A4E) == 0x04) goto L_6A4E;
         return;
     }
     case 0x6A1D: L_6A1D: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20004,7 +20782,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A1E: L_6A1E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A1F;
         gb_tick(ctx, 4);
@@ -20013,7 +20791,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A1F: L_6A1F: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6A21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20021,7 +20799,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A21: L_6A21: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A22;
         gb_tick(ctx, 4);
@@ -20030,7 +20808,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A22: L_6A22: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6A24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20038,7 +20816,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A24: L_6A24: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20046,7 +20824,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A25: L_6A25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A26;
         gb_tick(ctx, 4);
@@ -20055,7 +20833,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A26: L_6A26: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x6A28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20063,7 +20841,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A28: L_6A28: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A29;
         gb_tick(ctx, 4);
@@ -20072,7 +20850,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A29: L_6A29: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x6A2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20080,7 +20858,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A2B: L_6A2B: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20088,7 +20866,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A2C: L_6A2C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A2D;
         gb_tick(ctx, 4);
@@ -20097,7 +20875,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A2D: L_6A2D: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x6A2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20105,7 +20883,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A2F: L_6A2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A30;
         gb_tick(ctx, 4);
@@ -20114,7 +20892,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A30: L_6A30: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x6A32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20122,7 +20900,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A32: L_6A32: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20130,7 +20908,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A33: L_6A33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A34;
         gb_tick(ctx, 4);
@@ -20139,7 +20917,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A34: L_6A34: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x6A36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20147,7 +20925,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A36: L_6A36: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A37;
         gb_tick(ctx, 4);
@@ -20156,7 +20934,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A37: L_6A37: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x6A39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20164,7 +20942,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A39: L_6A39: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6A3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20172,7 +20950,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A3B: L_6A3B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->b = ctx->a;
         ctx->pc = 0x6A3C;
         gb_tick(ctx, 4);
@@ -20181,7 +20959,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A3C: L_6A3C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = 0x02;
         ctx->pc = 0x6A3E;
         gb_tick(ctx, 8);
@@ -20190,7 +20968,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A3E: L_6A3E: {
         // SUB B
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6A3F;
         gb_tick(ctx, 4);
@@ -20199,7 +20977,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A3F: L_6A3F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6A41;
         gb_tick(ctx, 8);
@@ -20208,11 +20986,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A41: L_6A41: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A4B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x6A4B) == 0x04) goto L_6A4B;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6A4B) == 0x04) goto L_6A4B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A43, 8);
@@ -20221,7 +20999,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A43: L_6A43: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = 0x02;
         ctx->pc = 0x6A45;
         gb_tick(ctx, 8);
@@ -20230,7 +21008,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A45: L_6A45: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20238,7 +21016,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A47: L_6A47: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = 0x01;
         ctx->pc = 0x6A49;
         gb_tick(ctx, 8);
@@ -20247,7 +21025,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A49: L_6A49: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6A4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20255,15 +21033,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A4B: L_6A4B: {
         // JP 0x4A6D
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_jump(ctx, 0x4A6D, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
         return;
     }
     case 0x6A4E: L_6A4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20271,7 +21049,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A4F: L_6A4F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A50;
         gb_tick(ctx, 4);
@@ -20280,7 +21058,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A50: L_6A50: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6A52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20288,7 +21066,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A52: L_6A52: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A53;
         gb_tick(ctx, 4);
@@ -20297,7 +21075,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A53: L_6A53: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6A55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20305,7 +21083,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A55: L_6A55: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20313,7 +21091,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A56: L_6A56: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A57;
         gb_tick(ctx, 4);
@@ -20322,7 +21100,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A57: L_6A57: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x6A59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20330,7 +21108,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A59: L_6A59: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A5A;
         gb_tick(ctx, 4);
@@ -20339,7 +21117,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A5A: L_6A5A: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x6A5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20347,7 +21125,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A5C: L_6A5C: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20355,7 +21133,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A5D: L_6A5D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A5E;
         gb_tick(ctx, 4);
@@ -20364,7 +21142,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A5E: L_6A5E: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x6A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20372,7 +21150,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A60: L_6A60: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A61;
         gb_tick(ctx, 4);
@@ -20381,7 +21159,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A61: L_6A61: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x6A63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20389,7 +21167,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A63: L_6A63: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6A64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20397,7 +21175,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A64: L_6A64: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6A65;
         gb_tick(ctx, 4);
@@ -20406,7 +21184,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A65: L_6A65: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x6A67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20414,7 +21192,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A67: L_6A67: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6A68;
         gb_tick(ctx, 4);
@@ -20423,7 +21201,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x6A6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20431,15 +21209,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // JP 0x4A6D
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_jump(ctx, 0x4A6D, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4A6D) == 0x04) goto L_4A6D;
         return;
     }
     case 0x6A6D: L_6A6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20447,7 +21225,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A6F: L_6A6F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x6A71;
         gb_tick(ctx, 8);
@@ -20456,11 +21234,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // JP Z,0x4A8D
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A8D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4A8D) == 0x04) goto L_4A8D;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4A8D) == 0x04) goto L_4A8D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A74, 12);
@@ -20469,7 +21247,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A74: L_6A74: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6A76;
         gb_tick(ctx, 8);
@@ -20478,11 +21256,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A76: L_6A76: {
         // JP Z,0x4B13
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B13, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A79, 12);
@@ -20491,7 +21269,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6A7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20499,7 +21277,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // DEC A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6A7C;
         gb_tick(ctx, 4);
@@ -20508,7 +21286,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A7C: L_6A7C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6A7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20516,11 +21294,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A7E: L_6A7E: {
         // JP NZ,0x4B13
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B13, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+            if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A81, 12);
@@ -20529,7 +21307,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20537,7 +21315,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // INC A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6A84;
         gb_tick(ctx, 4);
@@ -20546,7 +21324,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A84: L_6A84: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20554,7 +21332,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A86: L_6A86: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = 0x12;
         ctx->pc = 0x6A88;
         gb_tick(ctx, 8);
@@ -20563,7 +21341,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A88: L_6A88: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6A8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20571,15 +21349,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A8A: L_6A8A: {
         // JP 0x4B13
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_jump(ctx, 0x4B13, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[755] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
+        if (!off[756] && gb_rom_bank_of(ctx, 0x4B13) == 0x04) goto L_4B13;
         return;
     }
     case 0x6A8D: L_6A8D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6A8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20587,7 +21365,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A8F: L_6A8F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6A90;
         gb_tick(ctx, 4);
@@ -20596,7 +21374,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20604,7 +21382,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6A93;
         gb_tick(ctx, 4);
@@ -20613,7 +21391,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A93: L_6A93: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6A94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20621,7 +21399,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A94: L_6A94: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x6A96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20629,7 +21407,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A96: L_6A96: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6A97;
         gb_tick(ctx, 4);
@@ -20638,7 +21416,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A97: L_6A97: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6A99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20646,7 +21424,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A99: L_6A99: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 4);
@@ -20655,7 +21433,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6A9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20663,7 +21441,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A9B: L_6A9B: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6A9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20671,7 +21449,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A9D: L_6A9D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6A9E;
         gb_tick(ctx, 4);
@@ -20680,7 +21458,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20688,7 +21466,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6AA1;
         gb_tick(ctx, 4);
@@ -20697,7 +21475,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA1: L_6AA1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20705,7 +21483,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA2: L_6AA2: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x6AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20713,7 +21491,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA4: L_6AA4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->l = ctx->a;
         ctx->pc = 0x6AA5;
         gb_tick(ctx, 4);
@@ -20722,7 +21500,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA5: L_6AA5: {
         // LDH A,(0xFFB7)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x6AA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20730,7 +21508,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA7: L_6AA7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->h = ctx->a;
         ctx->pc = 0x6AA8;
         gb_tick(ctx, 4);
@@ -20739,7 +21517,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6AA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20747,7 +21525,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AA9: L_6AA9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6AAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20755,7 +21533,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AAB: L_6AAB: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6AAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20763,7 +21541,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AAD: L_6AAD: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6AAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20771,7 +21549,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AAF: L_6AAF: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6AB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20779,7 +21557,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AB1: L_6AB1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20787,7 +21565,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6AB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20795,7 +21573,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AB5: L_6AB5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20803,7 +21581,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AB7: L_6AB7: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20811,7 +21589,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ABB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20819,7 +21597,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ABB: L_6ABB: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x6ABD;
         gb_tick(ctx, 8);
@@ -20828,7 +21606,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ABD: L_6ABD: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x6ABF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20836,7 +21614,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ABF: L_6ABF: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6AC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20844,7 +21622,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AC1: L_6AC1: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6AC3;
         gb_tick(ctx, 8);
@@ -20853,7 +21631,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AC3: L_6AC3: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x6AC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20861,7 +21639,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AC5: L_6AC5: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6AC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20869,7 +21647,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AC7: L_6AC7: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6AC9;
         gb_tick(ctx, 8);
@@ -20878,7 +21656,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x6ACB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20886,7 +21664,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ACB: L_6ACB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20894,7 +21672,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6ACF;
         gb_tick(ctx, 8);
@@ -20903,7 +21681,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x6AD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20911,7 +21689,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AD1: L_6AD1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6AD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20919,7 +21697,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AD3: L_6AD3: {
         // ADD A,0xCE
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0xCE);
         ctx->pc = 0x6AD5;
         gb_tick(ctx, 8);
@@ -20928,7 +21706,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AD5: L_6AD5: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x6AD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20936,7 +21714,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AD7: L_6AD7: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6AD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20944,7 +21722,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AD9: L_6AD9: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x6ADB;
         gb_tick(ctx, 8);
@@ -20953,7 +21731,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ADB: L_6ADB: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x6ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20961,7 +21739,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ADD: L_6ADD: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6ADF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20969,7 +21747,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6ADF: L_6ADF: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x6AE1;
         gb_tick(ctx, 8);
@@ -20978,7 +21756,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AE1: L_6AE1: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6AE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20986,7 +21764,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AE3: L_6AE3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6AE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20994,7 +21772,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AE5: L_6AE5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6AE7;
         gb_tick(ctx, 8);
@@ -21003,7 +21781,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AE7: L_6AE7: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6AE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21011,7 +21789,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AE9: L_6AE9: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x1A71, 0x6AEC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -21019,7 +21797,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // OR A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x6AED;
         gb_tick(ctx, 4);
@@ -21028,11 +21806,11 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AED: L_6AED: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[757] && gb_rom_bank_of(ctx, 0x6B1A) == 0x04) goto L_6B1A;
+            if (!off[758] && gb_rom_bank_of(ctx, 0x6B1A) == 0x04) goto L_6B1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AEF, 8);
@@ -21041,7 +21819,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AEF: L_6AEF: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21049,7 +21827,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AF0: L_6AF0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6AF1;
         gb_tick(ctx, 4);
@@ -21058,7 +21836,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AF1: L_6AF1: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6AF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21066,7 +21844,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AF3: L_6AF3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6AF4;
         gb_tick(ctx, 4);
@@ -21075,7 +21853,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AF4: L_6AF4: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6AF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21083,7 +21861,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AF6: L_6AF6: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21091,7 +21869,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AF7: L_6AF7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6AF8;
         gb_tick(ctx, 4);
@@ -21100,7 +21878,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AF8: L_6AF8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21108,7 +21886,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AFA: L_6AFA: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6AFB;
         gb_tick(ctx, 4);
@@ -21117,7 +21895,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AFB: L_6AFB: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21125,7 +21903,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AFD: L_6AFD: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6AFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21133,7 +21911,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AFE: L_6AFE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6AFF;
         gb_tick(ctx, 4);
@@ -21142,7 +21920,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6AFF: L_6AFF: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6B01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21150,7 +21928,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B01: L_6B01: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6B02;
         gb_tick(ctx, 4);
@@ -21159,7 +21937,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B02: L_6B02: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6B04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21167,7 +21945,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B04: L_6B04: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21175,7 +21953,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B05: L_6B05: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6B06;
         gb_tick(ctx, 4);
@@ -21184,7 +21962,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B06: L_6B06: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6B08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21192,7 +21970,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B08: L_6B08: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6B09;
         gb_tick(ctx, 4);
@@ -21201,7 +21979,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B09: L_6B09: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6B0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21209,7 +21987,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B0B: L_6B0B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = 0x01;
         ctx->pc = 0x6B0D;
         gb_tick(ctx, 8);
@@ -21218,7 +21996,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B0D: L_6B0D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21226,7 +22004,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B0F: L_6B0F: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = 0x12;
         ctx->pc = 0x6B11;
         gb_tick(ctx, 8);
@@ -21235,7 +22013,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B11: L_6B11: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21243,15 +22021,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B13: L_6B13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x5BAB, 0x6B16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6B16: L_6B16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x3457, 0x6B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -21259,13 +22037,13 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B19: L_6B19: {
         // RET
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B1A: L_6B1A: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6B1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21273,7 +22051,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B1B: L_6B1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6B1C;
         gb_tick(ctx, 4);
@@ -21282,7 +22060,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B1C: L_6B1C: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x6B1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21290,7 +22068,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B1E: L_6B1E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6B1F;
         gb_tick(ctx, 4);
@@ -21299,7 +22077,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B1F: L_6B1F: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x6B21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21307,7 +22085,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B21: L_6B21: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21315,7 +22093,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B22: L_6B22: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6B23;
         gb_tick(ctx, 4);
@@ -21324,7 +22102,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B23: L_6B23: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x6B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21332,7 +22110,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B25: L_6B25: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6B26;
         gb_tick(ctx, 4);
@@ -21341,7 +22119,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B26: L_6B26: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x6B28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21349,7 +22127,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B28: L_6B28: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6B29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21357,7 +22135,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B29: L_6B29: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6B2A;
         gb_tick(ctx, 4);
@@ -21366,7 +22144,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B2A: L_6B2A: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6B2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21374,7 +22152,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B2C: L_6B2C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6B2D;
         gb_tick(ctx, 4);
@@ -21383,7 +22161,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B2D: L_6B2D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6B2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21391,7 +22169,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B2F: L_6B2F: {
         // POP HL
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6B30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21399,7 +22177,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B30: L_6B30: {
         // LD A,L
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->l;
         ctx->pc = 0x6B31;
         gb_tick(ctx, 4);
@@ -21408,7 +22186,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B31: L_6B31: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6B33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21416,7 +22194,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B33: L_6B33: {
         // LD A,H
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         ctx->a = ctx->h;
         ctx->pc = 0x6B34;
         gb_tick(ctx, 4);
@@ -21425,7 +22203,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B34: L_6B34: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6B36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21433,15 +22211,15 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B36: L_6B36: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x5BAB, 0x6B39);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6B39: L_6B39: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x3457, 0x6B3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -21449,7 +22227,7 @@ static void runner_behaviour_region(gb_context* ctx) {
     }
     case 0x6B3C: L_6B3C: {
         // RET
-        GBRT_COUNT_NATIVE(757);
+        GBRT_COUNT_NATIVE(758);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21514,7 +22292,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21522,7 +22300,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -21531,7 +22309,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -21540,7 +22318,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -21549,11 +22327,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[759] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -21562,7 +22340,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21570,7 +22348,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -21579,11 +22357,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[759] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -21592,7 +22370,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -21601,13 +22379,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -21618,13 +22396,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(758);
+        GBRT_COUNT_NATIVE(759);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21632,7 +22410,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -21641,7 +22419,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -21650,7 +22428,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -21659,11 +22437,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[759] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -21672,7 +22450,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21680,7 +22458,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -21689,11 +22467,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[758] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[759] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -21702,7 +22480,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -21711,7 +22489,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(759);
+        GBRT_COUNT_NATIVE(760);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21738,7 +22516,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21746,7 +22524,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -21755,11 +22533,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -21768,7 +22546,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21776,7 +22554,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -21785,7 +22563,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21793,7 +22571,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -21802,11 +22580,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -21815,7 +22593,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -21824,11 +22602,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -21837,7 +22615,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21845,7 +22623,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -21854,7 +22632,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21862,7 +22640,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21870,7 +22648,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -21879,7 +22657,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21887,7 +22665,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21895,7 +22673,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -21904,7 +22682,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21912,7 +22690,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21920,7 +22698,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -21929,7 +22707,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21937,7 +22715,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -21945,7 +22723,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21953,7 +22731,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -21962,7 +22740,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21970,7 +22748,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21978,7 +22756,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -21987,7 +22765,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21995,7 +22773,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22003,7 +22781,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22014,11 +22792,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -22027,11 +22805,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -22040,7 +22818,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22048,7 +22826,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22059,11 +22837,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -22072,7 +22850,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22080,7 +22858,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -22089,7 +22867,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22097,7 +22875,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22105,7 +22883,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -22114,7 +22892,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22122,15 +22900,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22138,7 +22916,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -22147,7 +22925,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22155,7 +22933,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -22164,7 +22942,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22172,7 +22950,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -22181,7 +22959,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22189,7 +22967,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -22198,7 +22976,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22206,7 +22984,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22214,7 +22992,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -22223,7 +23001,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22231,7 +23009,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22239,7 +23017,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -22248,7 +23026,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22256,7 +23034,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -22264,7 +23042,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22272,7 +23050,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -22281,7 +23059,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22289,7 +23067,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22297,7 +23075,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -22306,7 +23084,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22314,7 +23092,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22322,7 +23100,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22333,11 +23111,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -22346,11 +23124,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -22359,7 +23137,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22367,7 +23145,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22378,11 +23156,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -22391,7 +23169,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22399,7 +23177,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -22408,7 +23186,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22416,7 +23194,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22424,7 +23202,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -22433,7 +23211,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22441,13 +23219,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(760);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22455,7 +23233,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -22464,11 +23242,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -22477,7 +23255,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22485,7 +23263,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -22494,7 +23272,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22502,7 +23280,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -22511,11 +23289,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[760] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -22524,7 +23302,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -22533,11 +23311,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -22546,7 +23324,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22554,7 +23332,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -22563,7 +23341,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22571,7 +23349,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22579,7 +23357,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -22588,7 +23366,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22596,7 +23374,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22604,7 +23382,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -22613,7 +23391,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22621,7 +23399,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22629,7 +23407,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -22638,7 +23416,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22646,7 +23424,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -22654,7 +23432,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22662,7 +23440,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -22671,7 +23449,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22679,7 +23457,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22687,7 +23465,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -22696,7 +23474,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22704,7 +23482,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22712,7 +23490,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22723,11 +23501,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -22736,11 +23514,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -22749,7 +23527,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22757,7 +23535,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22768,11 +23546,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -22781,7 +23559,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22789,7 +23567,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -22798,7 +23576,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22806,7 +23584,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22814,7 +23592,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -22823,7 +23601,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22831,15 +23609,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22847,7 +23625,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -22856,7 +23634,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22864,7 +23642,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -22873,7 +23651,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22881,7 +23659,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -22890,7 +23668,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22898,7 +23676,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -22907,7 +23685,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22915,7 +23693,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22923,7 +23701,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -22932,7 +23710,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22940,7 +23718,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22948,7 +23726,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -22957,7 +23735,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22965,7 +23743,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -22973,7 +23751,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22981,7 +23759,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -22990,7 +23768,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22998,7 +23776,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23006,7 +23784,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -23015,7 +23793,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23023,7 +23801,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23031,7 +23809,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23042,11 +23820,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -23055,11 +23833,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -23068,7 +23846,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23076,7 +23854,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23087,11 +23865,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[761] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -23100,7 +23878,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23108,7 +23886,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -23117,7 +23895,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23125,7 +23903,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23133,7 +23911,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -23142,7 +23920,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23150,7 +23928,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(761);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23182,7 +23960,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23190,7 +23968,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -23199,7 +23977,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23207,7 +23985,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23215,7 +23993,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -23224,7 +24002,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23232,7 +24010,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23240,7 +24018,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -23249,7 +24027,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23257,7 +24035,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23265,7 +24043,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -23274,7 +24052,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23282,7 +24060,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23290,7 +24068,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -23299,7 +24077,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23307,7 +24085,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23315,7 +24093,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -23324,7 +24102,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23332,7 +24110,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23340,7 +24118,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -23349,7 +24127,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23357,7 +24135,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23365,7 +24143,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -23374,7 +24152,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23382,7 +24160,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23390,7 +24168,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -23399,7 +24177,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23407,7 +24185,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23415,7 +24193,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -23424,7 +24202,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23432,7 +24210,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23440,7 +24218,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -23449,7 +24227,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23457,7 +24235,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23465,7 +24243,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -23474,7 +24252,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23482,7 +24260,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -23490,7 +24268,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23510,15 +24288,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x435E: L_435E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23526,7 +24304,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // AND A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -23535,11 +24313,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x436B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4366, 8);
@@ -23548,7 +24326,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // DEC A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4367;
         gb_tick(ctx, 4);
@@ -23557,11 +24335,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4367: L_4367: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x437D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4369, 8);
@@ -23570,15 +24348,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // JR 76
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x43B7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
         return;
     }
     case 0x436B: L_436B: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x04;
         ctx->pc = 0x436D;
         gb_tick(ctx, 8);
@@ -23587,7 +24365,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23595,7 +24373,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x1497, 0x4372);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -23603,7 +24381,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // AND 0x27
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, 0x27);
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -23612,7 +24390,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // INC A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4375;
         gb_tick(ctx, 4);
@@ -23621,7 +24399,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23629,7 +24407,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x01;
         ctx->pc = 0x4379;
         gb_tick(ctx, 8);
@@ -23638,7 +24416,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x437B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23646,15 +24424,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437B: L_437B: {
         // JR 66
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x43BF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x437D: L_437D: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x437F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23662,7 +24440,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // DEC A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4380;
         gb_tick(ctx, 4);
@@ -23671,11 +24449,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4390, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
             return;
         }
         gbrt_timed_jump(ctx, 0x4382, 8);
@@ -23684,7 +24462,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x20;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -23693,7 +24471,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23701,7 +24479,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23709,7 +24487,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4388: L_4388: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x0D;
         ctx->pc = 0x438A;
         gb_tick(ctx, 8);
@@ -23718,7 +24496,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_rst(ctx, 0x0010, 0x438B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -23726,7 +24504,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x02;
         ctx->pc = 0x438D;
         gb_tick(ctx, 8);
@@ -23735,7 +24513,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438D: L_438D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x438F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23743,7 +24521,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438F: L_438F: {
         // XOR A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4390;
         gb_tick(ctx, 4);
@@ -23752,7 +24530,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23760,7 +24538,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4394;
         gb_tick(ctx, 8);
@@ -23769,7 +24547,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A5, 12);
             return;
@@ -23780,7 +24558,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -23789,11 +24567,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            if (!off[764] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x439A, 8);
@@ -23802,7 +24580,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x439C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23810,7 +24588,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439C: L_439C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x439E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23818,7 +24596,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x43A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23826,7 +24604,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x43A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23834,7 +24612,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0x00;
         ctx->pc = 0x43A4;
         gb_tick(ctx, 8);
@@ -23843,7 +24621,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A4: L_43A4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x43A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23851,7 +24629,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x43A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23859,7 +24637,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x43AB;
         gb_tick(ctx, 8);
@@ -23868,7 +24646,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23876,7 +24654,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x43B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23884,7 +24662,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B2;
         gb_tick(ctx, 8);
@@ -23893,7 +24671,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x43B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23901,15 +24679,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // JP 0x43BF
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_jump(ctx, 0x43BF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x43B7: L_43B7: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         ctx->b = 0x04;
         ctx->pc = 0x43B9;
         gb_tick(ctx, 8);
@@ -23918,7 +24696,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x3382, 0x43BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -23926,7 +24704,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BC: L_43BC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x423C, 0x43BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -23934,15 +24712,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_call(ctx, 0x3457, 0x43C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -23950,7 +24728,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43C5: L_43C5: {
         // RET
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -23975,15 +24753,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43C6: L_43C6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[783] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x4316, 0x43CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -23991,7 +24769,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x43CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23999,7 +24777,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CF: L_43CF: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24010,11 +24788,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[764] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D2, 8);
@@ -24023,7 +24801,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->b = 0x02;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -24032,7 +24810,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x3382, 0x43D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -24040,7 +24818,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D7: L_43D7: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x423C, 0x43DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -24048,15 +24826,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // JR 17
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_jump(ctx, 0x43ED, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
         return;
     }
     case 0x43DC: L_43DC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x43DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24064,7 +24842,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x43E0;
         gb_tick(ctx, 8);
@@ -24073,11 +24851,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[764] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E2, 8);
@@ -24086,7 +24864,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x11;
         ctx->pc = 0x43E4;
         gb_tick(ctx, 8);
@@ -24095,7 +24873,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // RST 10H
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_rst(ctx, 0x0010, 0x43E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -24103,7 +24881,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x02;
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -24112,7 +24890,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24120,7 +24898,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x28;
         ctx->pc = 0x43EB;
         gb_tick(ctx, 8);
@@ -24129,7 +24907,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x43ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24137,15 +24915,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[784] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x3416, 0x43F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -24153,7 +24931,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x3457, 0x43F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -24161,7 +24939,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x43F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24169,7 +24947,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x43FA;
         gb_tick(ctx, 8);
@@ -24178,7 +24956,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->l = ctx->a;
         ctx->pc = 0x43FB;
         gb_tick(ctx, 4);
@@ -24187,7 +24965,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x43FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24195,7 +24973,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43FF;
         gb_tick(ctx, 8);
@@ -24204,7 +24982,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->h = ctx->a;
         ctx->pc = 0x4400;
         gb_tick(ctx, 4);
@@ -24213,7 +24991,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24223,7 +25001,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -24232,7 +25010,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // RET NZ
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24243,7 +25021,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4404: L_4404: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24251,7 +25029,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // DEC A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -24260,7 +25038,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24268,7 +25046,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // RET
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_ret(ctx);
         return;
     }

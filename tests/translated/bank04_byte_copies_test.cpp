@@ -1,4 +1,5 @@
-// The copies of bank 4's own code 0x2000 higher: the patrol, move-left
+// The copies of bank 4's own code 0x2000 higher: the wanderer's tail, the
+// fractional step and the timed mover (04:6739-6847), the patrol, move-left
 // and pop-up behaviours with their hit test (04:6849-6959), the left
 // runner's near test from 04:6C60 on, the strike point test (04:6DA5), the
 // distance, speed and blocking routines (04:748C, 04:753B, 04:76E9) and
@@ -164,20 +165,31 @@ void striking(gb_context* c) {
 }
 
 // A WRAM driver for entries that expect words pushed by the code before
-// them: pushes the words, sets HL and jumps to the entry. It lies in the
-// stack's page below the harness's stack top, among the bytes the
-// comparison of a copy with its lower routine leaves out.
+// them: pushes the words, sets HL and A and jumps to the entry. It lies in
+// the stack's page below the harness's stack top, among the bytes the
+// comparison of a copy with its lower routine leaves out. It uses only
+// instructions the dispatcher's work-RAM executor runs itself (no PUSH, no
+// LD HL,nn): an instruction it declines starts an interpreter stretch, and
+// a jump the executor runs inside that stretch does not end it, so the
+// interpreter would go on into the entry up to the next taken transfer.
+// Each word is "pushed" by ADD SP,-2, LD HL,SP+0 and two LD (HL+),A;
+// those leave the flags as the last LD HL,SP+0 sets them.
 constexpr u16 kDriver = 0xC0C0;
 constexpr u16 kLeftOutFrom = 0xC0C0;  // up to the stack top 0xC100
 
 void write_driver(gb_context* c, const std::vector<u16>& pushed, u16 hl, u16 entry) {
     u16 at = kDriver;
     auto put = [&](u8 v) { kit::bus_write(c, at++, v); };
+    const u8 a = c->a;
     for (u16 w : pushed) {
-        put(0x21), put(static_cast<u8>(w & 0xFF)), put(static_cast<u8>(w >> 8));  // ld hl,w
-        put(0xE5);                                                              // push hl
+        put(0xE8), put(0xFE);                                // add sp,-2
+        put(0xF8), put(0x00);                                // ld hl,sp+0
+        put(0x3E), put(static_cast<u8>(w & 0xFF)), put(0x22);  // ld a,low; ld (hl+),a
+        put(0x3E), put(static_cast<u8>(w >> 8)), put(0x22);    // ld a,high; ld (hl+),a
     }
-    put(0x21), put(static_cast<u8>(hl & 0xFF)), put(static_cast<u8>(hl >> 8));
+    put(0x26), put(static_cast<u8>(hl >> 8));    // ld h,n
+    put(0x2E), put(static_cast<u8>(hl & 0xFF));  // ld l,n
+    put(0x3E), put(a);                           // ld a,n
     put(0xC3), put(static_cast<u8>(entry & 0xFF)), put(static_cast<u8>(entry >> 8));  // jp entry
 }
 
@@ -210,18 +222,12 @@ void expect_copy_runs_its_lower_routine(const Row& r, const std::string& copy_sp
     upper.spans = {copy_span};
     const int held = kit::span_at(4, lower.entry);
     lower.spans = {!r.pushed.empty() ? lower_span : held >= 0 ? gbrt_span_name(static_cast<u32>(held)) : "(none)"};
-    // 0x7E09 and 0x7E0C, entered from the work-RAM driver and making no
-    // call on their way to the RET, are counted as interpreted in this run;
-    // the lockstep test runs them natively, one instruction at a time.
-    const bool interpreted = r.copy == 0x7E09 || r.copy == 0x7E0C;
-    if (interpreted) upper.max_interpreted_share = lower.max_interpreted_share = 1.0;
     kit::RoutineRun up = kit::run_routine(image(), upper), low = kit::run_routine(image(), lower);
     ASSERT_TRUE(kit::matches_interpreter(up, upper));
     ASSERT_TRUE(kit::matches_interpreter(low, lower));
-    if (!interpreted) {
-        EXPECT_TRUE(kit::spans_ran_natively(up));
-        EXPECT_GT(up.counted.native_in(copy_span), 0u);
-    }
+    EXPECT_TRUE(kit::spans_ran_natively(up));
+    EXPECT_GT(up.counted.native_in(copy_span), 0u);
+    EXPECT_TRUE(kit::spans_ran_natively(low));
     EXPECT_EQ(up.cycles, low.cycles);
     // The return addresses the copy pushed name the copy; leave them out.
     gb_context* u = up.translated.get();
@@ -240,6 +246,12 @@ struct Copy {
 
 const std::vector<Copy>& copies() {
     static const std::vector<Copy> list = {
+        {"wandering_object_tail_copy", "wandering_object_body",
+         {0x6739, 0x6740, 0x674F, 0x675C, 0x6774, 0x677C, 0x677E, 0x6788, 0x678A, 0x678C, 0x6795, 0x6797, 0x6798, 0x679A,
+          0x679C, 0x67A5, 0x67AF, 0x67B1, 0x67BB, 0x67C2, 0x67C4, 0x67CC, 0x67CF, 0x67D0}},
+        {"fraction_accumulate", "fractional_step", {0x67D4, 0x67DC, 0x67DE, 0x67E5}},
+        {"delayed_fall_handlers", "timed_mover_behaviour",
+         {0x67EF, 0x67F9, 0x67FB, 0x6801, 0x680B, 0x6810, 0x682C, 0x683C, 0x683E, 0x6841}},
         {"pacing_walker_handler", "patrol_object_behaviour", {0x6849, 0x6861, 0x6869}},
         {"left_walk_stop_handler", "move_left_behaviour", {0x688E, 0x68AE}},
         {"peek_and_hide_handler", "popup_object_behaviour", {0x68BF}},
@@ -422,7 +434,16 @@ Row zone_row(const std::string& name, u16 e) {
 Row entry_row(const std::string& name, u16 e) {
     Row r{name, e};
     const u16 script_byte = static_cast<u16>(record(2) + 6), slot_byte = static_cast<u16>(record(2) + 4);
-    if (e >= 0x6C60 && e <= 0x6CF5) {  // the words of test_box still on the stack, A/H the next
+    if (e == 0x6739) {  // LD H,A of the script byte's address
+        r.pushed = {kCallerHl};
+        const u16 at = script_byte;
+        r.pushed_hl = at;
+        r.extra = [at](gb_context* c) { c->a = static_cast<u8>(at >> 8); };
+    } else if ((e >= 0x6739 && e <= 0x67CF) || (e > 0x67EF && e <= 0x6847 && e != 0x67FB && e != 0x6801)) {
+        // inside the wanderer or the timed mover, after its PUSH HL
+        r.pushed = {kCallerHl};
+        r.pushed_hl = 0xC300;
+    } else if (e >= 0x6C60 && e <= 0x6CF5) {  // the words of test_box still on the stack, A/H the next
         r = zone_row(name, e);
     } else if (e >= 0x76E9 && e <= 0x7763) {  // the caller's HL and BC, HL at the other record's y
         r.pushed = {kCallerHl, kCallerBc};
@@ -540,6 +561,267 @@ TEST_F(Bank04ByteCopies, PatrolPopupCopiesAtTheirEdges) {
     }));
     for (auto& k : cases)
         if (k.entry == 0x6943 || k.entry == 0x6849) k.spans.push_back(k.entry == 0x6943 ? "test_strike_step" : "test_object_player_contact");
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+u8 queued(const gb_context* t, int n) {
+    return kit::ram(t, kSoundQueue) > n ? kit::ram(t, static_cast<u16>(kSoundQueue + 1 + n)) : 0;
+}
+
+// The copy of the fractional step: the step at 0xC3E1 added to the low
+// nibble of object_counter, the new fraction kept there (high nibble
+// unchanged) and in D, the whole steps in E and A with the flags of the
+// SWAP; the carry out of the byte is lost; HL is left alone.
+TEST_F(Bank04ByteCopies, FractionAccumulateCopyAtItsEdges) {
+    const struct {
+        u8 counter, step;
+        u8 want_counter, whole;
+    } rows[] = {{0x3C, 0x05, 0x31, 1}, {0x0C, 0xF8, 0x04, 0}, {0xAC, 0xF8, 0xA4, 0}, {0x5F, 0xF1, 0x50, 0}, {0x00, 0xFF, 0x0F, 0x0F}};
+    std::vector<kit::Case> cases;
+    for (const auto& r : rows) {
+        char name[64];
+        std::snprintf(name, sizeof name, "counter 0x%02X, step 0x%02X", r.counter, r.step);
+        Object o;
+        o.counter = r.counter;
+        cases.push_back(copy_case(name, 0x67D4, o, [r](gb_context* c) { kit::bus_write(c, kit::guest_addr("difficulty_byte"), r.step); },
+                                  [r](gb_context* t) {
+                                      EXPECT_EQ(kit::ram(t, kCounter), r.want_counter);
+                                      EXPECT_EQ(t->e, r.whole);
+                                      EXPECT_EQ(t->a, r.whole);
+                                      EXPECT_EQ(t->d, r.want_counter & 0x0F);
+                                      EXPECT_EQ(t->flag_z, r.whole == 0 ? 1 : 0);
+                                      EXPECT_EQ(t->flag_n | t->flag_h | t->flag_c, 0);
+                                      EXPECT_EQ(t->hl, 0xC300) << "HL untouched";
+                                  }));
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The copy of the timed mover: in stage 1 with the count at 1 it queues
+// 0x0D, goes to stage 2 with a count of 0x18 and makes no motion step on
+// that call; a stage of 0xFF at the count's end wraps to 0 after sound
+// 0x11 and the call's motion step; entered at 0x67FB (no stub of its own)
+// it sets patrol_wobble_step in scene 0x18, at 0x67EF it does not.
+TEST_F(Bank04ByteCopies, DelayedFallCopyAtItsEdges) {
+    const u16 gravity = kit::guest_addr("gravity_step"), wobble = kit::guest_addr("patrol_wobble_step");
+    const auto fresh_gravity = [gravity](gb_context* c) { kit::bus_write(c, gravity, 0xEE); };
+    std::vector<kit::Case> cases;
+    Object wait_ends;
+    wait_ends.substate = 1, wait_ends.state = 1;
+    for (u16 entry : {0x67EF, 0x67FB})
+        cases.push_back(copy_case(entry == 0x67EF ? "stage 1, count 1: 0x0D, no motion yet" : "the same from 0x67FB", entry, wait_ends,
+                                  fresh_gravity, [gravity](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 13), 2);
+            EXPECT_EQ(rec(t, 2, 12), 0x18);
+            EXPECT_EQ(kit::ram(t, kSoundQueue), 1);
+            EXPECT_EQ(queued(t, 0), 0x0D);
+            EXPECT_EQ(kit::ram(t, gravity), 0xEE) << "no motion step";
+            EXPECT_EQ(rec(t, 2, 9), 0x00) << "no fall started";
+            EXPECT_EQ(rec16(t, 2, 0), 0x0080);
+        }));
+    Object wraps;
+    wraps.substate = 0xFF, wraps.state = 1;
+    cases.push_back(copy_case("stage 0xFF at the count's end: 0x11, stage 0", 0x67EF, wraps, fresh_gravity, [gravity](gb_context* t) {
+        EXPECT_EQ(rec(t, 2, 13), 0x00);
+        EXPECT_EQ(rec(t, 2, 12), 0x00);
+        EXPECT_EQ(queued(t, 0), 0x11);
+        EXPECT_EQ(kit::ram(t, gravity), 0x03) << "the motion step of this call";
+    }));
+    for (u16 entry : {0x67EF, 0x67FB}) {
+        Object idle;
+        idle.substate = 0, idle.state = 5;
+        cases.push_back(copy_case(entry == 0x67EF ? "scene 0x18 from 0x67EF: stage 0 waits" : "scene 0x18 from 0x67FB: wobble step 1",
+                                  entry, idle,
+                                  [gravity, wobble](gb_context* c) {
+                                      kit::bus_write(c, kSceneNumber, 0x18);
+                                      kit::bus_write(c, gravity, 0xEE);
+                                      kit::bus_write(c, wobble, 0x00);
+                                  },
+                                  [entry, gravity, wobble](gb_context* t) {
+                                      EXPECT_EQ(kit::ram(t, wobble), entry == 0x67FB ? 1 : 0);
+                                      EXPECT_EQ(rec(t, 2, 12), 5);
+                                      EXPECT_EQ(kit::ram(t, kSoundQueue), 0);
+                                      EXPECT_EQ(kit::ram(t, gravity), 0xEE);
+                                  }));
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The copy of the pop-up behaviour where its phases turn: hidden in phase 0
+// it shows 5 in its flags; out in phase 1 below a timer of 0x30 its script
+// byte is popup_frame_table[timer >> 3] and its flags 1; at a timer of 0
+// the phase flips (0 and 1) and the timer is reloaded with 0x20 + the
+// random byte's low five bits.
+TEST_F(Bank04ByteCopies, PeekAndHideCopyPhases) {
+    const u16 table = kit::guest_addr("popup_frame_table");
+    std::vector<kit::Case> cases;
+    Object hidden;
+    hidden.step = 0, hidden.timer = 5;
+    cases.push_back(copy_case("phase 0, timer 5: flags 5, timer 4", 0x68BF, hidden, {}, [](gb_context* t) {
+        EXPECT_EQ(rec(t, 2, 7), 0x05);
+        EXPECT_EQ(rec(t, 2, 10), 0x04);
+        EXPECT_EQ(rec(t, 2, 9), 0x00);
+        EXPECT_EQ(rec(t, 2, 6), 0x77);
+    }));
+    for (u8 timer : {0x2F, 0x08, 0x07}) {
+        Object out;
+        out.step = 1, out.timer = timer;
+        char name[64];
+        std::snprintf(name, sizeof name, "phase 1, timer 0x%02X: frame byte %d", timer, timer >> 3);
+        cases.push_back(copy_case(name, 0x68BF, out, {}, [timer, table](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 6), kit::bus_read(t, static_cast<u16>(table + (timer >> 3))));
+            EXPECT_EQ(rec(t, 2, 7), 0x01);
+            EXPECT_EQ(rec(t, 2, 10), timer - 1);
+            EXPECT_EQ(rec(t, 2, 9), 0x01);
+        }));
+    }
+    for (u8 step : {0, 1}) {
+        Object turns;
+        turns.step = step, turns.timer = 0;
+        cases.push_back(copy_case(step ? "phase 1, timer 0: phase 0, a new timer" : "phase 0, timer 0: phase 1, a new timer", 0x68BF,
+                                  turns, {}, [step](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 9), step ? 0 : 1);
+            EXPECT_EQ(rec(t, 2, 10), 0x20 + (kit::ram(t, kRandom) & 0x1F)) << "0x20 + the random byte's low bits";
+        }));
+        cases.back().spans.push_back("random_byte");
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
+// The copy of the wanderer's tail, entered inside it with the routine's HL
+// pushed (bounds 0x0140-0x01C0, speed 0x18): a step right inside the bounds
+// neither turns nor pauses, whatever bits besides bit 7 the direction byte
+// holds; a step left shows flags 1 and carries into x's high byte; the
+// random pause is counted only 0x14 or more from the minimum.
+TEST_F(Bank04ByteCopies, WandererTailCopySteps) {
+    const u16 bounds = kit::guest_addr("object_x_bounds");
+    const struct {
+        const char* name;
+        u16 entry;
+        u16 x;
+        u8 state, counter;
+        u16 want_x;
+        u8 want_state, want_substate, want_flags, want_counter;
+    } rows[] = {
+        {"right, direction 0x02: one pixel, no turn", 0x6774, 0x0180, 0x02, 0x00, 0x0181, 0x02, 0x00, 0x00, 0x08},
+        {"left: one pixel, flags 1", 0x6774, 0x0180, 0x80, 0x00, 0x017F, 0x80, 0x00, 0x01, 0x08},
+        {"left across the high byte", 0x6774, 0x0200, 0x80, 0x08, 0x01FE, 0x80, 0x00, 0x01, 0x00},
+        {"0x13 from the minimum: not counted", 0x6743, 0x0153, 0x00, 0x22, 0x0154, 0x00, 0x00, 0x00, 0x2A},
+        {"0x14 from the minimum: counted", 0x6743, 0x0154, 0x00, 0x22, 0x0155, 0x00, 0x00, 0x00, 0x29},
+    };
+    for (const auto& w : rows) {
+        SCOPED_TRACE(w.name);
+        Row r{w.name, w.entry};
+        r.object.x = w.x, r.object.state = w.state, r.object.counter = w.counter;
+        r.pushed = {kCallerHl};
+        r.pushed_hl = 0xC300;
+        r.extra = [bounds](gb_context* c) {
+            kit::bus_write(c, kit::guest_addr("difficulty_byte"), 0x18);
+            kit::bus_write16(c, bounds, 0x0140);
+            kit::bus_write16(c, static_cast<u16>(bounds + 2), 0x01C0);
+        };
+        kit::RoutineCall call = call_at(r, w.entry);
+        call.spans = {"wandering_object_tail_copy"};
+        kit::run_checked(image(), call, [w](gb_context* t) {
+            EXPECT_EQ(rec16(t, 2, 2), w.want_x);
+            EXPECT_EQ(rec(t, 2, 12), w.want_state);
+            EXPECT_EQ(rec(t, 2, 13), w.want_substate);
+            EXPECT_EQ(rec(t, 2, 7), w.want_flags);
+            EXPECT_EQ(rec(t, 2, 11), w.want_counter);
+            EXPECT_EQ(t->hl, kCallerHl) << "the routine's HL popped";
+        });
+    }
+}
+
+// The copies of the purge handler and the encounter test step on their
+// outcomes: the purge moves the object out (y 0x1F1F, freed) only while
+// purge_objects_flag is set, whatever the carry at entry; the test step
+// moves the object a pixel right and, 0x14 or more from the player, returns
+// no carry with A the distance's low byte; nearer, carry and counter 1.
+TEST_F(Bank04ByteCopies, PurgeAndEncounterStepCopies) {
+    std::vector<kit::Case> cases;
+    for (u8 flag : {0, 1})
+        cases.push_back(copy_case(flag ? "purge flag set: out and freed" : "purge flag clear, carry set: kept", 0x7ED8, {},
+                                  [flag](gb_context* c) {
+                                      kit::bus_write(c, kit::guest_addr("purge_objects_flag"), flag);
+                                      c->flag_c = 1;
+                                  },
+                                  [flag](gb_context* t) {
+                                      EXPECT_EQ(rec16(t, 2, 0), flag ? 0x1F1F : 0x0080);
+                                      EXPECT_EQ(rec(t, 2, 4), flag ? 0xFD : objects::kSlot);
+                                  }));
+    for (u16 d : {0x32, 0x14, 0x13}) {
+        char name[48];
+        std::snprintf(name, sizeof name, "encounter step, the player 0x%02X left", d);
+        cases.push_back(copy_case(name, 0x7D64, {}, [d](gb_context* c) { kit::bus_write16(c, kPlayerX, static_cast<u16>(0x0101 - d)); },
+                                  [d](gb_context* t) {
+                                      EXPECT_EQ(kit::ram16(t, kObjectX), 0x0101);
+                                      EXPECT_EQ(t->flag_c, d < 0x14 ? 1 : 0);
+                                      if (d >= 0x14) EXPECT_EQ(t->a, d);
+                                      else EXPECT_EQ(kit::ram(t, kCounter), 0x01);
+                                  }));
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+
+    // The encounter walkers' copies at the encounter (counter 0, the player
+    // 0x10 left): the message pointer 0x60A4 from the speed-up, 0x60AA from
+    // the message walker; before it (counter 1) the message walker only
+    // moves two pixels right.
+    const struct {
+        const char* name;
+        u16 entry;
+        u8 counter;
+        u16 want_x, message;
+    } walkers[] = {{"speed-up at the encounter", 0x7CEA, 0, 0x0101, 0x60A4},
+                   {"message walker at the encounter", 0x7D39, 0, 0x0101, 0x60AA},
+                   {"message walker before it", 0x7D39, 1, 0x0102, 0x0000}};
+    std::vector<kit::Case> more;
+    for (const auto& w : walkers) {
+        Object o;
+        o.counter = w.counter;
+        more.push_back(copy_case(w.name, w.entry, o, [](gb_context* c) { kit::bus_write16(c, kPlayerX, 0x00F0); }, [w](gb_context* t) {
+            EXPECT_EQ(rec16(t, 2, 2), w.want_x);
+            EXPECT_EQ(kit::ram16(t, kMessagePointer), w.message);
+        }));
+    }
+    kit::run_cases(image(), more, kit::from_rom_bank(4));
+}
+
+// The copies of the step-speed accumulator and the timed vanish: the
+// sixteenths in script_step carry whole units into object_timer, C the
+// next timer capped at 8 (carry below it); the vanish counts its timer up
+// and frees the record (its spawn slot's status 0) when it reaches 0x32.
+TEST_F(Bank04ByteCopies, StepSpeedAndVanishCopies) {
+    std::vector<kit::Case> cases;
+    const struct {
+        u8 step, timer, b;
+        u8 want_step, want_timer, want_c, carry;
+    } speeds[] = {{0x0C, 5, 0x06, 0x02, 6, 7, 1}, {0x0C, 7, 0x06, 0x02, 8, 8, 0}, {0x03, 2, 0x04, 0x07, 2, 3, 1}};
+    for (const auto& w : speeds) {
+        char name[64];
+        std::snprintf(name, sizeof name, "step speed: 0x%02X + 0x%02X, timer %d", w.step, w.b, w.timer);
+        Object o;
+        o.step = w.step, o.timer = w.timer;
+        cases.push_back(copy_case(name, 0x7CCB, o, [w](gb_context* c) { c->b = w.b; }, [w](gb_context* t) {
+            EXPECT_EQ(kit::ram(t, kStep), w.want_step);
+            EXPECT_EQ(kit::ram(t, kTimer), w.want_timer);
+            EXPECT_EQ(t->c, w.want_c);
+            EXPECT_EQ(t->flag_c, w.carry);
+        }));
+    }
+    for (u8 timer : {0x10, 0x31}) {
+        Object o;
+        o.timer = timer;
+        cases.push_back(copy_case(timer == 0x31 ? "vanish at 0x32: freed" : "vanish, timer 0x10: counts", 0x7EAC, o, {},
+                                  [timer](gb_context* t) {
+            if (timer == 0x31) {
+                EXPECT_EQ(rec(t, 2, 4), 0xFD);
+            } else {
+                EXPECT_EQ(rec(t, 2, 4), objects::kSlot);
+                EXPECT_EQ(rec(t, 2, 10), 0x11);
+            }
+        }));
+    }
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
@@ -741,21 +1023,26 @@ TEST_F(Bank04ByteCopies, InLockstep) {
 }
 
 // A level's object scan with behaviour rows naming copies (0x6849, 0x7D39,
-// 0x7E5D, 0x7F77) gives, pass after pass, the records, sounds and handler
+// 0x7E5D, 0x7F77, and 0x67FB, the timed mover's second entry, which has no
+// stub of its own) gives, pass after pass, the records, sounds and handler
 // counts that rows naming the lower routines give.
 const kit::BuiltImage& scan_image(bool copies) {
-    static const kit::BuiltImage lower = build({{0x10, 0x4849}, {0x11, 0x5D39}, {0x12, 0x5E5D}, {0x13, 0x5F77}});
-    static const kit::BuiltImage upper = build({{0x10, 0x6849}, {0x11, 0x7D39}, {0x12, 0x7E5D}, {0x13, 0x7F77}});
+    static const kit::BuiltImage lower =
+        build({{0x10, 0x4849}, {0x11, 0x5D39}, {0x12, 0x5E5D}, {0x13, 0x5F77}, {0x14, 0x47FB}});
+    static const kit::BuiltImage upper =
+        build({{0x10, 0x6849}, {0x11, 0x7D39}, {0x12, 0x7E5D}, {0x13, 0x7F77}, {0x14, 0x67FB}});
     return copies ? upper : lower;
 }
 
 void level(gb_context* c) {
     world(c, {});
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < 5; ++n) {
         const u8 kind = static_cast<u8>(0x10 + n);
         const u16 x = static_cast<u16>(0x0100 + 0x30 * n);
+        // record 4, the timed mover: waiting 3 passes, then moving
         const u8 bytes[16] = {0x80, 0x00, static_cast<u8>(x), static_cast<u8>(x >> 8), static_cast<u8>(objects::kSlot + n),
-                              0x00, 0x77, 0x00, kind, static_cast<u8>(n == 2 ? 3 : 0), 0x00, 0x02, 0x00, 0x00, 0x08, 0x10};
+                              0x00, 0x77, 0x00, kind, static_cast<u8>(n == 2 ? 3 : 0), 0x00, 0x02, static_cast<u8>(n == 4 ? 3 : 0),
+                              static_cast<u8>(n == 4 ? 1 : 0), 0x08, 0x10};
         for (int k = 0; k < 16; ++k) kit::bus_write(c, static_cast<u16>(record(n) + k), bytes[k]);
         kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + objects::kSlot + n), 0xFF);
     }
@@ -795,14 +1082,16 @@ TEST_F(Bank04ByteCopies, ScanWithRowsNamingCopies) {
             EXPECT_EQ(kit::ram(up.get(), a), kit::ram(low.get(), a));
         EXPECT_EQ(up->cycles, low->cycles);
         made = 0;
-        for (int m = 4; m < 8; ++m) made += rec(up.get(), m, 4) != 0xFD;
+        for (int m = 5; m < 8; ++m) made += rec(up.get(), m, 4) != 0xFD;
     }
     EXPECT_EQ(made, 1) << "the spawner's copy made its object";
     EXPECT_EQ(rec16(up.get(), 0, 2), 0x0108) << "the pacing copy walked eight pixels";
+    EXPECT_EQ(rec(up.get(), 4, 13), 2) << "the timed mover's copy moved on after its wait";
+    EXPECT_EQ(rec(up.get(), 4, 12), 0x18 - 5) << "and counted five moving passes";
     const kit::Counted counted = kit::since(from, up.get());
     uint64_t copies_native = 0;
     for (const char* s : {"pacing_walker_handler", "encounter_walker_message_copy", "periodic_spawn_handler_copy",
-                          "scene_direction_handler_copy"}) {
+                          "scene_direction_handler_copy", "delayed_fall_handlers"}) {
         EXPECT_GT(counted.native_in(s), 0u) << s;
         copies_native += counted.native_in(s);
     }
@@ -812,7 +1101,7 @@ TEST_F(Bank04ByteCopies, ScanWithRowsNamingCopies) {
     std::printf("bank 4: %llu native instructions in this scan\n", static_cast<unsigned long long>(bank4_native));
     ::testing::Test::RecordProperty("native_instructions", std::to_string(counted.native_total));
     ::testing::Test::RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
-    std::printf("scan with copies: %llu native (%llu in the four copies), %llu interpreted, share %.3f\n",
+    std::printf("scan with copies: %llu native (%llu in the five copies), %llu interpreted, share %.3f\n",
                 static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(copies_native),
                 static_cast<unsigned long long>(counted.interpreted), 1.0 - counted.interpreted_share());
 }

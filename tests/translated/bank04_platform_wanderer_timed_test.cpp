@@ -313,6 +313,47 @@ TEST_F(Bank04Movers, WandererCountdowns) {
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
+// The fractional step on its own: the speed added to the counter's low
+// nibble, the new fraction back there (high nibble kept) and in D, the
+// whole pixels in E and A with the flags of the SWAP, the carry out of the
+// byte lost, HL and BC left alone.
+TEST_F(Bank04Movers, FractionalStep) {
+    const struct {
+        u8 counter, speed;
+        u8 want_counter, whole;
+    } rows[] = {{0x3C, 0x05, 0x31, 1}, {0x08, 0x18, 0x00, 2}, {0x9E, 0x12, 0x90, 2}, {0x0C, 0xF8, 0x04, 0},
+                {0x5F, 0xF1, 0x50, 0}, {0x00, 0xFF, 0x0F, 0x0F}, {0xF7, 0x00, 0xF7, 0}};
+    std::vector<kit::Case> cases;
+    for (const auto& r : rows) {
+        char name[48];
+        std::snprintf(name, sizeof name, "counter 0x%02X, speed 0x%02X", r.counter, r.speed);
+        kit::Case k;
+        k.name = name;
+        k.entry = 0x47D4;
+        k.setup = [r](gb_context* c) {
+            kit::bus_write(c, kit::guest_addr("object_counter"), r.counter);
+            kit::bus_write(c, kSpeed, r.speed);
+            c->hl = 0xC123;
+            c->bc = 0x4567;
+            c->flag_c = 1;
+            c->flag_h = 1;
+        };
+        k.check = [r](gb_context* t) {
+            EXPECT_EQ(kit::ram(t, kit::guest_addr("object_counter")), r.want_counter);
+            EXPECT_EQ(t->e, r.whole);
+            EXPECT_EQ(t->a, r.whole);
+            EXPECT_EQ(t->d, r.want_counter & 0x0F);
+            EXPECT_EQ(t->flag_z, r.whole == 0 ? 1 : 0);
+            EXPECT_EQ(t->flag_n | t->flag_h | t->flag_c, 0);
+            EXPECT_EQ(t->hl, 0xC123);
+            EXPECT_EQ(t->bc, 0x4567);
+        };
+        k.spans = {"fractional_step"};
+        cases.push_back(k);
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
 // Speed 0x18: one, two, one, two pixels on four frames through the scan.
 TEST_F(Bank04Movers, WandererStepsOneTwoOneTwo) {
     const Rec r{.kind = kWanderKind, .x = 0x0180, .step = 0x40, .timer = 0x00, .counter = 0x00, .spawn_x = 0x0180};
