@@ -44,6 +44,8 @@ static void scene_direction_handler_region(gb_context* ctx);
 static void player_ahead_box_test_region(gb_context* ctx);
 static void rise_drop_region(gb_context* ctx);
 static void wake_on_first_record_near_region(gb_context* ctx);
+static void event_height_handler_region(gb_context* ctx);
+static void event_byte_mirror_handler_region(gb_context* ctx);
 static void accumulate_step_speed_region(gb_context* ctx);
 static void encounter_walkers_region(gb_context* ctx);
 static void encounter_walker_message_region(gb_context* ctx);
@@ -14185,6 +14187,497 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
 void func_04_5cca(gb_context* ctx) { wake_on_first_record_near_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region event_height_handler_region: bank 0x04, 18 instruction(s) in 1 routine(s):
+//   event_height_handler         0x7017-0x703E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7017(gb_context* ctx) { event_height_handler_region(ctx); }
+static void event_height_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7017: L_7017: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x423C, 0x701A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x701A: L_701A: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x5B76, 0x701D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x701D: L_701D: {
+        // LD HL,0xDCCF
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = 0xDCCF;
+        ctx->pc = 0x7020;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7020: L_7020: {
+        // JR 9
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_jump(ctx, 0x702B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[823] && gb_rom_bank_of(ctx, 0x702B) == 0x04) goto L_702B;
+        return;
+    }
+    case 0x7022: L_7022: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x423C, 0x7025);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x7025: L_7025: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x5B76, 0x7028);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7028: L_7028: {
+        // LD HL,0xDCD1
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = 0xDCD1;
+        ctx->pc = 0x702B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702B: L_702B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(823);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x702C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702C: L_702C: {
+        // AND A
+        GBRT_COUNT_NATIVE(823);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x702D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702D: L_702D: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(823);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7038, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[823] && gb_rom_bank_of(ctx, 0x7038) == 0x04) goto L_7038;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x702F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702F: L_702F: {
+        // LD HL,0x0050
+        GBRT_COUNT_NATIVE(823);
+        ctx->hl = 0x0050;
+        ctx->pc = 0x7032;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7032: L_7032: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7033;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7033: L_7033: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7035;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7035: L_7035: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(823);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7036;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7036: L_7036: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(823);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x7038;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7038: L_7038: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x5BAB, 0x703B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x703B: L_703B: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_call(ctx, 0x3457, 0x703E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x703E: L_703E: {
+        // RET
+        GBRT_COUNT_NATIVE(823);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_702b(gb_context* ctx) { event_height_handler_region(ctx); }
+void func_04_7038(gb_context* ctx) { event_height_handler_region(ctx); }
+void func_04_703e(gb_context* ctx) { event_height_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region type_param_f0_handler_region: bank 0x04, 6 instruction(s) in 1 routine(s):
+//   type_param_f0_handler        0x70D1-0x70DE  exact
+// ---------------------------------------------------------------------------
+void func_04_70d1(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x70D1: L_70D1: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(824);
+        ctx->a = 0xF0;
+        ctx->pc = 0x70D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70D3: L_70D3: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(824);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x70D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70D5: L_70D5: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(824);
+        gbrt_timed_call(ctx, 0x423C, 0x70D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70D8: L_70D8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(824);
+        gbrt_timed_call(ctx, 0x3416, 0x70DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70DB: L_70DB: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(824);
+        gbrt_timed_call(ctx, 0x3457, 0x70DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x70DE: L_70DE: {
+        // RET
+        GBRT_COUNT_NATIVE(824);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_byte_mirror_handler_region: bank 0x04, 29 instruction(s) in 1 routine(s):
+//   event_byte_mirror_handler    0x70DF-0x7123  exact
+// ---------------------------------------------------------------------------
+void func_04_70df(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+static void event_byte_mirror_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x70DF: L_70DF: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x423C, 0x70E2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70E2: L_70E2: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x3416, 0x70E5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70E5: L_70E5: {
+        // LD BC,0xDCCF
+        GBRT_COUNT_NATIVE(825);
+        ctx->bc = 0xDCCF;
+        ctx->pc = 0x70E8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70E8: L_70E8: {
+        // JR 42
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[825] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x70EA: L_70EA: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x423C, 0x70ED);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70ED: L_70ED: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x3416, 0x70F0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70F0: L_70F0: {
+        // LD BC,0xDCD0
+        GBRT_COUNT_NATIVE(825);
+        ctx->bc = 0xDCD0;
+        ctx->pc = 0x70F3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F3: L_70F3: {
+        // JR 31
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[825] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x70F5: L_70F5: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x423C, 0x70F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70F8: L_70F8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x3416, 0x70FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70FB: L_70FB: {
+        // LD BC,0xDCD1
+        GBRT_COUNT_NATIVE(825);
+        ctx->bc = 0xDCD1;
+        ctx->pc = 0x70FE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70FE: L_70FE: {
+        // JR 20
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[825] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x7100: L_7100: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x423C, 0x7103);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x7103: L_7103: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x3416, 0x7106);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7106: L_7106: {
+        // LD BC,0xDCD2
+        GBRT_COUNT_NATIVE(825);
+        ctx->bc = 0xDCD2;
+        ctx->pc = 0x7109;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7109: L_7109: {
+        // JR 9
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[825] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x710B: L_710B: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x423C, 0x710E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x710E: L_710E: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x3416, 0x7111);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7111: L_7111: {
+        // LD BC,0xDCD3
+        GBRT_COUNT_NATIVE(825);
+        ctx->bc = 0xDCD3;
+        ctx->pc = 0x7114;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7114: L_7114: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(825);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7116;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7116: L_7116: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(825);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7117;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7117: L_7117: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(825);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7119;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7119: L_7119: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(825);
+        ctx->l = ctx->a;
+        ctx->pc = 0x711A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711A: L_711A: {
+        // LD DE,0x0009
+        GBRT_COUNT_NATIVE(825);
+        ctx->de = 0x0009;
+        ctx->pc = 0x711D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711D: L_711D: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(825);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x711E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711E: L_711E: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(825);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x711F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711F: L_711F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7120;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7120: L_7120: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_call(ctx, 0x3457, 0x7123);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7123: L_7123: {
+        // RET
+        GBRT_COUNT_NATIVE(825);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_70ea(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_70f5(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_70fe(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_7100(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_710b(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_7111(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_7114(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region accumulate_step_speed_region: bank 0x04, 19 instruction(s) in 1 routine(s):
 //   accumulate_step_speed        0x5CCB-0x5CE9  reconstructed
 // ---------------------------------------------------------------------------
@@ -14196,7 +14689,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14204,7 +14697,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -14213,7 +14706,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14221,7 +14714,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -14230,11 +14723,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[823] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -14243,7 +14736,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -14252,7 +14745,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14260,7 +14753,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14268,7 +14761,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -14277,7 +14770,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14285,7 +14778,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14293,7 +14786,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -14302,7 +14795,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -14311,7 +14804,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -14320,7 +14813,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14331,7 +14824,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -14340,7 +14833,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14348,7 +14841,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -14357,7 +14850,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(823);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14381,7 +14874,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14389,7 +14882,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14397,7 +14890,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14405,7 +14898,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -14414,11 +14907,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[829] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -14427,7 +14920,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -14436,7 +14929,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14444,7 +14937,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14452,7 +14945,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14460,13 +14953,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(824);
+        GBRT_COUNT_NATIVE(827);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14474,7 +14967,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14482,7 +14975,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14490,7 +14983,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -14499,11 +14992,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[829] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -14512,7 +15005,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -14521,7 +15014,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14529,7 +15022,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14537,7 +15030,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14545,13 +15038,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(825);
+        GBRT_COUNT_NATIVE(828);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[793] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -14559,11 +15052,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[826] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[829] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -14572,7 +15065,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -14581,7 +15074,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14589,7 +15082,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -14598,7 +15091,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14606,7 +15099,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -14615,7 +15108,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -14623,7 +15116,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14631,7 +15124,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -14640,7 +15133,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14648,7 +15141,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14656,7 +15149,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(826);
+        GBRT_COUNT_NATIVE(829);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14680,7 +15173,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14688,7 +15181,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14696,7 +15189,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14704,7 +15197,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -14713,11 +15206,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[830] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -14726,7 +15219,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -14735,7 +15228,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -14743,7 +15236,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14751,7 +15244,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14759,13 +15252,13 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[793] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -14773,11 +15266,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[827] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[830] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -14786,7 +15279,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -14795,7 +15288,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14803,7 +15296,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -14812,7 +15305,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14820,7 +15313,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14828,7 +15321,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(827);
+        GBRT_COUNT_NATIVE(830);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14850,7 +15343,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14858,7 +15351,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14866,7 +15359,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -14875,11 +15368,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[828] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[831] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -14888,7 +15381,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -14897,7 +15390,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -14905,7 +15398,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14913,7 +15406,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14921,13 +15414,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -14936,7 +15429,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[795] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -14944,7 +15437,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14952,7 +15445,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -14960,7 +15453,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(828);
+        GBRT_COUNT_NATIVE(831);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14980,7 +15473,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14988,7 +15481,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14996,7 +15489,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15004,7 +15497,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -15013,7 +15506,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -15022,7 +15515,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15030,7 +15523,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -15039,7 +15532,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -15048,7 +15541,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15056,7 +15549,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -15065,11 +15558,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[829] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[832] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -15078,7 +15571,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15086,7 +15579,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -15095,7 +15588,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -15104,11 +15597,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[829] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[832] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -15117,7 +15610,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -15127,7 +15620,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -15136,7 +15629,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15144,7 +15637,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15152,7 +15645,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -15161,7 +15654,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -15170,7 +15663,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15178,15 +15671,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[832] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15194,7 +15687,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -15203,7 +15696,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -15212,7 +15705,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -15221,7 +15714,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -15230,7 +15723,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15240,15 +15733,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[832] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -15258,7 +15751,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15266,7 +15759,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -15275,11 +15768,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[829] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[832] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -15288,7 +15781,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -15297,7 +15790,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15305,15 +15798,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[829] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[832] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -15322,7 +15815,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15330,7 +15823,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -15339,7 +15832,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15347,7 +15840,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15355,7 +15848,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15363,7 +15856,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(829);
+        GBRT_COUNT_NATIVE(832);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15388,7 +15881,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15396,7 +15889,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15404,7 +15897,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15412,7 +15905,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -15421,11 +15914,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[833] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -15434,7 +15927,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -15443,7 +15936,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15451,11 +15944,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[833] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -15464,7 +15957,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15472,7 +15965,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -15481,11 +15974,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[833] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -15494,7 +15987,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -15503,7 +15996,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15511,11 +16004,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[830] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[833] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -15524,7 +16017,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -15533,7 +16026,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15541,7 +16034,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15549,7 +16042,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -15558,7 +16051,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15566,7 +16059,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15574,7 +16067,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -15583,7 +16076,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15591,7 +16084,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15599,7 +16092,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -15608,7 +16101,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15616,7 +16109,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15624,7 +16117,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -15633,7 +16126,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15641,7 +16134,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -15650,7 +16143,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -15658,7 +16151,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15666,7 +16159,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -15675,7 +16168,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -15684,7 +16177,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15692,7 +16185,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15700,7 +16193,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15708,7 +16201,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(830);
+        GBRT_COUNT_NATIVE(833);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15731,7 +16224,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15739,7 +16232,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15747,7 +16240,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15755,7 +16248,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15763,7 +16256,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -15772,7 +16265,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -15781,11 +16274,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[831] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[834] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -15794,7 +16287,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15802,7 +16295,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -15811,7 +16304,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -15820,7 +16313,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15828,7 +16321,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -15837,7 +16330,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15847,7 +16340,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -15856,7 +16349,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -15865,7 +16358,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -15874,7 +16367,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15884,7 +16377,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -15893,7 +16386,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15903,15 +16396,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[831] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[834] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15919,7 +16412,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15927,7 +16420,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15935,7 +16428,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(831);
+        GBRT_COUNT_NATIVE(834);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15958,7 +16451,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15966,7 +16459,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15974,7 +16467,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -15983,7 +16476,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15991,7 +16484,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15999,7 +16492,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -16008,7 +16501,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16016,7 +16509,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -16025,7 +16518,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -16034,7 +16527,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -16043,7 +16536,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -16052,11 +16545,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[832] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[835] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -16065,7 +16558,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -16074,7 +16567,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -16083,11 +16576,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[832] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[835] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -16096,7 +16589,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -16105,7 +16598,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16113,7 +16606,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16121,7 +16614,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16129,7 +16622,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -16138,7 +16631,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16146,7 +16639,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16154,7 +16647,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -16163,7 +16656,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16171,15 +16664,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[832] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[835] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16187,7 +16680,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -16196,7 +16689,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -16205,7 +16698,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16213,7 +16706,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -16222,7 +16715,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -16231,7 +16724,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -16240,7 +16733,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16250,7 +16743,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16258,7 +16751,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16266,13 +16759,13 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(832);
+        GBRT_COUNT_NATIVE(835);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -16280,7 +16773,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16288,7 +16781,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -16297,7 +16790,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16305,7 +16798,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16313,7 +16806,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -16322,7 +16815,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16330,7 +16823,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -16339,7 +16832,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -16348,7 +16841,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -16357,7 +16850,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -16366,11 +16859,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[832] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[835] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -16379,7 +16872,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -16388,7 +16881,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -16397,11 +16890,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[833] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[836] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -16410,7 +16903,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -16419,7 +16912,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16427,7 +16920,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16435,7 +16928,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16443,7 +16936,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -16452,7 +16945,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16460,7 +16953,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16468,7 +16961,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -16477,7 +16970,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16485,15 +16978,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[833] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[836] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16501,7 +16994,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -16510,7 +17003,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -16519,7 +17012,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16527,7 +17020,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -16536,7 +17029,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -16545,7 +17038,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -16554,7 +17047,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16564,7 +17057,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16572,7 +17065,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16580,7 +17073,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(833);
+        GBRT_COUNT_NATIVE(836);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16613,7 +17106,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -16622,7 +17115,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16632,7 +17125,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -16641,11 +17134,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[834] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[837] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -16654,7 +17147,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -16663,7 +17156,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16673,13 +17166,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -16688,7 +17181,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16696,7 +17189,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -16704,7 +17197,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -16713,7 +17206,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -16722,7 +17215,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16732,7 +17225,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(834);
+        GBRT_COUNT_NATIVE(837);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16753,7 +17246,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16761,7 +17254,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -16770,7 +17263,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16781,7 +17274,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -16790,7 +17283,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16798,7 +17291,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -16807,11 +17300,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -16820,7 +17313,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -16829,15 +17322,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[838] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -16846,11 +17339,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -16859,7 +17352,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -16868,15 +17361,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[838] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -16885,15 +17378,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[836] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[839] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -16902,11 +17395,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -16915,7 +17408,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -16924,7 +17417,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16932,7 +17425,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16940,7 +17433,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -16949,7 +17442,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16957,7 +17450,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -16966,7 +17459,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16974,7 +17467,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16998,7 +17491,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17006,7 +17499,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -17015,7 +17508,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -17024,7 +17517,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -17033,7 +17526,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -17042,7 +17535,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -17051,7 +17544,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17061,7 +17554,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -17070,11 +17563,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[836] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[839] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -17083,7 +17576,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -17092,7 +17585,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17100,13 +17593,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17114,7 +17607,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -17123,7 +17616,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17131,7 +17624,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17139,7 +17632,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17149,7 +17642,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -17158,7 +17651,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -17167,7 +17660,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17178,7 +17671,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -17187,7 +17680,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17210,7 +17703,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17218,7 +17711,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17226,7 +17719,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -17235,7 +17728,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17243,7 +17736,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -17252,7 +17745,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17260,7 +17753,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -17269,7 +17762,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -17278,7 +17771,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -17287,11 +17780,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -17300,7 +17793,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -17309,7 +17802,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -17318,11 +17811,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -17331,7 +17824,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -17340,7 +17833,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17348,7 +17841,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17356,7 +17849,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -17365,11 +17858,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -17378,7 +17871,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17386,7 +17879,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -17395,7 +17888,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -17404,7 +17897,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17412,7 +17905,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -17421,7 +17914,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -17430,7 +17923,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17440,7 +17933,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -17449,7 +17942,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -17458,11 +17951,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -17471,7 +17964,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -17480,7 +17973,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17490,7 +17983,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17498,7 +17991,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -17507,7 +18000,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17515,7 +18008,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17523,7 +18016,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -17532,7 +18025,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17540,7 +18033,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17548,7 +18041,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17556,13 +18049,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -17571,7 +18064,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17579,7 +18072,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -17588,7 +18081,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -17597,7 +18090,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17605,7 +18098,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -17614,7 +18107,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -17623,7 +18116,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -17633,7 +18126,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17641,7 +18134,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17649,13 +18142,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17663,7 +18156,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17671,7 +18164,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -17680,7 +18173,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17688,7 +18181,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -17697,7 +18190,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17705,7 +18198,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -17714,7 +18207,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -17723,7 +18216,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -17732,11 +18225,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[837] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[840] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -17745,7 +18238,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -17754,7 +18247,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -17763,11 +18256,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -17776,7 +18269,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -17785,7 +18278,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17793,7 +18286,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17801,7 +18294,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -17810,11 +18303,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -17823,7 +18316,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17831,7 +18324,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -17840,7 +18333,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -17849,7 +18342,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17857,7 +18350,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -17866,7 +18359,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -17875,7 +18368,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17885,7 +18378,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -17894,7 +18387,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -17903,11 +18396,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -17916,7 +18409,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -17925,7 +18418,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17935,7 +18428,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17943,7 +18436,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -17952,7 +18445,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17960,7 +18453,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17968,7 +18461,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -17977,7 +18470,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17985,7 +18478,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17993,7 +18486,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18001,13 +18494,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -18016,7 +18509,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18024,7 +18517,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -18033,7 +18526,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -18042,7 +18535,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18050,7 +18543,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -18059,7 +18552,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -18068,7 +18561,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -18078,7 +18571,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18086,7 +18579,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18094,7 +18587,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18138,7 +18631,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18146,7 +18639,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18154,7 +18647,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -18163,7 +18656,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18171,7 +18664,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18179,7 +18672,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -18188,7 +18681,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18196,7 +18689,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -18205,7 +18698,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -18214,7 +18707,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -18223,7 +18716,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -18232,11 +18725,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[842] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -18245,7 +18738,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -18254,7 +18747,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -18263,11 +18756,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[842] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -18276,7 +18769,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -18285,7 +18778,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18293,7 +18786,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -18301,7 +18794,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -18310,7 +18803,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -18318,15 +18811,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[839] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[842] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -18335,7 +18828,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18343,7 +18836,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -18352,7 +18845,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18362,7 +18855,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18370,7 +18863,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18378,7 +18871,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18403,7 +18896,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18411,7 +18904,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18419,7 +18912,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18427,7 +18920,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -18436,7 +18929,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18444,7 +18937,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -18453,7 +18946,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -18462,7 +18955,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -18471,7 +18964,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -18480,11 +18973,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[840] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[843] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -18493,7 +18986,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -18502,7 +18995,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -18511,11 +19004,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[840] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[843] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -18524,7 +19017,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -18533,7 +19026,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18541,7 +19034,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -18549,7 +19042,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -18558,7 +19051,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -18566,15 +19059,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[840] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[843] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -18583,7 +19076,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18591,7 +19084,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -18600,7 +19093,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18610,7 +19103,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18618,7 +19111,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18626,7 +19119,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18649,7 +19142,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18657,7 +19150,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18665,7 +19158,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18673,7 +19166,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -18682,11 +19175,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[841] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[844] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -18695,7 +19188,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -18704,7 +19197,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18712,7 +19205,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -18721,7 +19214,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18729,7 +19222,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18737,7 +19230,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18745,7 +19238,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18764,7 +19257,7 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18772,7 +19265,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18780,7 +19273,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18788,7 +19281,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18796,7 +19289,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18809,7 +19302,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(843);
+    GBRT_COUNT_NATIVE(846);
     gbrt_timed_ret(ctx);
 }
 
@@ -18825,7 +19318,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -18834,7 +19327,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -18842,7 +19335,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -18852,7 +19345,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -18861,7 +19354,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -18870,11 +19363,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -18883,7 +19376,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18893,13 +19386,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -18907,7 +19400,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18928,7 +19421,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[773] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18936,7 +19429,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[724] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18944,7 +19437,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18952,7 +19445,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18960,7 +19453,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18980,7 +19473,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -18989,7 +19482,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -18998,7 +19491,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19006,7 +19499,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -19015,7 +19508,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -19024,7 +19517,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -19033,7 +19526,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19044,7 +19537,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -19053,7 +19546,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -19062,7 +19555,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19070,7 +19563,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -19078,7 +19571,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19086,7 +19579,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -19095,7 +19588,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -19104,7 +19597,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -19113,7 +19606,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19121,7 +19614,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -19130,7 +19623,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -19139,7 +19632,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -19148,7 +19641,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19159,7 +19652,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -19168,7 +19661,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -19177,7 +19670,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19185,7 +19678,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -19193,7 +19686,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19201,7 +19694,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -19210,11 +19703,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -19223,7 +19716,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19231,7 +19724,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -19240,11 +19733,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -19253,7 +19746,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19261,7 +19754,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -19270,7 +19763,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19278,7 +19771,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -19287,7 +19780,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19295,7 +19788,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -19304,7 +19797,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -19313,7 +19806,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19321,7 +19814,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -19330,7 +19823,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -19339,7 +19832,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -19348,11 +19841,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -19361,7 +19854,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -19370,7 +19863,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -19379,11 +19872,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -19392,7 +19885,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -19400,7 +19893,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19408,7 +19901,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -19417,7 +19910,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19425,7 +19918,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19433,7 +19926,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -19442,7 +19935,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19450,7 +19943,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19458,7 +19951,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19466,7 +19959,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19474,7 +19967,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19482,7 +19975,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -19491,7 +19984,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -19499,7 +19992,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[774] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -19507,7 +20000,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19515,7 +20008,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_ret(ctx);
         return;
     }

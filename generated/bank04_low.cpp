@@ -9577,7 +9577,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x6187, 0x46F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[834] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
+        if (!off[837] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
         return;
     }
     case 0x46F7: L_46F7: {
@@ -11149,7 +11149,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[838] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {

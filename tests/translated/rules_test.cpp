@@ -135,6 +135,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank04_top_cell_stop_test",
                                             "translated_bank04_carryable_update_test",
                                             "translated_bank04_platform_wanderer_timed_test",
+                                            "translated_bank04_spawner_scene_flags_test",
                                             "translated_bank04_player_rise_test",
                                             "translated_bank03_actor_logic_test",
                                             "translated_bank03_lives_display_test",

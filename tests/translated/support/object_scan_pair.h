@@ -41,14 +41,10 @@ public:
         return ::testing::AssertionSuccess();
     }
     gb_context* t() const { return t_.get(); }
-    u8 ram(u16 a) const {
-        kit::map_wram_bank(t_.get(), 1);
-        return kit::ram(t_.get(), a);
-    }
-    u16 ram16(u16 a) const {
-        kit::map_wram_bank(t_.get(), 1);
-        return kit::ram16(t_.get(), a);
-    }
+    // Work RAM of bank 1 (where the game keeps its variables) and high RAM,
+    // read without touching the machine, so that passes go on in lockstep.
+    u8 ram(u16 a) const { return kit::ram(t_.get(), a); }
+    u16 ram16(u16 a) const { return kit::ram16(t_.get(), a); }
     void write(u16 a, u8 v) {
         for (gb_context* c : {t_.get(), i_.get()}) kit::bus_write(c, a, v);
     }
