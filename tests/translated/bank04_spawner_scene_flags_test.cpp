@@ -251,6 +251,8 @@ TEST_F(Bank04SpawnerSceneFlags, SpawnerFrame) {
         {"player 0x110 right: low bytes only, made", at(0x0210), 2, 0xF0, 0, 0x0F, 0x01AC, 0x0068, 0x0108},
         {"object_frame_override set: none", with(at(0x0110), [](Rec& r) { r.override_byte = 1; }), 0, 0x00, 0, 0x0F},
         {"phase 1: none", with(at(0x0110), [](Rec& r) { r.byte9 = 1; }), 0, 0x00, 1, 0x0F},
+        {"phase 0x80, any non-zero: none", with(at(0x0110), [](Rec& r) { r.byte9 = 0x80; }), 0, 0x00, 0x80, 0x0F},
+        {"object x 0x0180, player 0x10 right: made", at(0x0190, 0x0180), 2, 0xF0, 0, 0x0F, 0x012C, 0x0068, 0x0188},
         {"cooldown 5: counts down only", with(at(0x0110), [](Rec& r) { r.counter = 5; }), 0, 0x04, 0, 0x0F},
         {"cooldown 1: 0, nothing made this frame", with(at(0x0110), [](Rec& r) { r.counter = 1; }), 0, 0x00, 0, 0x0F},
         {"timer 1: phase 1 for 0xF0", with(at(0x0300), [](Rec& r) { r.timer = 1; }), 0, 0x00, 1, 0xF0},
@@ -274,6 +276,29 @@ TEST_F(Bank04SpawnerSceneFlags, SpawnerFrame) {
     for (const SpawnRow& w : rows) {
         cases.push_back(frame(w.name, kSpawner, w.r, [w](gb_context* t) { check_spawn(t, w); }));
         cases.push_back(frame(std::string(w.name) + " (copy)", 0x703F, w.r, [w](gb_context* t) { check_spawn(t, w); }));
+    }
+    // Entered at the phase timer with carry set (0x50A9 is an entry): the
+    // phase still changes.
+    for (u8 step : {0, 1}) {
+        Rec r = at(0x0300);
+        r.timer = 1, r.byte9 = step;
+        kit::Case k = frame(step ? "at 0x50A9, carry set, phase 1: to 0" : "at 0x50A9, carry set, phase 0: to 1", 0x50A9, r,
+                            [step](gb_context* t) {
+                                EXPECT_EQ(rec(t, kN, 9), step ? 0 : 1);
+                                EXPECT_EQ(rec(t, kN, 10), step ? 0x3C : 0xF0);
+                            });
+        k.setup = [r, step](gb_context* c) {
+            put(c, r);
+            kit::bus_write(c, static_cast<u16>(record(kN) + 9), step);
+            // what the routine's head leaves: the record in the work area
+            kit::bus_write(c, kit::guest_addr("object_timer"), 1);
+            kit::bus_write(c, kit::guest_addr("script_step"), step);
+            kit::bus_write16(c, kit::guest_addr("object_x"), 0x0100);
+            kit::bus_write16(c, kit::guest_addr("object_y"), 0x0080);
+            kit::bus_write(c, kit::guest_addr("object_counter"), 0);
+            c->flag_c = 1;
+        };
+        cases.push_back(k);
     }
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
@@ -337,6 +362,7 @@ TEST_F(Bank04SpawnerSceneFlags, SceneFlagFrame) {
             std::snprintf(name, sizeof name, "mirror 0x%04X: flag %d", base, e);
             cases.push_back(frame(name, base, r, [want](gb_context* t) {
                 EXPECT_EQ(rec(t, kN, 9), want);
+                EXPECT_EQ(t->hl, record(kN) + 10) << "stored with LD (HL+),A; the despawn check keeps HL";
                 EXPECT_EQ(kit::ram(t, kSeenByte9), 0x99) << "the type handler sees the byte before the copy";
                 EXPECT_EQ(rec(t, kN, 10), 0x10);
                 EXPECT_EQ(rec(t, kN, 4), kSlot);
