@@ -45,6 +45,8 @@ static void player_ahead_box_test_region(gb_context* ctx);
 static void player_zone_wake_tail_region(gb_context* ctx);
 static void rise_drop_region(gb_context* ctx);
 static void wake_on_first_record_near_region(gb_context* ctx);
+static void event_height_handler_region(gb_context* ctx);
+static void event_byte_mirror_handler_region(gb_context* ctx);
 static void accumulate_step_speed_region(gb_context* ctx);
 static void encounter_walkers_region(gb_context* ctx);
 static void encounter_walker_message_region(gb_context* ctx);
@@ -14931,6 +14933,497 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
 void func_04_5cca(gb_context* ctx) { wake_on_first_record_near_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region event_height_handler_region: bank 0x04, 18 instruction(s) in 1 routine(s):
+//   event_height_handler         0x7017-0x703E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7017(gb_context* ctx) { event_height_handler_region(ctx); }
+static void event_height_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7017: L_7017: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_call(ctx, 0x423C, 0x701A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x701A: L_701A: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_call(ctx, 0x5B76, 0x701D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x701D: L_701D: {
+        // LD HL,0xDCCF
+        GBRT_COUNT_NATIVE(835);
+        ctx->hl = 0xDCCF;
+        ctx->pc = 0x7020;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7020: L_7020: {
+        // JR 9
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_jump(ctx, 0x702B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[835] && gb_rom_bank_of(ctx, 0x702B) == 0x04) goto L_702B;
+        return;
+    }
+    case 0x7022: L_7022: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_call(ctx, 0x423C, 0x7025);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x7025: L_7025: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_call(ctx, 0x5B76, 0x7028);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7028: L_7028: {
+        // LD HL,0xDCD1
+        GBRT_COUNT_NATIVE(835);
+        ctx->hl = 0xDCD1;
+        ctx->pc = 0x702B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702B: L_702B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(835);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x702C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702C: L_702C: {
+        // AND A
+        GBRT_COUNT_NATIVE(835);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x702D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702D: L_702D: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(835);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7038, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[835] && gb_rom_bank_of(ctx, 0x7038) == 0x04) goto L_7038;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x702F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702F: L_702F: {
+        // LD HL,0x0050
+        GBRT_COUNT_NATIVE(835);
+        ctx->hl = 0x0050;
+        ctx->pc = 0x7032;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7032: L_7032: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(835);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7033;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7033: L_7033: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(835);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7035;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7035: L_7035: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(835);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7036;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7036: L_7036: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(835);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x7038;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7038: L_7038: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_call(ctx, 0x5BAB, 0x703B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x703B: L_703B: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_call(ctx, 0x3457, 0x703E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x703E: L_703E: {
+        // RET
+        GBRT_COUNT_NATIVE(835);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_702b(gb_context* ctx) { event_height_handler_region(ctx); }
+void func_04_7038(gb_context* ctx) { event_height_handler_region(ctx); }
+void func_04_703e(gb_context* ctx) { event_height_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region type_param_f0_handler_region: bank 0x04, 6 instruction(s) in 1 routine(s):
+//   type_param_f0_handler        0x70D1-0x70DE  exact
+// ---------------------------------------------------------------------------
+void func_04_70d1(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x70D1: L_70D1: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(836);
+        ctx->a = 0xF0;
+        ctx->pc = 0x70D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70D3: L_70D3: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(836);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x70D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70D5: L_70D5: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(836);
+        gbrt_timed_call(ctx, 0x423C, 0x70D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70D8: L_70D8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(836);
+        gbrt_timed_call(ctx, 0x3416, 0x70DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70DB: L_70DB: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(836);
+        gbrt_timed_call(ctx, 0x3457, 0x70DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x70DE: L_70DE: {
+        // RET
+        GBRT_COUNT_NATIVE(836);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region event_byte_mirror_handler_region: bank 0x04, 29 instruction(s) in 1 routine(s):
+//   event_byte_mirror_handler    0x70DF-0x7123  exact
+// ---------------------------------------------------------------------------
+void func_04_70df(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+static void event_byte_mirror_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x70DF: L_70DF: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x423C, 0x70E2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70E2: L_70E2: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x3416, 0x70E5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70E5: L_70E5: {
+        // LD BC,0xDCCF
+        GBRT_COUNT_NATIVE(837);
+        ctx->bc = 0xDCCF;
+        ctx->pc = 0x70E8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70E8: L_70E8: {
+        // JR 42
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[837] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x70EA: L_70EA: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x423C, 0x70ED);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70ED: L_70ED: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x3416, 0x70F0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70F0: L_70F0: {
+        // LD BC,0xDCD0
+        GBRT_COUNT_NATIVE(837);
+        ctx->bc = 0xDCD0;
+        ctx->pc = 0x70F3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F3: L_70F3: {
+        // JR 31
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[837] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x70F5: L_70F5: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x423C, 0x70F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x70F8: L_70F8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x3416, 0x70FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x70FB: L_70FB: {
+        // LD BC,0xDCD1
+        GBRT_COUNT_NATIVE(837);
+        ctx->bc = 0xDCD1;
+        ctx->pc = 0x70FE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70FE: L_70FE: {
+        // JR 20
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[837] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x7100: L_7100: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x423C, 0x7103);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x7103: L_7103: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x3416, 0x7106);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7106: L_7106: {
+        // LD BC,0xDCD2
+        GBRT_COUNT_NATIVE(837);
+        ctx->bc = 0xDCD2;
+        ctx->pc = 0x7109;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7109: L_7109: {
+        // JR 9
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_jump(ctx, 0x7114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[837] && gb_rom_bank_of(ctx, 0x7114) == 0x04) goto L_7114;
+        return;
+    }
+    case 0x710B: L_710B: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x423C, 0x710E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x710E: L_710E: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x3416, 0x7111);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7111: L_7111: {
+        // LD BC,0xDCD3
+        GBRT_COUNT_NATIVE(837);
+        ctx->bc = 0xDCD3;
+        ctx->pc = 0x7114;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7114: L_7114: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(837);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7116;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7116: L_7116: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(837);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7117;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7117: L_7117: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(837);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7119;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7119: L_7119: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(837);
+        ctx->l = ctx->a;
+        ctx->pc = 0x711A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711A: L_711A: {
+        // LD DE,0x0009
+        GBRT_COUNT_NATIVE(837);
+        ctx->de = 0x0009;
+        ctx->pc = 0x711D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711D: L_711D: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(837);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x711E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711E: L_711E: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(837);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x711F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711F: L_711F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7120;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7120: L_7120: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_call(ctx, 0x3457, 0x7123);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7123: L_7123: {
+        // RET
+        GBRT_COUNT_NATIVE(837);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_70ea(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_70f5(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_70fe(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_7100(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_710b(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_7111(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+void func_04_7114(gb_context* ctx) { event_byte_mirror_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region accumulate_step_speed_region: bank 0x04, 19 instruction(s) in 1 routine(s):
 //   accumulate_step_speed        0x5CCB-0x5CE9  reconstructed
 // ---------------------------------------------------------------------------
@@ -14942,7 +15435,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14950,7 +15443,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -14959,7 +15452,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14967,7 +15460,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -14976,11 +15469,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[835] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[838] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -14989,7 +15482,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -14998,7 +15491,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15006,7 +15499,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15014,7 +15507,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -15023,7 +15516,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15031,7 +15524,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15039,7 +15532,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -15048,7 +15541,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -15057,7 +15550,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -15066,7 +15559,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15077,7 +15570,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -15086,7 +15579,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15094,7 +15587,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -15103,7 +15596,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(835);
+        GBRT_COUNT_NATIVE(838);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15127,7 +15620,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15135,7 +15628,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15143,7 +15636,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15151,7 +15644,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -15160,11 +15653,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -15173,7 +15666,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -15182,7 +15675,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -15190,7 +15683,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15198,7 +15691,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15206,13 +15699,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(836);
+        GBRT_COUNT_NATIVE(839);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15220,7 +15713,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15228,7 +15721,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15236,7 +15729,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -15245,11 +15738,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -15258,7 +15751,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -15267,7 +15760,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -15275,7 +15768,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15283,7 +15776,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15291,13 +15784,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(837);
+        GBRT_COUNT_NATIVE(840);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[804] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -15305,11 +15798,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[838] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[841] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -15318,7 +15811,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -15327,7 +15820,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15335,7 +15828,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -15344,7 +15837,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15352,7 +15845,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -15361,7 +15854,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -15369,7 +15862,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15377,7 +15870,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -15386,7 +15879,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15394,7 +15887,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15402,7 +15895,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(838);
+        GBRT_COUNT_NATIVE(841);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15426,7 +15919,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -15434,7 +15927,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15442,7 +15935,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15450,7 +15943,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -15459,11 +15952,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[842] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -15472,7 +15965,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -15481,7 +15974,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -15489,7 +15982,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15497,7 +15990,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15505,13 +15998,13 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[804] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -15519,11 +16012,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[839] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[842] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -15532,7 +16025,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -15541,7 +16034,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15549,7 +16042,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -15558,7 +16051,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15566,7 +16059,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15574,7 +16067,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(839);
+        GBRT_COUNT_NATIVE(842);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15596,7 +16089,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15604,7 +16097,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15612,7 +16105,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -15621,11 +16114,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[840] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[843] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -15634,7 +16127,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -15643,7 +16136,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[806] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -15651,7 +16144,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15659,7 +16152,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15667,13 +16160,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -15682,7 +16175,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[806] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -15690,7 +16183,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15698,7 +16191,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -15706,7 +16199,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(840);
+        GBRT_COUNT_NATIVE(843);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15726,7 +16219,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -15734,7 +16227,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15742,7 +16235,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15750,7 +16243,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -15759,7 +16252,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -15768,7 +16261,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15776,7 +16269,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -15785,7 +16278,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -15794,7 +16287,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15802,7 +16295,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -15811,11 +16304,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[841] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[844] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -15824,7 +16317,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15832,7 +16325,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -15841,7 +16334,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -15850,11 +16343,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[841] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[844] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -15863,7 +16356,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -15873,7 +16366,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -15882,7 +16375,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15890,7 +16383,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -15898,7 +16391,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -15907,7 +16400,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -15916,7 +16409,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15924,15 +16417,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[841] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[844] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15940,7 +16433,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -15949,7 +16442,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -15958,7 +16451,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -15967,7 +16460,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -15976,7 +16469,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15986,15 +16479,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[841] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[844] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -16004,7 +16497,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16012,7 +16505,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -16021,11 +16514,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[841] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[844] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -16034,7 +16527,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -16043,7 +16536,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16051,15 +16544,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[841] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[844] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -16068,7 +16561,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16076,7 +16569,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -16085,7 +16578,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16093,7 +16586,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16101,7 +16594,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16109,7 +16602,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(841);
+        GBRT_COUNT_NATIVE(844);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16134,7 +16627,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16142,7 +16635,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -16150,7 +16643,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16158,7 +16651,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -16167,11 +16660,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[842] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -16180,7 +16673,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -16189,7 +16682,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16197,11 +16690,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[842] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -16210,7 +16703,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16218,7 +16711,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -16227,11 +16720,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[842] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -16240,7 +16733,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -16249,7 +16742,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16257,11 +16750,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[842] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[845] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -16270,7 +16763,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -16279,7 +16772,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16287,7 +16780,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16295,7 +16788,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -16304,7 +16797,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16312,7 +16805,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16320,7 +16813,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -16329,7 +16822,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16337,7 +16830,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16345,7 +16838,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -16354,7 +16847,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16362,7 +16855,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16370,7 +16863,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -16379,7 +16872,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16387,7 +16880,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -16396,7 +16889,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16404,7 +16897,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -16412,7 +16905,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -16421,7 +16914,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -16430,7 +16923,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16438,7 +16931,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16446,7 +16939,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16454,7 +16947,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(842);
+        GBRT_COUNT_NATIVE(845);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16477,7 +16970,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16485,7 +16978,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16493,7 +16986,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -16501,7 +16994,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16509,7 +17002,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -16518,7 +17011,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -16527,11 +17020,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[843] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[846] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -16540,7 +17033,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16548,7 +17041,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -16557,7 +17050,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -16566,7 +17059,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16574,7 +17067,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -16583,7 +17076,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16593,7 +17086,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -16602,7 +17095,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -16611,7 +17104,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -16620,7 +17113,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16630,7 +17123,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -16639,7 +17132,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16649,15 +17142,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[843] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[846] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16665,7 +17158,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -16673,7 +17166,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -16681,7 +17174,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(843);
+        GBRT_COUNT_NATIVE(846);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16704,7 +17197,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -16712,7 +17205,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -16720,7 +17213,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -16729,7 +17222,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16737,7 +17230,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16745,7 +17238,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -16754,7 +17247,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16762,7 +17255,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -16771,7 +17264,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -16780,7 +17273,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -16789,7 +17282,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -16798,11 +17291,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -16811,7 +17304,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -16820,7 +17313,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -16829,11 +17322,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -16842,7 +17335,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -16851,7 +17344,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16859,7 +17352,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -16867,7 +17360,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16875,7 +17368,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -16884,7 +17377,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16892,7 +17385,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16900,7 +17393,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -16909,7 +17402,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16917,15 +17410,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[844] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[847] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16933,7 +17426,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -16942,7 +17435,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -16951,7 +17444,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16959,7 +17452,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -16968,7 +17461,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -16977,7 +17470,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -16986,7 +17479,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16996,7 +17489,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17004,7 +17497,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17012,13 +17505,13 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(844);
+        GBRT_COUNT_NATIVE(847);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17026,7 +17519,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17034,7 +17527,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -17043,7 +17536,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17051,7 +17544,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17059,7 +17552,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -17068,7 +17561,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17076,7 +17569,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -17085,7 +17578,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -17094,7 +17587,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -17103,7 +17596,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -17112,11 +17605,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[844] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[847] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -17125,7 +17618,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -17134,7 +17627,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -17143,11 +17636,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[845] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[848] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -17156,7 +17649,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -17165,7 +17658,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17173,7 +17666,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -17181,7 +17674,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17189,7 +17682,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -17198,7 +17691,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17206,7 +17699,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17214,7 +17707,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -17223,7 +17716,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17231,15 +17724,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[845] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[848] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17247,7 +17740,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -17256,7 +17749,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -17265,7 +17758,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17273,7 +17766,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -17282,7 +17775,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -17291,7 +17784,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -17300,7 +17793,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17310,7 +17803,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -17318,7 +17811,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -17326,7 +17819,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(845);
+        GBRT_COUNT_NATIVE(848);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17359,7 +17852,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -17368,7 +17861,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17378,7 +17871,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -17387,11 +17880,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[846] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[849] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -17400,7 +17893,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -17409,7 +17902,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17419,13 +17912,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -17434,7 +17927,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17442,7 +17935,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -17450,7 +17943,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -17459,7 +17952,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -17468,7 +17961,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17478,7 +17971,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(846);
+        GBRT_COUNT_NATIVE(849);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17499,7 +17992,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17507,7 +18000,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -17516,7 +18009,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17527,7 +18020,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -17536,7 +18029,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17544,7 +18037,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -17553,11 +18046,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[847] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[850] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -17566,7 +18059,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -17575,15 +18068,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[847] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[850] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -17592,11 +18085,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[847] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[850] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -17605,7 +18098,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -17614,15 +18107,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[847] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[850] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -17631,15 +18124,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[848] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[851] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -17648,11 +18141,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[847] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[850] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -17661,7 +18154,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -17670,7 +18163,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17678,7 +18171,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17686,7 +18179,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -17695,7 +18188,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17703,7 +18196,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -17712,7 +18205,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17720,7 +18213,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(847);
+        GBRT_COUNT_NATIVE(850);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17744,7 +18237,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17752,7 +18245,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -17761,7 +18254,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -17770,7 +18263,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -17779,7 +18272,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -17788,7 +18281,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -17797,7 +18290,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17807,7 +18300,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -17816,11 +18309,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[848] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[851] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -17829,7 +18322,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -17838,7 +18331,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17846,13 +18339,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17860,7 +18353,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -17869,7 +18362,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17877,7 +18370,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17885,7 +18378,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17895,7 +18388,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -17904,7 +18397,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -17913,7 +18406,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17924,7 +18417,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -17933,7 +18426,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(848);
+        GBRT_COUNT_NATIVE(851);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17956,7 +18449,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -17964,7 +18457,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -17972,7 +18465,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -17981,7 +18474,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17989,7 +18482,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -17998,7 +18491,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18006,7 +18499,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -18015,7 +18508,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -18024,7 +18517,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -18033,11 +18526,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[849] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[852] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -18046,7 +18539,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -18055,7 +18548,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -18064,11 +18557,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[849] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[852] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -18077,7 +18570,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -18086,7 +18579,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18094,7 +18587,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18102,7 +18595,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -18111,11 +18604,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[849] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[852] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -18124,7 +18617,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18132,7 +18625,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -18141,7 +18634,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -18150,7 +18643,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18158,7 +18651,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -18167,7 +18660,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -18176,7 +18669,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18186,7 +18679,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -18195,7 +18688,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -18204,11 +18697,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[849] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[852] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -18217,7 +18710,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -18226,7 +18719,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18236,7 +18729,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18244,7 +18737,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -18253,7 +18746,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18261,7 +18754,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18269,7 +18762,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -18278,7 +18771,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18286,7 +18779,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18294,7 +18787,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18302,13 +18795,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -18317,7 +18810,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18325,7 +18818,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -18334,7 +18827,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -18343,7 +18836,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18351,7 +18844,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -18360,7 +18853,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -18369,7 +18862,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -18379,7 +18872,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18387,7 +18880,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18395,13 +18888,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(849);
+        GBRT_COUNT_NATIVE(852);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18409,7 +18902,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18417,7 +18910,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -18426,7 +18919,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18434,7 +18927,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -18443,7 +18936,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18451,7 +18944,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -18460,7 +18953,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -18469,7 +18962,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -18478,11 +18971,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[849] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[852] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -18491,7 +18984,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -18500,7 +18993,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -18509,11 +19002,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[850] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[853] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -18522,7 +19015,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -18531,7 +19024,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18539,7 +19032,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18547,7 +19040,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -18556,11 +19049,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[850] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[853] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -18569,7 +19062,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18577,7 +19070,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -18586,7 +19079,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -18595,7 +19088,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18603,7 +19096,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -18612,7 +19105,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -18621,7 +19114,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18631,7 +19124,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -18640,7 +19133,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -18649,11 +19142,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[850] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[853] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -18662,7 +19155,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -18671,7 +19164,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18681,7 +19174,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18689,7 +19182,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -18698,7 +19191,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18706,7 +19199,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18714,7 +19207,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -18723,7 +19216,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18731,7 +19224,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18739,7 +19232,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18747,13 +19240,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -18762,7 +19255,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18770,7 +19263,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -18779,7 +19272,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -18788,7 +19281,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18796,7 +19289,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -18805,7 +19298,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -18814,7 +19307,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -18824,7 +19317,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -18832,7 +19325,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -18840,7 +19333,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(850);
+        GBRT_COUNT_NATIVE(853);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18884,7 +19377,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -18892,7 +19385,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -18900,7 +19393,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -18909,7 +19402,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18917,7 +19410,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18925,7 +19418,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -18934,7 +19427,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18942,7 +19435,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -18951,7 +19444,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -18960,7 +19453,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -18969,7 +19462,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -18978,11 +19471,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[851] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[854] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -18991,7 +19484,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -19000,7 +19493,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -19009,11 +19502,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[851] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[854] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -19022,7 +19515,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -19031,7 +19524,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19039,7 +19532,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -19047,7 +19540,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -19056,7 +19549,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -19064,15 +19557,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[851] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[854] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -19081,7 +19574,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -19089,7 +19582,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -19098,7 +19591,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19108,7 +19601,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -19116,7 +19609,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19124,7 +19617,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(851);
+        GBRT_COUNT_NATIVE(854);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19149,7 +19642,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -19157,7 +19650,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -19165,7 +19658,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19173,7 +19666,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -19182,7 +19675,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19190,7 +19683,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -19199,7 +19692,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -19208,7 +19701,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -19217,7 +19710,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -19226,11 +19719,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[852] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[855] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -19239,7 +19732,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -19248,7 +19741,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -19257,11 +19750,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[852] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[855] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -19270,7 +19763,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -19279,7 +19772,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19287,7 +19780,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -19295,7 +19788,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -19304,7 +19797,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -19312,15 +19805,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[852] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[855] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -19329,7 +19822,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -19337,7 +19830,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -19346,7 +19839,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19356,7 +19849,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -19364,7 +19857,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19372,7 +19865,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(852);
+        GBRT_COUNT_NATIVE(855);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19395,7 +19888,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -19403,7 +19896,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -19411,7 +19904,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19419,7 +19912,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -19428,11 +19921,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[853] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[856] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -19441,7 +19934,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -19450,7 +19943,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19458,7 +19951,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -19467,7 +19960,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19475,7 +19968,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -19483,7 +19976,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19491,7 +19984,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(853);
+        GBRT_COUNT_NATIVE(856);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19510,7 +20003,7 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(854);
+        GBRT_COUNT_NATIVE(857);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -19518,7 +20011,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(854);
+        GBRT_COUNT_NATIVE(857);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -19526,7 +20019,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(854);
+        GBRT_COUNT_NATIVE(857);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -19534,7 +20027,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(854);
+        GBRT_COUNT_NATIVE(857);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19542,7 +20035,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(854);
+        GBRT_COUNT_NATIVE(857);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19555,7 +20048,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(855);
+    GBRT_COUNT_NATIVE(858);
     gbrt_timed_ret(ctx);
 }
 
@@ -19571,7 +20064,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -19580,7 +20073,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -19588,7 +20081,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -19598,7 +20091,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -19607,7 +20100,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -19616,11 +20109,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[856] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[859] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -19629,7 +20122,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19639,13 +20132,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -19653,7 +20146,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(856);
+        GBRT_COUNT_NATIVE(859);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19674,7 +20167,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(857);
+        GBRT_COUNT_NATIVE(860);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -19682,7 +20175,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(857);
+        GBRT_COUNT_NATIVE(860);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -19690,7 +20183,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(857);
+        GBRT_COUNT_NATIVE(860);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -19698,7 +20191,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(857);
+        GBRT_COUNT_NATIVE(860);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -19706,7 +20199,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(857);
+        GBRT_COUNT_NATIVE(860);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19726,7 +20219,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -19735,7 +20228,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -19744,7 +20237,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19752,7 +20245,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -19761,7 +20254,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -19770,7 +20263,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -19779,7 +20272,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19790,7 +20283,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -19799,7 +20292,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -19808,7 +20301,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19816,7 +20309,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -19824,7 +20317,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19832,7 +20325,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -19841,7 +20334,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -19850,7 +20343,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -19859,7 +20352,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19867,7 +20360,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -19876,7 +20369,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -19885,7 +20378,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -19894,7 +20387,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -19905,7 +20398,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -19914,7 +20407,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -19923,7 +20416,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19931,7 +20424,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -19939,7 +20432,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19947,7 +20440,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -19956,11 +20449,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[858] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[861] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -19969,7 +20462,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19977,7 +20470,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -19986,11 +20479,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[858] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[861] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -19999,7 +20492,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20007,7 +20500,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -20016,7 +20509,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20024,7 +20517,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -20033,7 +20526,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20041,7 +20534,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -20050,7 +20543,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -20059,7 +20552,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20067,7 +20560,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -20076,7 +20569,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -20085,7 +20578,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -20094,11 +20587,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[858] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[861] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -20107,7 +20600,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -20116,7 +20609,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -20125,11 +20618,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[858] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[861] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -20138,7 +20631,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -20146,7 +20639,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20154,7 +20647,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -20163,7 +20656,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20171,7 +20664,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20179,7 +20672,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -20188,7 +20681,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20196,7 +20689,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20204,7 +20697,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20212,7 +20705,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20220,7 +20713,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20228,7 +20721,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -20237,7 +20730,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -20245,7 +20738,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -20253,7 +20746,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -20261,7 +20754,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(858);
+        GBRT_COUNT_NATIVE(861);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20286,7 +20779,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67D4: L_67D4: {
         // LD A,(0xC3E1)
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3E1, 16);
         ctx->pc = 0x67D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20294,7 +20787,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67D7: L_67D7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->e = ctx->a;
         ctx->pc = 0x67D8;
         gb_tick(ctx, 4);
@@ -20303,7 +20796,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67D8: L_67D8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x67DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20311,7 +20804,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67DA: L_67DA: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x67DC;
         gb_tick(ctx, 8);
@@ -20320,7 +20813,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67DC: L_67DC: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x67DD;
         gb_tick(ctx, 4);
@@ -20329,7 +20822,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67DD: L_67DD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->e = ctx->a;
         ctx->pc = 0x67DE;
         gb_tick(ctx, 4);
@@ -20338,7 +20831,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67DE: L_67DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x67E0;
         gb_tick(ctx, 8);
@@ -20347,7 +20840,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67E0: L_67E0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->d = ctx->a;
         ctx->pc = 0x67E1;
         gb_tick(ctx, 4);
@@ -20356,7 +20849,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67E1: L_67E1: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x67E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20364,7 +20857,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67E3: L_67E3: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x67E5;
         gb_tick(ctx, 8);
@@ -20373,7 +20866,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67E5: L_67E5: {
         // OR D
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gb_or8(ctx, ctx->d);
         ctx->pc = 0x67E6;
         gb_tick(ctx, 4);
@@ -20382,7 +20875,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67E6: L_67E6: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x67E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20390,7 +20883,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67E8: L_67E8: {
         // LD A,E
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->a = ctx->e;
         ctx->pc = 0x67E9;
         gb_tick(ctx, 4);
@@ -20399,7 +20892,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67E9: L_67E9: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x67EB;
         gb_tick(ctx, 8);
@@ -20408,7 +20901,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67EB: L_67EB: {
         // SWAP A
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x67ED;
         gb_tick(ctx, 8);
@@ -20417,7 +20910,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67ED: L_67ED: {
         // LD E,A
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         ctx->e = ctx->a;
         ctx->pc = 0x67EE;
         gb_tick(ctx, 4);
@@ -20426,7 +20919,7 @@ static void fraction_accumulate_region(gb_context* ctx) {
     }
     case 0x67EE: L_67EE: {
         // RET
-        GBRT_COUNT_NATIVE(859);
+        GBRT_COUNT_NATIVE(862);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20448,7 +20941,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67EF: L_67EF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x423C, 0x67F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -20456,7 +20949,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x67F2: L_67F2: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x3416, 0x67F5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -20464,7 +20957,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x67F5: L_67F5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x67F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20472,7 +20965,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x67F6: L_67F6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x5B76, 0x67F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -20480,15 +20973,15 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x67F9: L_67F9: {
         // JR 21
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_jump(ctx, 0x6810, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[860] && gb_rom_bank_of(ctx, 0x6810) == 0x04) goto L_6810;
+        if (!off[863] && gb_rom_bank_of(ctx, 0x6810) == 0x04) goto L_6810;
         return;
     }
     case 0x67FB: L_67FB: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x423C, 0x67FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -20496,7 +20989,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x67FE: L_67FE: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x3416, 0x6801);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -20504,7 +20997,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6801: L_6801: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6802;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20512,7 +21005,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6802: L_6802: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x5B76, 0x6805);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -20520,7 +21013,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6805: L_6805: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20528,7 +21021,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6807: L_6807: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6809;
         gb_tick(ctx, 8);
@@ -20537,11 +21030,11 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6809: L_6809: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6810, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[860] && gb_rom_bank_of(ctx, 0x6810) == 0x04) goto L_6810;
+            if (!off[863] && gb_rom_bank_of(ctx, 0x6810) == 0x04) goto L_6810;
             return;
         }
         gbrt_timed_jump(ctx, 0x680B, 8);
@@ -20550,7 +21043,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x680B: L_680B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = 0x01;
         ctx->pc = 0x680D;
         gb_tick(ctx, 8);
@@ -20559,7 +21052,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x680D: L_680D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x6810;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20567,7 +21060,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6810: L_6810: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6812;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20575,7 +21068,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6812: L_6812: {
         // AND A
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6813;
         gb_tick(ctx, 4);
@@ -20584,11 +21077,11 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6813: L_6813: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[860] && gb_rom_bank_of(ctx, 0x6841) == 0x04) goto L_6841;
+            if (!off[863] && gb_rom_bank_of(ctx, 0x6841) == 0x04) goto L_6841;
             return;
         }
         gbrt_timed_jump(ctx, 0x6815, 8);
@@ -20597,7 +21090,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6815: L_6815: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6817;
         gb_tick(ctx, 8);
@@ -20606,11 +21099,11 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6817: L_6817: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x682C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[860] && gb_rom_bank_of(ctx, 0x682C) == 0x04) goto L_682C;
+            if (!off[863] && gb_rom_bank_of(ctx, 0x682C) == 0x04) goto L_682C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6819, 8);
@@ -20619,7 +21112,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6819: L_6819: {
         // LD HL,0xFFCB
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->hl = 0xFFCB;
         ctx->pc = 0x681C;
         gb_tick(ctx, 12);
@@ -20628,7 +21121,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x681C: L_681C: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -20639,11 +21132,11 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x681D: L_681D: {
         // JR NZ,34
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[860] && gb_rom_bank_of(ctx, 0x6841) == 0x04) goto L_6841;
+            if (!off[863] && gb_rom_bank_of(ctx, 0x6841) == 0x04) goto L_6841;
             return;
         }
         gbrt_timed_jump(ctx, 0x681F, 8);
@@ -20652,7 +21145,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x681F: L_681F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = 0x0D;
         ctx->pc = 0x6821;
         gb_tick(ctx, 8);
@@ -20661,7 +21154,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6821: L_6821: {
         // RST 10H
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_rst(ctx, 0x0010, 0x6822);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -20669,7 +21162,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6822: L_6822: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = 0x18;
         ctx->pc = 0x6824;
         gb_tick(ctx, 8);
@@ -20678,7 +21171,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6824: L_6824: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20688,7 +21181,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6825: L_6825: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = 0x02;
         ctx->pc = 0x6827;
         gb_tick(ctx, 8);
@@ -20697,7 +21190,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6827: L_6827: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20705,13 +21198,13 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6829: L_6829: {
         // JP 0x4841
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_jump(ctx, 0x4841, 16);
         return;
     }
     case 0x682C: L_682C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x682E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20719,7 +21212,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x682E: L_682E: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6830;
         gb_tick(ctx, 8);
@@ -20728,7 +21221,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6830: L_6830: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20736,11 +21229,11 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6832: L_6832: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x683C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[860] && gb_rom_bank_of(ctx, 0x683C) == 0x04) goto L_683C;
+            if (!off[863] && gb_rom_bank_of(ctx, 0x683C) == 0x04) goto L_683C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6834, 8);
@@ -20749,7 +21242,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6834: L_6834: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = 0x11;
         ctx->pc = 0x6836;
         gb_tick(ctx, 8);
@@ -20758,7 +21251,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6836: L_6836: {
         // RST 10H
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_rst(ctx, 0x0010, 0x6837);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -20766,7 +21259,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6837: L_6837: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20774,7 +21267,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6839: L_6839: {
         // INC A
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x683A;
         gb_tick(ctx, 4);
@@ -20783,7 +21276,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x683A: L_683A: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x683C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20791,7 +21284,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x683C: L_683C: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->b = 0x03;
         ctx->pc = 0x683E;
         gb_tick(ctx, 8);
@@ -20800,7 +21293,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x683E: L_683E: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x3382, 0x6841);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -20808,7 +21301,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6841: L_6841: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_call(ctx, 0x5BAB, 0x6844);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -20816,7 +21309,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6844: L_6844: {
         // POP HL
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20824,7 +21317,7 @@ static void delayed_fall_handler_region(gb_context* ctx) {
     }
     case 0x6845: L_6845: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(860);
+        GBRT_COUNT_NATIVE(863);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }

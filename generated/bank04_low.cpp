@@ -12797,7 +12797,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x6187, 0x46F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[846] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
+        if (!off[849] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
         return;
     }
     case 0x46F7: L_46F7: {
@@ -14369,7 +14369,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[847] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[850] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {

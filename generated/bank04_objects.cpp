@@ -9,6 +9,10 @@ static void difficulty_speed_region(gb_context* ctx);
 static void stop_at_blocking_object_region(gb_context* ctx);
 static void patrol_object_handler_region(gb_context* ctx);
 static void set_patrol_position_region(gb_context* ctx);
+static void flag_relocate_region(gb_context* ctx);
+static void attribute_behaviour_region(gb_context* ctx);
+static void flag_state_region(gb_context* ctx);
+static void spawner_behaviour_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4316(gb_context* ctx);
 void func_04_548c(gb_context* ctx);
@@ -63,7 +67,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5124: L_5124: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_call(ctx, 0x423C, 0x5127);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -71,7 +75,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5127: L_5127: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_call(ctx, 0x3416, 0x512A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -79,7 +83,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x512A: L_512A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_call(ctx, 0x5B76, 0x512D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -87,7 +91,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x512D: L_512D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x512F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -95,7 +99,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x512F: L_512F: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x5131;
         gb_tick(ctx, 8);
@@ -104,7 +108,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5131: L_5131: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5133;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -112,7 +116,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5133: L_5133: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5135;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -120,7 +124,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5135: L_5135: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5137;
         gb_tick(ctx, 8);
@@ -129,7 +133,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5137: L_5137: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5139;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -137,7 +141,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5139: L_5139: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x513B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -145,7 +149,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513B: L_513B: {
         // INC A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x513C;
         gb_tick(ctx, 4);
@@ -154,7 +158,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513C: L_513C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x513E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -162,7 +166,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513E: L_513E: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5140;
         gb_tick(ctx, 8);
@@ -171,11 +175,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5140: L_5140: {
         // JR C,35
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[861] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+            if (!off[864] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
             return;
         }
         gbrt_timed_jump(ctx, 0x5142, 8);
@@ -184,7 +188,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5142: L_5142: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x5144;
         gb_tick(ctx, 8);
@@ -193,11 +197,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5144: L_5144: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5155, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[861] && gb_rom_bank_of(ctx, 0x5155) == 0x04) goto L_5155;
+            if (!off[864] && gb_rom_bank_of(ctx, 0x5155) == 0x04) goto L_5155;
             return;
         }
         gbrt_timed_jump(ctx, 0x5146, 8);
@@ -206,7 +210,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5146: L_5146: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5149;
         gb_tick(ctx, 12);
@@ -215,7 +219,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5149: L_5149: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -227,7 +231,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514B: L_514B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x514D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -235,7 +239,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514D: L_514D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x514F;
         gb_tick(ctx, 8);
@@ -244,11 +248,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514F: L_514F: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[861] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+            if (!off[864] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
             return;
         }
         gbrt_timed_jump(ctx, 0x5151, 8);
@@ -257,7 +261,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5151: L_5151: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -269,15 +273,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5153: L_5153: {
         // JR 16
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_jump(ctx, 0x5165, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[861] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+        if (!off[864] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
         return;
     }
     case 0x5155: L_5155: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = 0x7F;
         ctx->pc = 0x5157;
         gb_tick(ctx, 8);
@@ -286,7 +290,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5157: L_5157: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -294,7 +298,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5159: L_5159: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x515B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -302,7 +306,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515B: L_515B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x515E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -310,7 +314,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515E: L_515E: {
         // DEC A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x515F;
         gb_tick(ctx, 4);
@@ -319,7 +323,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515F: L_515F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -327,15 +331,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5162: L_5162: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5165: L_5165: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_call(ctx, 0x5BAB, 0x5168);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -343,7 +347,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5168: L_5168: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_call(ctx, 0x3457, 0x516B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -351,7 +355,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516B: L_516B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x516D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -359,7 +363,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516D: L_516D: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x516F;
         gb_tick(ctx, 8);
@@ -368,7 +372,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516F: L_516F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->l = ctx->a;
         ctx->pc = 0x5170;
         gb_tick(ctx, 4);
@@ -377,7 +381,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5170: L_5170: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -385,7 +389,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5172: L_5172: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5174;
         gb_tick(ctx, 8);
@@ -394,7 +398,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5174: L_5174: {
         // LD H,A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->h = ctx->a;
         ctx->pc = 0x5175;
         gb_tick(ctx, 4);
@@ -403,7 +407,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5175: L_5175: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -413,7 +417,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5176: L_5176: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5178;
         gb_tick(ctx, 8);
@@ -422,7 +426,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5178: L_5178: {
         // RET NZ
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -433,7 +437,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5179: L_5179: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x517C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -441,7 +445,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x517C: L_517C: {
         // DEC A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x517D;
         gb_tick(ctx, 4);
@@ -450,7 +454,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x517D: L_517D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -458,13 +462,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5180: L_5180: {
         // RET
-        GBRT_COUNT_NATIVE(861);
+        GBRT_COUNT_NATIVE(864);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5198: L_5198: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x519A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -472,7 +476,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519A: L_519A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = 0x01;
         ctx->pc = 0x519C;
         gb_tick(ctx, 8);
@@ -481,7 +485,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519C: L_519C: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x519E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -489,7 +493,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519E: L_519E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -497,7 +501,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A0: L_51A0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -505,7 +509,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A2: L_51A2: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x51A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -513,7 +517,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A4: L_51A4: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -521,7 +525,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A6: L_51A6: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x51A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -529,7 +533,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A8: L_51A8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -537,7 +541,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AA: L_51AA: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = 0x05;
         ctx->pc = 0x51AC;
         gb_tick(ctx, 8);
@@ -546,7 +550,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AC: L_51AC: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x51AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -554,7 +558,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AE: L_51AE: {
         // RST 08H
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gbrt_timed_rst(ctx, 0x0008, 0x51AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -562,7 +566,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B4: L_51B4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x51B5;
@@ -571,7 +575,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B5: L_51B5: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gbrt_timed_call(ctx, 0x4316, 0x51B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -579,7 +583,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B8: L_51B8: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x51BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -587,7 +591,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BB: L_51BB: {
         // DEC A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x51BC;
         gb_tick(ctx, 4);
@@ -596,7 +600,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BC: L_51BC: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -607,11 +611,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BD: L_51BD: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x51C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[862] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
+            if (!off[865] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x51BF, 8);
@@ -620,7 +624,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BF: L_51BF: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x51C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -628,7 +632,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C2: L_51C2: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -639,11 +643,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C3: L_51C3: {
         // JR C,3
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x51C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[862] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
+            if (!off[865] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x51C5, 8);
@@ -652,7 +656,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C5: L_51C5: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gbrt_timed_call(ctx, 0x5E1B, 0x51C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[807] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
@@ -660,7 +664,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C8: L_51C8: {
         // POP BC
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x51C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -668,7 +672,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C9: L_51C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -676,7 +680,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CB: L_51CB: {
         // AND A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x51CC;
         gb_tick(ctx, 4);
@@ -685,11 +689,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CC: L_51CC: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[862] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
+            if (!off[865] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51CE, 8);
@@ -698,7 +702,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CE: L_51CE: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = 0x10;
         ctx->pc = 0x51D0;
         gb_tick(ctx, 8);
@@ -707,7 +711,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D0: L_51D0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -715,7 +719,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D2: L_51D2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = ctx->b;
         ctx->pc = 0x51D3;
         gb_tick(ctx, 4);
@@ -724,7 +728,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D3: L_51D3: {
         // SUB 0x1A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_sub8(ctx, 0x1A);
         ctx->pc = 0x51D5;
         gb_tick(ctx, 8);
@@ -733,7 +737,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D5: L_51D5: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -741,7 +745,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D7: L_51D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x51D9;
         gb_tick(ctx, 8);
@@ -750,11 +754,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D9: L_51D9: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[862] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
+            if (!off[865] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51DB, 8);
@@ -763,7 +767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DB: L_51DB: {
         // XOR A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x51DC;
         gb_tick(ctx, 4);
@@ -772,7 +776,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DC: L_51DC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -780,7 +784,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DE: L_51DE: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -788,7 +792,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E0: L_51E0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -796,7 +800,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E2: L_51E2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -804,7 +808,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E4: L_51E4: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x51E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -812,7 +816,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E6: L_51E6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -820,7 +824,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E8: L_51E8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x51EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -828,7 +832,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EA: L_51EA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -836,7 +840,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EC: L_51EC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x51EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -844,7 +848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EE: L_51EE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x51F0;
         gb_tick(ctx, 8);
@@ -853,7 +857,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F0: L_51F0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x51F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -861,7 +865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F2: L_51F2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x51F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -869,7 +873,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F4: L_51F4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x51F6;
         gb_tick(ctx, 8);
@@ -878,7 +882,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F6: L_51F6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x51F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -886,7 +890,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F8: L_51F8: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x51FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -894,7 +898,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FA: L_51FA: {
         // INC A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x51FB;
         gb_tick(ctx, 4);
@@ -903,7 +907,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FB: L_51FB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x51FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -911,7 +915,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FD: L_51FD: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x51FF;
         gb_tick(ctx, 8);
@@ -920,11 +924,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FF: L_51FF: {
         // JR C,33
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[862] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
+            if (!off[865] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
             return;
         }
         gbrt_timed_jump(ctx, 0x5201, 8);
@@ -933,7 +937,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5201: L_5201: {
         // CP 0x96
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_cp8(ctx, 0x96);
         ctx->pc = 0x5203;
         gb_tick(ctx, 8);
@@ -942,11 +946,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5203: L_5203: {
         // JR C,16
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5215, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[862] && gb_rom_bank_of(ctx, 0x5215) == 0x04) goto L_5215;
+            if (!off[865] && gb_rom_bank_of(ctx, 0x5215) == 0x04) goto L_5215;
             return;
         }
         gbrt_timed_jump(ctx, 0x5205, 8);
@@ -955,7 +959,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5205: L_5205: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = 0x7F;
         ctx->pc = 0x5207;
         gb_tick(ctx, 8);
@@ -964,7 +968,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5207: L_5207: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -972,7 +976,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5209: L_5209: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x520B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -980,7 +984,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520B: L_520B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x520E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -988,7 +992,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520E: L_520E: {
         // DEC A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x520F;
         gb_tick(ctx, 4);
@@ -997,7 +1001,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520F: L_520F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5212;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1005,15 +1009,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5212: L_5212: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5215: L_5215: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5218;
         gb_tick(ctx, 12);
@@ -1022,7 +1026,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5218: L_5218: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -1034,7 +1038,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521A: L_521A: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x521C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1042,7 +1046,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521C: L_521C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x521E;
         gb_tick(ctx, 8);
@@ -1051,11 +1055,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521E: L_521E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[862] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
+            if (!off[865] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
             return;
         }
         gbrt_timed_jump(ctx, 0x5220, 8);
@@ -1064,7 +1068,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5220: L_5220: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -1076,7 +1080,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5222: L_5222: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gbrt_timed_call(ctx, 0x5BAB, 0x5225);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -1084,7 +1088,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5225: L_5225: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gbrt_timed_call(ctx, 0x3457, 0x5228);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1092,7 +1096,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5228: L_5228: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x522A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1100,7 +1104,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522A: L_522A: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x522C;
         gb_tick(ctx, 8);
@@ -1109,7 +1113,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522C: L_522C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->l = ctx->a;
         ctx->pc = 0x522D;
         gb_tick(ctx, 4);
@@ -1118,7 +1122,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522D: L_522D: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x522F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1126,7 +1130,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522F: L_522F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5231;
         gb_tick(ctx, 8);
@@ -1135,7 +1139,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5231: L_5231: {
         // LD H,A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->h = ctx->a;
         ctx->pc = 0x5232;
         gb_tick(ctx, 4);
@@ -1144,7 +1148,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5232: L_5232: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1154,7 +1158,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5233: L_5233: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5235;
         gb_tick(ctx, 8);
@@ -1163,7 +1167,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5235: L_5235: {
         // RET NZ
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1174,7 +1178,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5236: L_5236: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5239;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1182,7 +1186,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5239: L_5239: {
         // DEC A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x523A;
         gb_tick(ctx, 4);
@@ -1191,7 +1195,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x523A: L_523A: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x523D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1199,13 +1203,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x523D: L_523D: {
         // RET
-        GBRT_COUNT_NATIVE(862);
+        GBRT_COUNT_NATIVE(865);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5246: L_5246: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gbrt_timed_call(ctx, 0x5B76, 0x5249);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -1213,7 +1217,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5249: L_5249: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x524B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1221,7 +1225,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524B: L_524B: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x524D;
         gb_tick(ctx, 8);
@@ -1230,7 +1234,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524D: L_524D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x524F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1238,11 +1242,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524F: L_524F: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5252, 12);
@@ -1251,7 +1255,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5252: L_5252: {
         // LD HL,0x523E
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->hl = 0x523E;
         ctx->pc = 0x5255;
         gb_tick(ctx, 12);
@@ -1260,7 +1264,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5255: L_5255: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gbrt_timed_call(ctx, 0x3320, 0x5258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -1268,7 +1272,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5258: L_5258: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->c = 0x28;
         ctx->pc = 0x525A;
         gb_tick(ctx, 8);
@@ -1277,7 +1281,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525A: L_525A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1287,7 +1291,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525B: L_525B: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x525D;
         gb_tick(ctx, 8);
@@ -1296,11 +1300,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525D: L_525D: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5297, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[863] && gb_rom_bank_of(ctx, 0x5297) == 0x04) goto L_5297;
+            if (!off[866] && gb_rom_bank_of(ctx, 0x5297) == 0x04) goto L_5297;
             return;
         }
         gbrt_timed_jump(ctx, 0x525F, 8);
@@ -1309,7 +1313,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525F: L_525F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5261;
         gb_tick(ctx, 8);
@@ -1318,11 +1322,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5261: L_5261: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[863] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[866] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x5263, 8);
@@ -1331,7 +1335,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5263: L_5263: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->c = 0x0A;
         ctx->pc = 0x5265;
         gb_tick(ctx, 8);
@@ -1340,7 +1344,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5265: L_5265: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1348,7 +1352,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5268: L_5268: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x526A;
         gb_tick(ctx, 8);
@@ -1357,11 +1361,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526A: L_526A: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[863] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[866] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x526C, 8);
@@ -1370,7 +1374,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526C: L_526C: {
         // INC A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x526D;
         gb_tick(ctx, 4);
@@ -1379,7 +1383,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526D: L_526D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5270;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1387,7 +1391,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5270: L_5270: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5272;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1395,7 +1399,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5272: L_5272: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x5274;
         gb_tick(ctx, 8);
@@ -1404,7 +1408,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5274: L_5274: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1412,7 +1416,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5276: L_5276: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5278;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1420,7 +1424,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5278: L_5278: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x527A;
         gb_tick(ctx, 8);
@@ -1429,7 +1433,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527A: L_527A: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x527C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1437,7 +1441,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527C: L_527C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x527E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1445,7 +1449,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527E: L_527E: {
         // ADD A,0xF8
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_add8(ctx, 0xF8);
         ctx->pc = 0x5280;
         gb_tick(ctx, 8);
@@ -1454,7 +1458,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5280: L_5280: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1462,7 +1466,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5282: L_5282: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1470,7 +1474,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5284: L_5284: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5286;
         gb_tick(ctx, 8);
@@ -1479,7 +1483,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5286: L_5286: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5288;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1487,7 +1491,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5288: L_5288: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1495,7 +1499,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5289: L_5289: {
         // LD HL,0x0608
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->hl = 0x0608;
         ctx->pc = 0x528C;
         gb_tick(ctx, 12);
@@ -1504,7 +1508,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x528C: L_528C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gbrt_timed_rst(ctx, 0x0008, 0x528D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1512,7 +1516,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5291: L_5291: {
         // LD A,C
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = ctx->c;
         ctx->pc = 0x5292;
         gb_tick(ctx, 4);
@@ -1521,7 +1525,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5292: L_5292: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1529,15 +1533,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5294: L_5294: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5297: L_5297: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x529A;
         gb_tick(ctx, 12);
@@ -1546,7 +1550,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529A: L_529A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x529C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1554,7 +1558,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529C: L_529C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1565,11 +1569,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529D: L_529D: {
         // JR C,14
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x52AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[863] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
+            if (!off[866] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x529F, 8);
@@ -1578,11 +1582,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529F: L_529F: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[863] && gb_rom_bank_of(ctx, 0x52A7) == 0x04) goto L_52A7;
+            if (!off[866] && gb_rom_bank_of(ctx, 0x52A7) == 0x04) goto L_52A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A1, 8);
@@ -1591,7 +1595,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A1: L_52A1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x52A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1599,7 +1603,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A2: L_52A2: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x52A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1607,7 +1611,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A4: L_52A4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1618,11 +1622,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A5: L_52A5: {
         // JR C,6
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x52AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[863] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
+            if (!off[866] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A7, 8);
@@ -1631,7 +1635,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A7: L_52A7: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x52AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1639,7 +1643,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AA: L_52AA: {
         // AND A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x52AB;
         gb_tick(ctx, 4);
@@ -1648,11 +1652,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AB: L_52AB: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[863] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[866] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x52AD, 8);
@@ -1661,7 +1665,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AD: L_52AD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x52AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1669,7 +1673,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AF: L_52AF: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x52B1;
         gb_tick(ctx, 8);
@@ -1678,7 +1682,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52B1: L_52B1: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x52B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1686,15 +1690,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52B3: L_52B3: {
         // JR -36
-        GBRT_COUNT_NATIVE(863);
+        GBRT_COUNT_NATIVE(866);
         gbrt_timed_jump(ctx, 0x5291, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[863] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+        if (!off[866] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
         return;
     }
     case 0x52B5: L_52B5: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gbrt_timed_call(ctx, 0x5B76, 0x52B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -1702,7 +1706,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52B8: L_52B8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x52BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1710,7 +1714,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BA: L_52BA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x52BC;
         gb_tick(ctx, 8);
@@ -1719,7 +1723,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BC: L_52BC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x52BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1727,11 +1731,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BE: L_52BE: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x52C1, 12);
@@ -1740,7 +1744,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C1: L_52C1: {
         // LD HL,0x5242
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->hl = 0x5242;
         ctx->pc = 0x52C4;
         gb_tick(ctx, 12);
@@ -1749,7 +1753,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C4: L_52C4: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gbrt_timed_call(ctx, 0x3320, 0x52C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -1757,7 +1761,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C7: L_52C7: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->c = 0x28;
         ctx->pc = 0x52C9;
         gb_tick(ctx, 8);
@@ -1766,7 +1770,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C9: L_52C9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1776,7 +1780,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CA: L_52CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x52CC;
         gb_tick(ctx, 8);
@@ -1785,11 +1789,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CC: L_52CC: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[864] && gb_rom_bank_of(ctx, 0x52FE) == 0x04) goto L_52FE;
+            if (!off[867] && gb_rom_bank_of(ctx, 0x52FE) == 0x04) goto L_52FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x52CE, 8);
@@ -1798,7 +1802,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CE: L_52CE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x52D0;
         gb_tick(ctx, 8);
@@ -1807,11 +1811,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D0: L_52D0: {
         // JR NZ,38
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[864] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[867] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x52D2, 8);
@@ -1820,7 +1824,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D2: L_52D2: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->c = 0x0A;
         ctx->pc = 0x52D4;
         gb_tick(ctx, 8);
@@ -1829,7 +1833,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D4: L_52D4: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x52D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1837,7 +1841,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D7: L_52D7: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x52D9;
         gb_tick(ctx, 8);
@@ -1846,11 +1850,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D9: L_52D9: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[864] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[867] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x52DB, 8);
@@ -1859,7 +1863,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DB: L_52DB: {
         // INC A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x52DC;
         gb_tick(ctx, 4);
@@ -1868,7 +1872,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DC: L_52DC: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x52DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1876,7 +1880,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DF: L_52DF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x52E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1884,7 +1888,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E1: L_52E1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x52E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1892,7 +1896,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E3: L_52E3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x52E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1900,7 +1904,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E5: L_52E5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x52E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1908,7 +1912,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E7: L_52E7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x52E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1916,7 +1920,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E9: L_52E9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x52EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1924,7 +1928,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52EB: L_52EB: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x52ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1932,7 +1936,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52ED: L_52ED: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x52EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1940,7 +1944,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52EF: L_52EF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x52F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1948,7 +1952,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F0: L_52F0: {
         // LD HL,0x0507
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->hl = 0x0507;
         ctx->pc = 0x52F3;
         gb_tick(ctx, 12);
@@ -1957,7 +1961,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F3: L_52F3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gbrt_timed_rst(ctx, 0x0008, 0x52F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1965,7 +1969,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F8: L_52F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = ctx->c;
         ctx->pc = 0x52F9;
         gb_tick(ctx, 4);
@@ -1974,7 +1978,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F9: L_52F9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x52FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1982,15 +1986,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52FB: L_52FB: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x52FE: L_52FE: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x5301;
         gb_tick(ctx, 12);
@@ -1999,7 +2003,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5301: L_5301: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2007,7 +2011,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5303: L_5303: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2018,11 +2022,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5304: L_5304: {
         // JR C,14
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[864] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
+            if (!off[867] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
             return;
         }
         gbrt_timed_jump(ctx, 0x5306, 8);
@@ -2031,11 +2035,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5306: L_5306: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x530E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[864] && gb_rom_bank_of(ctx, 0x530E) == 0x04) goto L_530E;
+            if (!off[867] && gb_rom_bank_of(ctx, 0x530E) == 0x04) goto L_530E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5308, 8);
@@ -2044,7 +2048,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5308: L_5308: {
         // DEC HL
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x5309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2052,7 +2056,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5309: L_5309: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x530B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2060,7 +2064,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530B: L_530B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2071,11 +2075,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530C: L_530C: {
         // JR C,6
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[864] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
+            if (!off[867] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
             return;
         }
         gbrt_timed_jump(ctx, 0x530E, 8);
@@ -2084,7 +2088,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530E: L_530E: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2092,7 +2096,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5311: L_5311: {
         // AND A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5312;
         gb_tick(ctx, 4);
@@ -2101,11 +2105,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5312: L_5312: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[864] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[867] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5314, 8);
@@ -2114,7 +2118,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5314: L_5314: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5316;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2122,7 +2126,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5316: L_5316: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x5318;
         gb_tick(ctx, 8);
@@ -2131,7 +2135,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5318: L_5318: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x531A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2139,15 +2143,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x531A: L_531A: {
         // JR -36
-        GBRT_COUNT_NATIVE(864);
+        GBRT_COUNT_NATIVE(867);
         gbrt_timed_jump(ctx, 0x52F8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[864] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+        if (!off[867] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
         return;
     }
     case 0x5321: L_5321: {
         // LD A,L
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = ctx->l;
         ctx->pc = 0x5322;
         gb_tick(ctx, 4);
@@ -2156,7 +2160,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5322: L_5322: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2164,7 +2168,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5324: L_5324: {
         // LD A,H
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = ctx->h;
         ctx->pc = 0x5325;
         gb_tick(ctx, 4);
@@ -2173,7 +2177,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5325: L_5325: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5327;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2181,15 +2185,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5327: L_5327: {
         // JP 0x5345
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_jump(ctx, 0x5345, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[865] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[868] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x5331: L_5331: {
         // LD A,L
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = ctx->l;
         ctx->pc = 0x5332;
         gb_tick(ctx, 4);
@@ -2198,7 +2202,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5332: L_5332: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2206,7 +2210,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5334: L_5334: {
         // LD A,H
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = ctx->h;
         ctx->pc = 0x5335;
         gb_tick(ctx, 4);
@@ -2215,7 +2219,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5335: L_5335: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5337;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2223,15 +2227,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5337: L_5337: {
         // JR 12
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_jump(ctx, 0x5345, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[865] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[868] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x533C: L_533C: {
         // LD HL,0x5339
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->hl = 0x5339;
         ctx->pc = 0x533F;
         gb_tick(ctx, 12);
@@ -2240,7 +2244,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x533F: L_533F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = ctx->l;
         ctx->pc = 0x5340;
         gb_tick(ctx, 4);
@@ -2249,7 +2253,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5340: L_5340: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5342;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2257,7 +2261,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5342: L_5342: {
         // LD A,H
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = ctx->h;
         ctx->pc = 0x5343;
         gb_tick(ctx, 4);
@@ -2266,7 +2270,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5343: L_5343: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2274,7 +2278,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5345: L_5345: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_call(ctx, 0x5B76, 0x5348);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -2282,7 +2286,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5348: L_5348: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x534A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2290,7 +2294,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534A: L_534A: {
         // DEC A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x534B;
         gb_tick(ctx, 4);
@@ -2299,11 +2303,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534B: L_534B: {
         // JP Z,0x540C
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x540C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
             return;
         }
         gbrt_timed_jump(ctx, 0x534E, 12);
@@ -2312,7 +2316,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534E: L_534E: {
         // DEC A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x534F;
         gb_tick(ctx, 4);
@@ -2321,11 +2325,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534F: L_534F: {
         // JP Z,0x544F
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5352, 12);
@@ -2334,7 +2338,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5352: L_5352: {
         // DEC A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5353;
         gb_tick(ctx, 4);
@@ -2343,11 +2347,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5353: L_5353: {
         // JP Z,0x546D
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x546D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5356, 12);
@@ -2356,7 +2360,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5356: L_5356: {
         // DEC A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5357;
         gb_tick(ctx, 4);
@@ -2365,11 +2369,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5357: L_5357: {
         // JP Z,0x53B8
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53B8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x535A, 12);
@@ -2378,7 +2382,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535A: L_535A: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x535C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2386,7 +2390,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535C: L_535C: {
         // SUB 0x17
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_sub8(ctx, 0x17);
         ctx->pc = 0x535E;
         gb_tick(ctx, 8);
@@ -2395,11 +2399,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535E: L_535E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5363, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x5363) == 0x04) goto L_5363;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x5363) == 0x04) goto L_5363;
             return;
         }
         gbrt_timed_jump(ctx, 0x5360, 8);
@@ -2408,7 +2412,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5360: L_5360: {
         // INC A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5361;
         gb_tick(ctx, 4);
@@ -2417,11 +2421,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5361: L_5361: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5388, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x5388) == 0x04) goto L_5388;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x5388) == 0x04) goto L_5388;
             return;
         }
         gbrt_timed_jump(ctx, 0x5363, 8);
@@ -2430,7 +2434,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5363: L_5363: {
         // LD HL,0xFFF9
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->hl = 0xFFF9;
         ctx->pc = 0x5366;
         gb_tick(ctx, 12);
@@ -2439,7 +2443,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5366: L_5366: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2447,7 +2451,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5368: L_5368: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2458,11 +2462,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5369: L_5369: {
         // JR C,17
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x537C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
             return;
         }
         gbrt_timed_jump(ctx, 0x536B, 8);
@@ -2471,11 +2475,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536B: L_536B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5373, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x5373) == 0x04) goto L_5373;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x5373) == 0x04) goto L_5373;
             return;
         }
         gbrt_timed_jump(ctx, 0x536D, 8);
@@ -2484,7 +2488,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536D: L_536D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x536E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2492,7 +2496,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536E: L_536E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5370;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2500,7 +2504,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5370: L_5370: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2511,11 +2515,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5371: L_5371: {
         // JR C,9
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x537C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5373, 8);
@@ -2524,7 +2528,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5373: L_5373: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = 0x7F;
         ctx->pc = 0x5375;
         gb_tick(ctx, 8);
@@ -2533,7 +2537,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5375: L_5375: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2541,7 +2545,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5377: L_5377: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2549,27 +2553,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5379: L_5379: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x537C: L_537C: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_call(ctx, 0x548C, 0x537F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[880] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[883] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x537F: L_537F: {
         // JR C,25
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x539A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x539A) == 0x04) goto L_539A;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x539A) == 0x04) goto L_539A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5381, 8);
@@ -2578,7 +2582,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5381: L_5381: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = 0x04;
         ctx->pc = 0x5383;
         gb_tick(ctx, 8);
@@ -2587,7 +2591,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5383: L_5383: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2595,27 +2599,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5385: L_5385: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x5388: L_5388: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_call(ctx, 0x548C, 0x538B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[880] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[883] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x538B: L_538B: {
         // JP NC,0x5489
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x538E, 12);
@@ -2624,7 +2628,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x538E: L_538E: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x5390;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2632,7 +2636,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5390: L_5390: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5392;
         gb_tick(ctx, 8);
@@ -2641,11 +2645,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5392: L_5392: {
         // JR NZ,99
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5394, 8);
@@ -2654,7 +2658,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5394: L_5394: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = 0x04;
         ctx->pc = 0x5396;
         gb_tick(ctx, 8);
@@ -2663,7 +2667,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5396: L_5396: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2671,15 +2675,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5398: L_5398: {
         // JR 26
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_jump(ctx, 0x53B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[865] && gb_rom_bank_of(ctx, 0x53B4) == 0x04) goto L_53B4;
+        if (!off[868] && gb_rom_bank_of(ctx, 0x53B4) == 0x04) goto L_53B4;
         return;
     }
     case 0x539A: L_539A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = 0x00;
         ctx->pc = 0x539C;
         gb_tick(ctx, 8);
@@ -2688,7 +2692,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x539C: L_539C: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x539E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2696,7 +2700,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x539E: L_539E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x53A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2704,7 +2708,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A1: L_53A1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x53A3;
         gb_tick(ctx, 8);
@@ -2713,7 +2717,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A3: L_53A3: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x53A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2721,7 +2725,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A5: L_53A5: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x53A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2729,7 +2733,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A8: L_53A8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x53AA;
         gb_tick(ctx, 8);
@@ -2738,7 +2742,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AA: L_53AA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x53AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2746,7 +2750,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AC: L_53AC: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = 0x50;
         ctx->pc = 0x53AE;
         gb_tick(ctx, 8);
@@ -2755,15 +2759,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AE: L_53AE: {
         // JR 2
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gbrt_timed_jump(ctx, 0x53B2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[865] && gb_rom_bank_of(ctx, 0x53B2) == 0x04) goto L_53B2;
+        if (!off[868] && gb_rom_bank_of(ctx, 0x53B2) == 0x04) goto L_53B2;
         return;
     }
     case 0x53B0: L_53B0: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = 0x3C;
         ctx->pc = 0x53B2;
         gb_tick(ctx, 8);
@@ -2772,7 +2776,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B2: L_53B2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2780,7 +2784,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B4: L_53B4: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = 0x04;
         ctx->pc = 0x53B6;
         gb_tick(ctx, 8);
@@ -2789,7 +2793,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B6: L_53B6: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x53B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2797,7 +2801,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B8: L_53B8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x53BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2805,7 +2809,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BA: L_53BA: {
         // AND A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x53BB;
         gb_tick(ctx, 4);
@@ -2814,11 +2818,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BB: L_53BB: {
         // JP Z,0x53F7
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x53BE, 12);
@@ -2827,7 +2831,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BE: L_53BE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x53C0;
         gb_tick(ctx, 8);
@@ -2836,7 +2840,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C0: L_53C0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2844,7 +2848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C2: L_53C2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x53C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +2856,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C4: L_53C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->b = ctx->a;
         ctx->pc = 0x53C5;
         gb_tick(ctx, 4);
@@ -2861,7 +2865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C5: L_53C5: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x53C7;
         gb_tick(ctx, 8);
@@ -2870,11 +2874,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C7: L_53C7: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x53CA, 12);
@@ -2883,7 +2887,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CA: L_53CA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         ctx->a = ctx->b;
         ctx->pc = 0x53CB;
         gb_tick(ctx, 4);
@@ -2892,7 +2896,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CB: L_53CB: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x53CD;
         gb_tick(ctx, 8);
@@ -2901,7 +2905,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CD: L_53CD: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x53CF;
         gb_tick(ctx, 8);
@@ -2910,11 +2914,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CF: L_53CF: {
         // JR C,23
-        GBRT_COUNT_NATIVE(865);
+        GBRT_COUNT_NATIVE(868);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x53E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x53E8) == 0x04) goto L_53E8;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x53E8) == 0x04) goto L_53E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x53D1, 8);
@@ -2923,7 +2927,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53E8: L_53E8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x53EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2931,7 +2935,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EA: L_53EA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x53EC;
         gb_tick(ctx, 8);
@@ -2940,7 +2944,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EC: L_53EC: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x53EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2948,7 +2952,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EE: L_53EE: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x53F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2956,7 +2960,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F0: L_53F0: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x53F2;
         gb_tick(ctx, 8);
@@ -2965,7 +2969,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F2: L_53F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x53F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2973,15 +2977,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F4: L_53F4: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x53F7: L_53F7: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x20;
         ctx->pc = 0x53F9;
         gb_tick(ctx, 8);
@@ -2990,7 +2994,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F9: L_53F9: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2998,7 +3002,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FB: L_53FB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x10;
         ctx->pc = 0x53FD;
         gb_tick(ctx, 8);
@@ -3007,7 +3011,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FD: L_53FD: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x53FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3015,7 +3019,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FF: L_53FF: {
         // XOR A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5400;
         gb_tick(ctx, 4);
@@ -3024,7 +3028,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5400: L_5400: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5402;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3032,7 +3036,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5402: L_5402: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x01;
         ctx->pc = 0x5404;
         gb_tick(ctx, 8);
@@ -3041,7 +3045,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5404: L_5404: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5406;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3049,7 +3053,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5406: L_5406: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x0D;
         ctx->pc = 0x5408;
         gb_tick(ctx, 8);
@@ -3058,7 +3062,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5408: L_5408: {
         // RST 10H
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_rst(ctx, 0x0010, 0x5409);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3066,15 +3070,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5409: L_5409: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x540C: L_540C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x03;
         ctx->pc = 0x540E;
         gb_tick(ctx, 8);
@@ -3083,7 +3087,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x540E: L_540E: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x5410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3091,7 +3095,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5410: L_5410: {
         // RST 08H
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_rst(ctx, 0x0008, 0x5411);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3099,7 +3103,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5417: L_5417: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_call(ctx, 0x4316, 0x541A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -3107,7 +3111,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541A: L_541A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x541D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3115,7 +3119,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541D: L_541D: {
         // DEC A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x541E;
         gb_tick(ctx, 4);
@@ -3124,7 +3128,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541E: L_541E: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3135,11 +3139,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541F: L_541F: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x542A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5421, 8);
@@ -3148,7 +3152,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5421: L_5421: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5424;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3156,7 +3160,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5424: L_5424: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3167,11 +3171,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5425: L_5425: {
         // JR C,3
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x542A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5427, 8);
@@ -3180,7 +3184,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5427: L_5427: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_call(ctx, 0x5E1B, 0x542A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[807] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
@@ -3188,7 +3192,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x542A: L_542A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x542C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3196,7 +3200,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x542C: L_542C: {
         // AND A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x542D;
         gb_tick(ctx, 4);
@@ -3205,11 +3209,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x542D: L_542D: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5430, 12);
@@ -3218,7 +3222,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5430: L_5430: {
         // XOR A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5431;
         gb_tick(ctx, 4);
@@ -3227,7 +3231,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5431: L_5431: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3235,7 +3239,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5433: L_5433: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5435;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3243,7 +3247,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5435: L_5435: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x02;
         ctx->pc = 0x5437;
         gb_tick(ctx, 8);
@@ -3252,7 +3256,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5437: L_5437: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5439;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3260,7 +3264,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5439: L_5439: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x11;
         ctx->pc = 0x543B;
         gb_tick(ctx, 8);
@@ -3269,7 +3273,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543B: L_543B: {
         // RST 10H
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_rst(ctx, 0x0010, 0x543C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3277,7 +3281,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543C: L_543C: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x543E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3285,7 +3289,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543E: L_543E: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5440;
         gb_tick(ctx, 8);
@@ -3294,11 +3298,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5440: L_5440: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5442, 8);
@@ -3307,7 +3311,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5442: L_5442: {
         // XOR A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5443;
         gb_tick(ctx, 4);
@@ -3316,7 +3320,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5443: L_5443: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3324,15 +3328,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5445: L_5445: {
         // JP 0x53B0
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_jump(ctx, 0x53B0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[865] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
+        if (!off[868] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
         return;
     }
     case 0x5448: L_5448: {
         // XOR A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5449;
         gb_tick(ctx, 4);
@@ -3341,7 +3345,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5449: L_5449: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x544B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3349,7 +3353,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x544B: L_544B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x544D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3357,15 +3361,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x544D: L_544D: {
         // JR 58
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_jump(ctx, 0x5489, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x544F: L_544F: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3373,7 +3377,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5451: L_5451: {
         // INC A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5452;
         gb_tick(ctx, 4);
@@ -3382,7 +3386,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5452: L_5452: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5454;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3390,7 +3394,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5454: L_5454: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5456;
         gb_tick(ctx, 8);
@@ -3399,11 +3403,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5456: L_5456: {
         // JR NZ,49
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5458, 8);
@@ -3412,7 +3416,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5458: L_5458: {
         // XOR A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5459;
         gb_tick(ctx, 4);
@@ -3421,7 +3425,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5459: L_5459: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x545B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3429,7 +3433,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545B: L_545B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x545D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3437,7 +3441,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545D: L_545D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->l = ctx->a;
         ctx->pc = 0x545E;
         gb_tick(ctx, 4);
@@ -3446,7 +3450,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545E: L_545E: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x5460;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3454,7 +3458,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5460: L_5460: {
         // LD H,A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->h = ctx->a;
         ctx->pc = 0x5461;
         gb_tick(ctx, 4);
@@ -3463,7 +3467,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5461: L_5461: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_call(ctx, 0x3320, 0x5464);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -3471,7 +3475,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5464: L_5464: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3479,7 +3483,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5466: L_5466: {
         // AND A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5467;
         gb_tick(ctx, 4);
@@ -3488,11 +3492,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5467: L_5467: {
         // JR Z,32
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5469, 8);
@@ -3501,7 +3505,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5469: L_5469: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x03;
         ctx->pc = 0x546B;
         gb_tick(ctx, 8);
@@ -3510,7 +3514,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x546B: L_546B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x546D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3518,7 +3522,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x546D: L_546D: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5470;
         gb_tick(ctx, 12);
@@ -3527,7 +3531,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5470: L_5470: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -3539,7 +3543,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5472: L_5472: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3547,7 +3551,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5474: L_5474: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5476;
         gb_tick(ctx, 8);
@@ -3556,11 +3560,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5476: L_5476: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5478, 8);
@@ -3569,7 +3573,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5478: L_5478: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -3581,7 +3585,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547A: L_547A: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x547C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3589,7 +3593,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547C: L_547C: {
         // INC A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x547D;
         gb_tick(ctx, 4);
@@ -3598,7 +3602,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547D: L_547D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x547F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3606,7 +3610,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547F: L_547F: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5481;
         gb_tick(ctx, 8);
@@ -3615,11 +3619,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5481: L_5481: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5483, 8);
@@ -3628,7 +3632,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5483: L_5483: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         ctx->a = 0x7F;
         ctx->pc = 0x5485;
         gb_tick(ctx, 8);
@@ -3637,7 +3641,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5485: L_5485: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3645,7 +3649,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5487: L_5487: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5489;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3653,15 +3657,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5489: L_5489: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(866);
+        GBRT_COUNT_NATIVE(869);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x54AC: L_54AC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(867);
+        GBRT_COUNT_NATIVE(870);
         gbrt_timed_call(ctx, 0x423C, 0x54AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -3669,7 +3673,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54AF: L_54AF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(867);
+        GBRT_COUNT_NATIVE(870);
         gbrt_timed_call(ctx, 0x3416, 0x54B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3677,7 +3681,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54B2: L_54B2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(867);
+        GBRT_COUNT_NATIVE(870);
         gbrt_timed_call(ctx, 0x5B76, 0x54B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -3685,15 +3689,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54B5: L_54B5: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(867);
+        GBRT_COUNT_NATIVE(870);
         gbrt_timed_call(ctx, 0x553B, 0x54B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[881] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[884] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x54B8: L_54B8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(867);
+        GBRT_COUNT_NATIVE(870);
         gbrt_timed_call(ctx, 0x2F46, 0x54BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3701,15 +3705,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54BB: L_54BB: {
         // JP 0x54CD
-        GBRT_COUNT_NATIVE(867);
+        GBRT_COUNT_NATIVE(870);
         gbrt_timed_jump(ctx, 0x54CD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[869] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
+        if (!off[872] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
         return;
     }
     case 0x54BE: L_54BE: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(868);
+        GBRT_COUNT_NATIVE(871);
         gbrt_timed_call(ctx, 0x423C, 0x54C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -3717,7 +3721,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54C1: L_54C1: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(868);
+        GBRT_COUNT_NATIVE(871);
         gbrt_timed_call(ctx, 0x3416, 0x54C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3725,7 +3729,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54C4: L_54C4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(868);
+        GBRT_COUNT_NATIVE(871);
         gbrt_timed_call(ctx, 0x5B76, 0x54C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -3733,15 +3737,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54C7: L_54C7: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(868);
+        GBRT_COUNT_NATIVE(871);
         gbrt_timed_call(ctx, 0x553B, 0x54CA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[881] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[884] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x54CA: L_54CA: {
         // CALL 0x2F51
-        GBRT_COUNT_NATIVE(868);
+        GBRT_COUNT_NATIVE(871);
         gbrt_timed_call(ctx, 0x2F51, 0x54CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[235] && gb_rom_bank_of(ctx, 0x2F51) == 0x00) return func_2f51(ctx);
@@ -3749,7 +3753,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54CD: L_54CD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x54CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3757,7 +3761,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54CF: L_54CF: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x54D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3765,7 +3769,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D1: L_54D1: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = 0x03;
         ctx->pc = 0x54D3;
         gb_tick(ctx, 8);
@@ -3774,7 +3778,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D3: L_54D3: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x54D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3782,7 +3786,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D5: L_54D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x54D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3790,7 +3794,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D7: L_54D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x54D9;
         gb_tick(ctx, 8);
@@ -3799,11 +3803,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D9: L_54D9: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x54DC, 12);
@@ -3812,7 +3816,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54DC: L_54DC: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x54DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3820,7 +3824,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54DF: L_54DF: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x54E1;
         gb_tick(ctx, 8);
@@ -3829,7 +3833,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E1: L_54E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->c = ctx->a;
         ctx->pc = 0x54E2;
         gb_tick(ctx, 4);
@@ -3838,7 +3842,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E2: L_54E2: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x54E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3846,7 +3850,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E5: L_54E5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x54E7;
         gb_tick(ctx, 8);
@@ -3855,7 +3859,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E7: L_54E7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->b = ctx->a;
         ctx->pc = 0x54E8;
         gb_tick(ctx, 4);
@@ -3864,7 +3868,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E8: L_54E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x54EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3872,7 +3876,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54EA: L_54EA: {
         // CP B
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x54EB;
         gb_tick(ctx, 4);
@@ -3881,11 +3885,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54EB: L_54EB: {
         // JR C,10
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x54F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[869] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
+            if (!off[872] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x54ED, 8);
@@ -3894,11 +3898,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54ED: L_54ED: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F0, 12);
@@ -3907,7 +3911,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F0: L_54F0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x54F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3915,7 +3919,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F2: L_54F2: {
         // CP C
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x54F3;
         gb_tick(ctx, 4);
@@ -3924,11 +3928,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F3: L_54F3: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x54F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[869] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
+            if (!off[872] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F5, 8);
@@ -3937,11 +3941,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F5: L_54F5: {
         // JR NC,56
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x552F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[869] && gb_rom_bank_of(ctx, 0x552F) == 0x04) goto L_552F;
+            if (!off[872] && gb_rom_bank_of(ctx, 0x552F) == 0x04) goto L_552F;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F7, 8);
@@ -3950,7 +3954,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F7: L_54F7: {
         // RST 08H
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gbrt_timed_rst(ctx, 0x0008, 0x54F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3958,7 +3962,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54FE: L_54FE: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5501;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3966,7 +3970,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5501: L_5501: {
         // DEC A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5502;
         gb_tick(ctx, 4);
@@ -3975,7 +3979,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5502: L_5502: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3986,11 +3990,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5503: L_5503: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x550E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[869] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
+            if (!off[872] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5505, 8);
@@ -3999,7 +4003,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5505: L_5505: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5508;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4007,7 +4011,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5508: L_5508: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4018,11 +4022,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5509: L_5509: {
         // JR C,3
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x550E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[869] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
+            if (!off[872] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
             return;
         }
         gbrt_timed_jump(ctx, 0x550B, 8);
@@ -4031,7 +4035,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x550B: L_550B: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gbrt_timed_call(ctx, 0x5E1B, 0x550E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[807] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
@@ -4039,7 +4043,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x550E: L_550E: {
         // CALL 0x301F
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gbrt_timed_call(ctx, 0x301F, 0x5511);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[229] && gb_rom_bank_of(ctx, 0x301F) == 0x00) return func_301f(ctx);
@@ -4047,7 +4051,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5511: L_5511: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5514;
         gb_tick(ctx, 12);
@@ -4056,7 +4060,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5514: L_5514: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -4068,7 +4072,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5516: L_5516: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4076,7 +4080,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5518: L_5518: {
         // INC A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5519;
         gb_tick(ctx, 4);
@@ -4085,7 +4089,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5519: L_5519: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x551B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4093,7 +4097,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x551B: L_551B: {
         // CP 0x3C
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_cp8(ctx, 0x3C);
         ctx->pc = 0x551D;
         gb_tick(ctx, 8);
@@ -4102,11 +4106,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x551D: L_551D: {
         // JP C,0x57A0
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5520, 12);
@@ -4115,7 +4119,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5520: L_5520: {
         // CP 0x6E
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_cp8(ctx, 0x6E);
         ctx->pc = 0x5522;
         gb_tick(ctx, 8);
@@ -4124,11 +4128,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5522: L_5522: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[869] && gb_rom_bank_of(ctx, 0x5532) == 0x04) goto L_5532;
+            if (!off[872] && gb_rom_bank_of(ctx, 0x5532) == 0x04) goto L_5532;
             return;
         }
         gbrt_timed_jump(ctx, 0x5524, 8);
@@ -4137,7 +4141,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5524: L_5524: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -4149,7 +4153,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5526: L_5526: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4157,7 +4161,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5528: L_5528: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x552A;
         gb_tick(ctx, 8);
@@ -4166,11 +4170,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552A: L_552A: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x552D, 12);
@@ -4179,7 +4183,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552D: L_552D: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -4191,15 +4195,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552F: L_552F: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5532: L_5532: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         ctx->a = 0x7F;
         ctx->pc = 0x5534;
         gb_tick(ctx, 8);
@@ -4208,7 +4212,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5534: L_5534: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5536;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4216,7 +4220,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5536: L_5536: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4224,15 +4228,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5538: L_5538: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(869);
+        GBRT_COUNT_NATIVE(872);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5556: L_5556: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_call(ctx, 0x423C, 0x5559);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4240,7 +4244,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5559: L_5559: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_call(ctx, 0x5B76, 0x555C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -4248,7 +4252,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x555C: L_555C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x555E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4256,7 +4260,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x555E: L_555E: {
         // AND A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x555F;
         gb_tick(ctx, 4);
@@ -4265,11 +4269,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x555F: L_555F: {
         // JR NZ,27
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x557C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[870] && gb_rom_bank_of(ctx, 0x557C) == 0x04) goto L_557C;
+            if (!off[873] && gb_rom_bank_of(ctx, 0x557C) == 0x04) goto L_557C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5561, 8);
@@ -4278,7 +4282,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5561: L_5561: {
         // LD HL,0xFFF6
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->hl = 0xFFF6;
         ctx->pc = 0x5564;
         gb_tick(ctx, 12);
@@ -4287,7 +4291,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5564: L_5564: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4295,7 +4299,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5566: L_5566: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4306,7 +4310,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5567: L_5567: {
         // INC HL
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5568;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4314,7 +4318,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5568: L_5568: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x556A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4322,7 +4326,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556A: L_556A: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4333,7 +4337,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556B: L_556B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x556D;
         gb_tick(ctx, 8);
@@ -4342,11 +4346,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556D: L_556D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5578, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[870] && gb_rom_bank_of(ctx, 0x5578) == 0x04) goto L_5578;
+            if (!off[873] && gb_rom_bank_of(ctx, 0x5578) == 0x04) goto L_5578;
             return;
         }
         gbrt_timed_jump(ctx, 0x556F, 8);
@@ -4355,7 +4359,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556F: L_556F: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = 0x7F;
         ctx->pc = 0x5571;
         gb_tick(ctx, 8);
@@ -4364,7 +4368,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5571: L_5571: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4372,7 +4376,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5573: L_5573: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5575;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4380,15 +4384,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5575: L_5575: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5578: L_5578: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = 0x01;
         ctx->pc = 0x557A;
         gb_tick(ctx, 8);
@@ -4397,7 +4401,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557A: L_557A: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x557C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4405,7 +4409,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557C: L_557C: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x557E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4413,7 +4417,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557E: L_557E: {
         // AND A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x557F;
         gb_tick(ctx, 4);
@@ -4422,11 +4426,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557F: L_557F: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x55B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[870] && gb_rom_bank_of(ctx, 0x55B7) == 0x04) goto L_55B7;
+            if (!off[873] && gb_rom_bank_of(ctx, 0x55B7) == 0x04) goto L_55B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5581, 8);
@@ -4435,7 +4439,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5581: L_5581: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x5584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4443,7 +4447,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5584: L_5584: {
         // LD L,A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->l = ctx->a;
         ctx->pc = 0x5585;
         gb_tick(ctx, 4);
@@ -4452,7 +4456,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5585: L_5585: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x5588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4460,7 +4464,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5588: L_5588: {
         // LD H,A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->h = ctx->a;
         ctx->pc = 0x5589;
         gb_tick(ctx, 4);
@@ -4469,7 +4473,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5589: L_5589: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x558A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4477,7 +4481,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558A: L_558A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x558C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4485,7 +4489,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558C: L_558C: {
         // ADD A,0x55
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_add8(ctx, 0x55);
         ctx->pc = 0x558E;
         gb_tick(ctx, 8);
@@ -4494,7 +4498,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558E: L_558E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4502,7 +4506,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5590: L_5590: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4510,7 +4514,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5592: L_5592: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5594;
         gb_tick(ctx, 8);
@@ -4519,7 +4523,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5594: L_5594: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4527,7 +4531,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5596: L_5596: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4535,7 +4539,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5598: L_5598: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x559A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4543,7 +4547,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559A: L_559A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x559C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4551,7 +4555,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559C: L_559C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x559E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4559,7 +4563,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559E: L_559E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x55A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4567,7 +4571,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A0: L_55A0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x55A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4575,7 +4579,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A2: L_55A2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x55A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4583,7 +4587,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A4: L_55A4: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x55A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4591,7 +4595,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A6: L_55A6: {
         // LD HL,0x2A27
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->hl = 0x2A27;
         ctx->pc = 0x55A9;
         gb_tick(ctx, 12);
@@ -4600,7 +4604,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A9: L_55A9: {
         // RST 08H
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_rst(ctx, 0x0008, 0x55AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4608,7 +4612,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55AF: L_55AF: {
         // RST 10H
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_rst(ctx, 0x0010, 0x55B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -4616,7 +4620,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B0: L_55B0: {
         // POP HL
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x55B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4624,7 +4628,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B1: L_55B1: {
         // LD A,L
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = ctx->l;
         ctx->pc = 0x55B2;
         gb_tick(ctx, 4);
@@ -4633,7 +4637,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B2: L_55B2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x55B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4641,7 +4645,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B4: L_55B4: {
         // LD A,H
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = ctx->h;
         ctx->pc = 0x55B5;
         gb_tick(ctx, 4);
@@ -4650,7 +4654,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B5: L_55B5: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x55B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4658,7 +4662,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B7: L_55B7: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x55B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4666,7 +4670,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B9: L_55B9: {
         // INC A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x55BA;
         gb_tick(ctx, 4);
@@ -4675,7 +4679,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BA: L_55BA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x55BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4683,7 +4687,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BC: L_55BC: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x55BE;
         gb_tick(ctx, 8);
@@ -4692,11 +4696,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BE: L_55BE: {
         // JR C,35
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[870] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
+            if (!off[873] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x55C0, 8);
@@ -4705,7 +4709,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C0: L_55C0: {
         // LD A,0x1D
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = 0x1D;
         ctx->pc = 0x55C2;
         gb_tick(ctx, 8);
@@ -4714,7 +4718,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C2: L_55C2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x55C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4722,7 +4726,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C4: L_55C4: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->b = 0x01;
         ctx->pc = 0x55C6;
         gb_tick(ctx, 8);
@@ -4731,15 +4735,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C6: L_55C6: {
         // CALL 0x5CCB
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[838] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x55CB;
         gb_tick(ctx, 8);
@@ -4748,11 +4752,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55CB: L_55CB: {
         // JP C,0x55D0
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[870] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
+            if (!off[873] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x55CE, 12);
@@ -4761,7 +4765,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55CE: L_55CE: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->c = 0x06;
         ctx->pc = 0x55D0;
         gb_tick(ctx, 8);
@@ -4770,7 +4774,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D0: L_55D0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x55D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4778,7 +4782,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D2: L_55D2: {
         // SUB C
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55D3;
         gb_tick(ctx, 4);
@@ -4787,7 +4791,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D3: L_55D3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x55D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4795,7 +4799,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D5: L_55D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x55D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4803,7 +4807,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D7: L_55D7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x55D9;
         gb_tick(ctx, 8);
@@ -4812,7 +4816,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D9: L_55D9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x55DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4820,7 +4824,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DB: L_55DB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         ctx->a = ctx->c;
         ctx->pc = 0x55DC;
         gb_tick(ctx, 4);
@@ -4829,7 +4833,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DC: L_55DC: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x55DE;
         gb_tick(ctx, 8);
@@ -4838,11 +4842,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DE: L_55DE: {
         // JR C,3
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[870] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
+            if (!off[873] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x55E0, 8);
@@ -4851,15 +4855,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55E0: L_55E0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x55E3: L_55E3: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_call(ctx, 0x5BAB, 0x55E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -4867,13 +4871,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55E6: L_55E6: {
         // RET
-        GBRT_COUNT_NATIVE(870);
+        GBRT_COUNT_NATIVE(873);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x55F5: L_55F5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_call(ctx, 0x423C, 0x55F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4881,7 +4885,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55F8: L_55F8: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_call(ctx, 0x5B76, 0x55FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -4889,7 +4893,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55FB: L_55FB: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x55FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4897,7 +4901,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55FD: L_55FD: {
         // AND A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x55FE;
         gb_tick(ctx, 4);
@@ -4906,11 +4910,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55FE: L_55FE: {
         // JP Z,0x5764
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5764, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[872] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
+            if (!off[875] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
             return;
         }
         gbrt_timed_jump(ctx, 0x5601, 12);
@@ -4919,7 +4923,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5601: L_5601: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5604;
         gb_tick(ctx, 12);
@@ -4928,7 +4932,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5604: L_5604: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -4940,7 +4944,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5606: L_5606: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->bc = 0x0002;
         ctx->pc = 0x5609;
         gb_tick(ctx, 12);
@@ -4949,7 +4953,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5609: L_5609: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x560C;
         gb_tick(ctx, 12);
@@ -4958,7 +4962,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560C: L_560C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x560E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4966,7 +4970,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560E: L_560E: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4977,7 +4981,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560F: L_560F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->e = ctx->a;
         ctx->pc = 0x5610;
         gb_tick(ctx, 4);
@@ -4986,7 +4990,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5610: L_5610: {
         // INC HL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5611;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4994,7 +4998,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5611: L_5611: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5002,7 +5006,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5613: L_5613: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5013,7 +5017,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5614: L_5614: {
         // LD D,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->d = ctx->a;
         ctx->pc = 0x5615;
         gb_tick(ctx, 4);
@@ -5022,7 +5026,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5615: L_5615: {
         // LD H,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->h = ctx->a;
         ctx->pc = 0x5616;
         gb_tick(ctx, 4);
@@ -5031,7 +5035,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5616: L_5616: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5618;
         gb_tick(ctx, 8);
@@ -5040,11 +5044,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5618: L_5618: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5621, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x5621) == 0x04) goto L_5621;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x5621) == 0x04) goto L_5621;
             return;
         }
         gbrt_timed_jump(ctx, 0x561A, 8);
@@ -5053,7 +5057,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561A: L_561A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = ctx->e;
         ctx->pc = 0x561B;
         gb_tick(ctx, 4);
@@ -5062,7 +5066,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561B: L_561B: {
         // CPL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5073,7 +5077,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561C: L_561C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->e = ctx->a;
         ctx->pc = 0x561D;
         gb_tick(ctx, 4);
@@ -5082,7 +5086,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561D: L_561D: {
         // LD A,D
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = ctx->d;
         ctx->pc = 0x561E;
         gb_tick(ctx, 4);
@@ -5091,7 +5095,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561E: L_561E: {
         // CPL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5102,7 +5106,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561F: L_561F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->d = ctx->a;
         ctx->pc = 0x5620;
         gb_tick(ctx, 4);
@@ -5111,7 +5115,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5620: L_5620: {
         // INC DE
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5119,7 +5123,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5621: L_5621: {
         // LD A,D
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = ctx->d;
         ctx->pc = 0x5622;
         gb_tick(ctx, 4);
@@ -5128,7 +5132,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5622: L_5622: {
         // AND A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5623;
         gb_tick(ctx, 4);
@@ -5137,11 +5141,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5623: L_5623: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x564A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5625, 8);
@@ -5150,7 +5154,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5625: L_5625: {
         // LD A,E
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = ctx->e;
         ctx->pc = 0x5626;
         gb_tick(ctx, 4);
@@ -5159,7 +5163,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5626: L_5626: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5628;
         gb_tick(ctx, 8);
@@ -5168,11 +5172,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5628: L_5628: {
         // JR NC,32
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x564A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
             return;
         }
         gbrt_timed_jump(ctx, 0x562A, 8);
@@ -5181,7 +5185,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562A: L_562A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x562C;
         gb_tick(ctx, 8);
@@ -5190,11 +5194,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562C: L_562C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x5632) == 0x04) goto L_5632;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x5632) == 0x04) goto L_5632;
             return;
         }
         gbrt_timed_jump(ctx, 0x562E, 8);
@@ -5203,7 +5207,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562E: L_562E: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->c = 0x01;
         ctx->pc = 0x5630;
         gb_tick(ctx, 8);
@@ -5212,15 +5216,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5630: L_5630: {
         // JR 24
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_jump(ctx, 0x564A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[871] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+        if (!off[874] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
         return;
     }
     case 0x5632: L_5632: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x5635;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5228,7 +5232,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5635: L_5635: {
         // AND A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5636;
         gb_tick(ctx, 4);
@@ -5237,11 +5241,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5636: L_5636: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x563D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x563D) == 0x04) goto L_563D;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x563D) == 0x04) goto L_563D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5638, 8);
@@ -5250,7 +5254,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5638: L_5638: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x563B;
         gb_tick(ctx, 12);
@@ -5259,7 +5263,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563B: L_563B: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -5271,7 +5275,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563D: L_563D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = 0x01;
         ctx->pc = 0x563F;
         gb_tick(ctx, 8);
@@ -5280,7 +5284,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563F: L_563F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5641;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5288,7 +5292,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5641: L_5641: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0x55F3;
         ctx->pc = 0x5644;
         gb_tick(ctx, 12);
@@ -5297,7 +5301,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5644: L_5644: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_call(ctx, 0x3320, 0x5647);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5305,15 +5309,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5647: L_5647: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x564A: L_564A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = ctx->h;
         ctx->pc = 0x564B;
         gb_tick(ctx, 4);
@@ -5322,7 +5326,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564B: L_564B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x564D;
         gb_tick(ctx, 8);
@@ -5331,11 +5335,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564D: L_564D: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x565B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x565B) == 0x04) goto L_565B;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x565B) == 0x04) goto L_565B;
             return;
         }
         gbrt_timed_jump(ctx, 0x564F, 8);
@@ -5344,7 +5348,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564F: L_564F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = ctx->c;
         ctx->pc = 0x5650;
         gb_tick(ctx, 4);
@@ -5353,7 +5357,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5650: L_5650: {
         // CPL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5364,7 +5368,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5651: L_5651: {
         // LD C,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->c = ctx->a;
         ctx->pc = 0x5652;
         gb_tick(ctx, 4);
@@ -5373,7 +5377,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5652: L_5652: {
         // LD A,B
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = ctx->b;
         ctx->pc = 0x5653;
         gb_tick(ctx, 4);
@@ -5382,7 +5386,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5653: L_5653: {
         // CPL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5393,7 +5397,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5654: L_5654: {
         // LD B,A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->b = ctx->a;
         ctx->pc = 0x5655;
         gb_tick(ctx, 4);
@@ -5402,7 +5406,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5655: L_5655: {
         // INC BC
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5656;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5410,7 +5414,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5656: L_5656: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5659;
         gb_tick(ctx, 12);
@@ -5419,7 +5423,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5659: L_5659: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -5431,7 +5435,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565B: L_565B: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x565D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5439,7 +5443,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565D: L_565D: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x565F;
         gb_tick(ctx, 8);
@@ -5448,7 +5452,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565F: L_565F: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5456,7 +5460,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5661: L_5661: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5663;
         gb_tick(ctx, 8);
@@ -5465,11 +5469,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5663: L_5663: {
         // JR C,11
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5670, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x5670) == 0x04) goto L_5670;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x5670) == 0x04) goto L_5670;
             return;
         }
         gbrt_timed_jump(ctx, 0x5665, 8);
@@ -5478,7 +5482,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5665: L_5665: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5667;
         gb_tick(ctx, 8);
@@ -5487,7 +5491,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5667: L_5667: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5495,7 +5499,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x566B;
         gb_tick(ctx, 8);
@@ -5504,11 +5508,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566B: L_566B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x566F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x566F) == 0x04) goto L_566F;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x566F) == 0x04) goto L_566F;
             return;
         }
         gbrt_timed_jump(ctx, 0x566D, 8);
@@ -5517,7 +5521,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x566E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5525,7 +5529,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566E: L_566E: {
         // DEC BC
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x566F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5533,7 +5537,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // INC BC
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5541,7 +5545,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5549,7 +5553,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5673;
         gb_tick(ctx, 4);
@@ -5558,7 +5562,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5673: L_5673: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5675;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5566,7 +5570,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5675: L_5675: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5574,7 +5578,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5678;
         gb_tick(ctx, 4);
@@ -5583,7 +5587,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5678: L_5678: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x567A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5591,7 +5595,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x567A: L_567A: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_call(ctx, 0x4316, 0x567D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -5599,7 +5603,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5680;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5607,7 +5611,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5680: L_5680: {
         // DEC A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5681;
         gb_tick(ctx, 4);
@@ -5616,7 +5620,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5681: L_5681: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5627,11 +5631,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
             return;
         }
         gbrt_timed_jump(ctx, 0x5684, 8);
@@ -5640,7 +5644,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5687;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5648,7 +5652,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5687: L_5687: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5659,11 +5663,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5688: L_5688: {
         // JR C,9
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
             return;
         }
         gbrt_timed_jump(ctx, 0x568A, 8);
@@ -5672,7 +5676,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568A: L_568A: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->de = 0xFFFF;
         ctx->pc = 0x568D;
         gb_tick(ctx, 12);
@@ -5681,7 +5685,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568D: L_568D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x568E;
         gb_tick(ctx, 8);
@@ -5690,7 +5694,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568E: L_568E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5700,7 +5704,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568F: L_568F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x5691;
         gb_tick(ctx, 8);
@@ -5709,11 +5713,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5691: L_5691: {
         // JR NC,20
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x56A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x56A7) == 0x04) goto L_56A7;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x56A7) == 0x04) goto L_56A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5693, 8);
@@ -5722,7 +5726,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5693: L_5693: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5730,7 +5734,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5695: L_5695: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5738,7 +5742,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5697: L_5697: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5699;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5746,7 +5750,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5699: L_5699: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x569B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5754,7 +5758,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569B: L_569B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = 0x01;
         ctx->pc = 0x569D;
         gb_tick(ctx, 8);
@@ -5763,7 +5767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569D: L_569D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x569F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5771,7 +5775,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569F: L_569F: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0x55EA;
         ctx->pc = 0x56A2;
         gb_tick(ctx, 12);
@@ -5780,7 +5784,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A2: L_56A2: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_call(ctx, 0x3320, 0x56A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5788,15 +5792,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A5: L_56A5: {
         // JR 12
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_jump(ctx, 0x56B3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[871] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
+        if (!off[874] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
         return;
     }
     case 0x56A7: L_56A7: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x56A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5804,7 +5808,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A9: L_56A9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x56AB;
         gb_tick(ctx, 8);
@@ -5813,11 +5817,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56AB: L_56AB: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56AD, 8);
@@ -5826,7 +5830,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56AD: L_56AD: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0x55EA;
         ctx->pc = 0x56B0;
         gb_tick(ctx, 12);
@@ -5835,7 +5839,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B0: L_56B0: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_call(ctx, 0x3320, 0x56B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5843,7 +5847,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B3: L_56B3: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->hl = 0xDD46;
         ctx->pc = 0x56B6;
         gb_tick(ctx, 12);
@@ -5852,7 +5856,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B6: L_56B6: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->b = 0x08;
         ctx->pc = 0x56B8;
         gb_tick(ctx, 8);
@@ -5861,7 +5865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B8: L_56B8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5871,7 +5875,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B9: L_56B9: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x56BB;
         gb_tick(ctx, 8);
@@ -5880,11 +5884,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BB: L_56BB: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x56D3) == 0x04) goto L_56D3;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x56D3) == 0x04) goto L_56D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56BD, 8);
@@ -5893,7 +5897,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BD: L_56BD: {
         // INC HL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5901,7 +5905,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BE: L_56BE: {
         // INC HL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5909,7 +5913,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BF: L_56BF: {
         // INC HL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5917,7 +5921,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C0: L_56C0: {
         // INC HL
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5925,7 +5929,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C1: L_56C1: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->a = 0x24;
         ctx->pc = 0x56C3;
         gb_tick(ctx, 8);
@@ -5934,7 +5938,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C3: L_56C3: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5945,11 +5949,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C4: L_56C4: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x56C9) == 0x04) goto L_56C9;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x56C9) == 0x04) goto L_56C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x56C6, 8);
@@ -5958,15 +5962,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C6: L_56C6: {
         // CALL 0x56DD
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_call(ctx, 0x56DD, 0x56C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[882] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
+        if (!off[885] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
         return;
     }
     case 0x56C9: L_56C9: {
         // LD DE,0x000C
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->de = 0x000C;
         ctx->pc = 0x56CC;
         gb_tick(ctx, 12);
@@ -5975,7 +5979,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CC: L_56CC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x56CD;
         gb_tick(ctx, 8);
@@ -5984,7 +5988,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CD: L_56CD: {
         // DEC B
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x56CE;
         gb_tick(ctx, 4);
@@ -5993,11 +5997,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CE: L_56CE: {
         // JR NZ,-24
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x56D0, 8);
@@ -6006,15 +6010,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D0: L_56D0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x56D3: L_56D3: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->de = 0x0010;
         ctx->pc = 0x56D6;
         gb_tick(ctx, 12);
@@ -6023,7 +6027,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D6: L_56D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x56D7;
         gb_tick(ctx, 8);
@@ -6032,7 +6036,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D7: L_56D7: {
         // DEC B
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x56D8;
         gb_tick(ctx, 4);
@@ -6041,11 +6045,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D8: L_56D8: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[871] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
+            if (!off[874] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x56DA, 8);
@@ -6054,15 +6058,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56DA: L_56DA: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(871);
+        GBRT_COUNT_NATIVE(874);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5764: L_5764: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6070,7 +6074,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5766: L_5766: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x5769;
         gb_tick(ctx, 12);
@@ -6079,7 +6083,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5769: L_5769: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6090,7 +6094,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576A: L_576A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->e = ctx->a;
         ctx->pc = 0x576B;
         gb_tick(ctx, 4);
@@ -6099,7 +6103,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576B: L_576B: {
         // INC HL
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x576C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6107,7 +6111,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576C: L_576C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x576E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6115,7 +6119,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576E: L_576E: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6126,7 +6130,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->h = ctx->a;
         ctx->pc = 0x5770;
         gb_tick(ctx, 4);
@@ -6135,7 +6139,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5770: L_5770: {
         // LD L,E
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->l = ctx->e;
         ctx->pc = 0x5771;
         gb_tick(ctx, 4);
@@ -6144,7 +6148,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5771: L_5771: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5773;
         gb_tick(ctx, 8);
@@ -6153,11 +6157,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5773: L_5773: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x577B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[872] && gb_rom_bank_of(ctx, 0x577B) == 0x04) goto L_577B;
+            if (!off[875] && gb_rom_bank_of(ctx, 0x577B) == 0x04) goto L_577B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5775, 8);
@@ -6166,7 +6170,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5775: L_5775: {
         // CPL
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6177,7 +6181,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5776: L_5776: {
         // LD H,A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->h = ctx->a;
         ctx->pc = 0x5777;
         gb_tick(ctx, 4);
@@ -6186,7 +6190,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5777: L_5777: {
         // LD A,L
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = ctx->l;
         ctx->pc = 0x5778;
         gb_tick(ctx, 4);
@@ -6195,7 +6199,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5778: L_5778: {
         // CPL
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6206,7 +6210,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5779: L_5779: {
         // LD L,A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->l = ctx->a;
         ctx->pc = 0x577A;
         gb_tick(ctx, 4);
@@ -6215,7 +6219,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577A: L_577A: {
         // INC HL
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x577B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6223,7 +6227,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = ctx->l;
         ctx->pc = 0x577C;
         gb_tick(ctx, 4);
@@ -6232,7 +6236,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577C: L_577C: {
         // SUB 0x50
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_sub8(ctx, 0x50);
         ctx->pc = 0x577E;
         gb_tick(ctx, 8);
@@ -6241,7 +6245,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = ctx->h;
         ctx->pc = 0x577F;
         gb_tick(ctx, 4);
@@ -6250,7 +6254,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577F: L_577F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5781;
         gb_tick(ctx, 8);
@@ -6259,7 +6263,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5783;
         gb_tick(ctx, 8);
@@ -6268,11 +6272,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5783: L_5783: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5789, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[872] && gb_rom_bank_of(ctx, 0x5789) == 0x04) goto L_5789;
+            if (!off[875] && gb_rom_bank_of(ctx, 0x5789) == 0x04) goto L_5789;
             return;
         }
         gbrt_timed_jump(ctx, 0x5785, 8);
@@ -6281,7 +6285,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5785: L_5785: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = 0x01;
         ctx->pc = 0x5787;
         gb_tick(ctx, 8);
@@ -6290,7 +6294,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5787: L_5787: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6298,7 +6302,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x578B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6306,7 +6310,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578B: L_578B: {
         // DEC A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x578C;
         gb_tick(ctx, 4);
@@ -6315,7 +6319,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578C: L_578C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x578E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6323,11 +6327,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578E: L_578E: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5792, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[872] && gb_rom_bank_of(ctx, 0x5792) == 0x04) goto L_5792;
+            if (!off[875] && gb_rom_bank_of(ctx, 0x5792) == 0x04) goto L_5792;
             return;
         }
         gbrt_timed_jump(ctx, 0x5790, 8);
@@ -6336,15 +6340,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5790: L_5790: {
         // JR 11
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gbrt_timed_jump(ctx, 0x579D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[872] && gb_rom_bank_of(ctx, 0x579D) == 0x04) goto L_579D;
+        if (!off[875] && gb_rom_bank_of(ctx, 0x579D) == 0x04) goto L_579D;
         return;
     }
     case 0x5792: L_5792: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gbrt_timed_call(ctx, 0x1497, 0x5795);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6352,7 +6356,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5795: L_5795: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5797;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6360,7 +6364,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5797: L_5797: {
         // LD HL,0x55E7
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         ctx->hl = 0x55E7;
         ctx->pc = 0x579A;
         gb_tick(ctx, 12);
@@ -6369,7 +6373,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x579A: L_579A: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gbrt_timed_call(ctx, 0x3320, 0x579D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -6377,15 +6381,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x579D: L_579D: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(872);
+        GBRT_COUNT_NATIVE(875);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x57A0: L_57A0: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(873);
+        GBRT_COUNT_NATIVE(876);
         gbrt_timed_call(ctx, 0x5BAB, 0x57A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -6393,7 +6397,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x57A3: L_57A3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(873);
+        GBRT_COUNT_NATIVE(876);
         gbrt_timed_call(ctx, 0x3457, 0x57A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6401,13 +6405,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // RET
-        GBRT_COUNT_NATIVE(873);
+        GBRT_COUNT_NATIVE(876);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7124: L_7124: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_call(ctx, 0x423C, 0x7127);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -6415,7 +6419,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7127: L_7127: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_call(ctx, 0x3416, 0x712A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6423,7 +6427,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x712A: L_712A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_call(ctx, 0x5B76, 0x712D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -6431,7 +6435,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x712D: L_712D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x712F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6439,7 +6443,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x712F: L_712F: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x7131;
         gb_tick(ctx, 8);
@@ -6448,7 +6452,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7131: L_7131: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7133;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6456,7 +6460,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7133: L_7133: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7135;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6464,7 +6468,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7135: L_7135: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7137;
         gb_tick(ctx, 8);
@@ -6473,7 +6477,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7137: L_7137: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7139;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6481,7 +6485,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7139: L_7139: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x713B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6489,7 +6493,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x713B: L_713B: {
         // INC A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x713C;
         gb_tick(ctx, 4);
@@ -6498,7 +6502,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x713C: L_713C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x713E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6506,7 +6510,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x713E: L_713E: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x7140;
         gb_tick(ctx, 8);
@@ -6515,11 +6519,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7140: L_7140: {
         // JR C,35
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[874] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
+            if (!off[877] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
             return;
         }
         gbrt_timed_jump(ctx, 0x7142, 8);
@@ -6528,7 +6532,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7142: L_7142: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x7144;
         gb_tick(ctx, 8);
@@ -6537,11 +6541,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7144: L_7144: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7155, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[874] && gb_rom_bank_of(ctx, 0x7155) == 0x04) goto L_7155;
+            if (!off[877] && gb_rom_bank_of(ctx, 0x7155) == 0x04) goto L_7155;
             return;
         }
         gbrt_timed_jump(ctx, 0x7146, 8);
@@ -6550,7 +6554,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7146: L_7146: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7149;
         gb_tick(ctx, 12);
@@ -6559,7 +6563,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7149: L_7149: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -6571,7 +6575,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x714B: L_714B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x714D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6579,7 +6583,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x714D: L_714D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x714F;
         gb_tick(ctx, 8);
@@ -6588,11 +6592,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x714F: L_714F: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[874] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
+            if (!off[877] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
             return;
         }
         gbrt_timed_jump(ctx, 0x7151, 8);
@@ -6601,7 +6605,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7151: L_7151: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -6613,15 +6617,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7153: L_7153: {
         // JR 16
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_jump(ctx, 0x7165, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[874] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
+        if (!off[877] && gb_rom_bank_of(ctx, 0x7165) == 0x04) goto L_7165;
         return;
     }
     case 0x7155: L_7155: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = 0x7F;
         ctx->pc = 0x7157;
         gb_tick(ctx, 8);
@@ -6630,7 +6634,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7157: L_7157: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6638,7 +6642,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7159: L_7159: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x715B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6646,7 +6650,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x715B: L_715B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x715E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6654,7 +6658,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x715E: L_715E: {
         // DEC A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x715F;
         gb_tick(ctx, 4);
@@ -6663,7 +6667,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x715F: L_715F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6671,15 +6675,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7162: L_7162: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7165: L_7165: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_call(ctx, 0x5BAB, 0x7168);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -6687,7 +6691,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7168: L_7168: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_call(ctx, 0x3457, 0x716B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6695,7 +6699,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x716B: L_716B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x716D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6703,7 +6707,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x716D: L_716D: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x716F;
         gb_tick(ctx, 8);
@@ -6712,7 +6716,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x716F: L_716F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->l = ctx->a;
         ctx->pc = 0x7170;
         gb_tick(ctx, 4);
@@ -6721,7 +6725,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7170: L_7170: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6729,7 +6733,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7172: L_7172: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7174;
         gb_tick(ctx, 8);
@@ -6738,7 +6742,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7174: L_7174: {
         // LD H,A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->h = ctx->a;
         ctx->pc = 0x7175;
         gb_tick(ctx, 4);
@@ -6747,7 +6751,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7175: L_7175: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6757,7 +6761,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7176: L_7176: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x7178;
         gb_tick(ctx, 8);
@@ -6766,7 +6770,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7178: L_7178: {
         // RET NZ
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6777,7 +6781,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7179: L_7179: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x717C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6785,7 +6789,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x717C: L_717C: {
         // DEC A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x717D;
         gb_tick(ctx, 4);
@@ -6794,7 +6798,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x717D: L_717D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6802,13 +6806,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7180: L_7180: {
         // RET
-        GBRT_COUNT_NATIVE(874);
+        GBRT_COUNT_NATIVE(877);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7198: L_7198: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x719A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6816,7 +6820,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x719A: L_719A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x01;
         ctx->pc = 0x719C;
         gb_tick(ctx, 8);
@@ -6825,7 +6829,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x719C: L_719C: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x719E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6833,7 +6837,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x719E: L_719E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x71A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6841,7 +6845,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A0: L_71A0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x71A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6849,7 +6853,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A2: L_71A2: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x71A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6857,7 +6861,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A4: L_71A4: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6865,7 +6869,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A6: L_71A6: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x71A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6873,7 +6877,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71A8: L_71A8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x71AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6881,7 +6885,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71AA: L_71AA: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x05;
         ctx->pc = 0x71AC;
         gb_tick(ctx, 8);
@@ -6890,7 +6894,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71AC: L_71AC: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x71AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6898,7 +6902,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71AE: L_71AE: {
         // RST 08H
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_rst(ctx, 0x0008, 0x71AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -6906,7 +6910,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71B4: L_71B4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x71B5;
@@ -6915,7 +6919,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71B5: L_71B5: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x4316, 0x71B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -6923,7 +6927,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71B8: L_71B8: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x71BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6931,7 +6935,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BB: L_71BB: {
         // DEC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x71BC;
         gb_tick(ctx, 4);
@@ -6940,7 +6944,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BC: L_71BC: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6951,11 +6955,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BD: L_71BD: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x71C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x71BF, 8);
@@ -6964,7 +6968,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71BF: L_71BF: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x71C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6972,7 +6976,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C2: L_71C2: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6983,11 +6987,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C3: L_71C3: {
         // JR C,3
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x71C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x71C8) == 0x04) goto L_71C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x71C5, 8);
@@ -6996,7 +7000,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C5: L_71C5: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x5E1B, 0x71C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[807] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
@@ -7004,7 +7008,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C8: L_71C8: {
         // POP BC
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x71C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7012,7 +7016,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71C9: L_71C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x71CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7020,7 +7024,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71CB: L_71CB: {
         // AND A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x71CC;
         gb_tick(ctx, 4);
@@ -7029,11 +7033,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71CC: L_71CC: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71CE, 8);
@@ -7042,7 +7046,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71CE: L_71CE: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x10;
         ctx->pc = 0x71D0;
         gb_tick(ctx, 8);
@@ -7051,7 +7055,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D0: L_71D0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x71D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7059,7 +7063,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D2: L_71D2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->b;
         ctx->pc = 0x71D3;
         gb_tick(ctx, 4);
@@ -7068,7 +7072,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D3: L_71D3: {
         // SUB 0x1A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x1A);
         ctx->pc = 0x71D5;
         gb_tick(ctx, 8);
@@ -7077,7 +7081,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D5: L_71D5: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7085,7 +7089,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D7: L_71D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x71D9;
         gb_tick(ctx, 8);
@@ -7094,11 +7098,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71D9: L_71D9: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x71E0) == 0x04) goto L_71E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71DB, 8);
@@ -7107,7 +7111,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71DB: L_71DB: {
         // XOR A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x71DC;
         gb_tick(ctx, 4);
@@ -7116,7 +7120,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71DC: L_71DC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7124,7 +7128,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71DE: L_71DE: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x71E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7132,7 +7136,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E0: L_71E0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x71E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7140,7 +7144,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E2: L_71E2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x71E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7148,7 +7152,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E4: L_71E4: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x71E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7156,7 +7160,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E6: L_71E6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x71E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7164,7 +7168,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71E8: L_71E8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x71EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7172,7 +7176,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71EA: L_71EA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x71EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7180,7 +7184,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71EC: L_71EC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x71EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7188,7 +7192,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71EE: L_71EE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x71F0;
         gb_tick(ctx, 8);
@@ -7197,7 +7201,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F0: L_71F0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x71F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7205,7 +7209,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F2: L_71F2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x71F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7213,7 +7217,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F4: L_71F4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x71F6;
         gb_tick(ctx, 8);
@@ -7222,7 +7226,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F6: L_71F6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x71F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7230,7 +7234,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71F8: L_71F8: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x71FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7238,7 +7242,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FA: L_71FA: {
         // INC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x71FB;
         gb_tick(ctx, 4);
@@ -7247,7 +7251,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FB: L_71FB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x71FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7255,7 +7259,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FD: L_71FD: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x71FF;
         gb_tick(ctx, 8);
@@ -7264,11 +7268,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x71FF: L_71FF: {
         // JR C,33
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
             return;
         }
         gbrt_timed_jump(ctx, 0x7201, 8);
@@ -7277,7 +7281,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7201: L_7201: {
         // CP 0x96
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x96);
         ctx->pc = 0x7203;
         gb_tick(ctx, 8);
@@ -7286,11 +7290,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7203: L_7203: {
         // JR C,16
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7215, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7215) == 0x04) goto L_7215;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7215) == 0x04) goto L_7215;
             return;
         }
         gbrt_timed_jump(ctx, 0x7205, 8);
@@ -7299,7 +7303,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7205: L_7205: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x7F;
         ctx->pc = 0x7207;
         gb_tick(ctx, 8);
@@ -7308,7 +7312,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7207: L_7207: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7316,7 +7320,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7209: L_7209: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x720B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7324,7 +7328,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x720B: L_720B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x720E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7332,7 +7336,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x720E: L_720E: {
         // DEC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x720F;
         gb_tick(ctx, 4);
@@ -7341,7 +7345,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x720F: L_720F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7212;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7349,15 +7353,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7212: L_7212: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7215: L_7215: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7218;
         gb_tick(ctx, 12);
@@ -7366,7 +7370,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7218: L_7218: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -7378,7 +7382,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x721A: L_721A: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x721C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7386,7 +7390,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x721C: L_721C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x721E;
         gb_tick(ctx, 8);
@@ -7395,11 +7399,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x721E: L_721E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7222) == 0x04) goto L_7222;
             return;
         }
         gbrt_timed_jump(ctx, 0x7220, 8);
@@ -7408,7 +7412,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7220: L_7220: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -7420,7 +7424,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7222: L_7222: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x5BAB, 0x7225);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -7428,7 +7432,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7225: L_7225: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x3457, 0x7228);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7436,7 +7440,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7228: L_7228: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x722A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,7 +7448,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722A: L_722A: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x722C;
         gb_tick(ctx, 8);
@@ -7453,7 +7457,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722C: L_722C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->l = ctx->a;
         ctx->pc = 0x722D;
         gb_tick(ctx, 4);
@@ -7462,7 +7466,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722D: L_722D: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x722F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7470,7 +7474,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x722F: L_722F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7231;
         gb_tick(ctx, 8);
@@ -7479,7 +7483,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7231: L_7231: {
         // LD H,A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->h = ctx->a;
         ctx->pc = 0x7232;
         gb_tick(ctx, 4);
@@ -7488,7 +7492,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7232: L_7232: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7498,7 +7502,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7233: L_7233: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x7235;
         gb_tick(ctx, 8);
@@ -7507,7 +7511,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7235: L_7235: {
         // RET NZ
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7518,7 +7522,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7236: L_7236: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x7239;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7526,7 +7530,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7239: L_7239: {
         // DEC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x723A;
         gb_tick(ctx, 4);
@@ -7535,7 +7539,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x723A: L_723A: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x723D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7543,13 +7547,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x723D: L_723D: {
         // RET
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7246: L_7246: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x5B76, 0x7249);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -7557,7 +7561,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7249: L_7249: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x724B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7565,7 +7569,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x724B: L_724B: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x724D;
         gb_tick(ctx, 8);
@@ -7574,7 +7578,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x724D: L_724D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x724F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7582,11 +7586,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x724F: L_724F: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7252, 12);
@@ -7595,7 +7599,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7252: L_7252: {
         // LD HL,0x523E
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0x523E;
         ctx->pc = 0x7255;
         gb_tick(ctx, 12);
@@ -7604,7 +7608,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7255: L_7255: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x3320, 0x7258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -7612,7 +7616,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7258: L_7258: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->c = 0x28;
         ctx->pc = 0x725A;
         gb_tick(ctx, 8);
@@ -7621,7 +7625,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725A: L_725A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7631,7 +7635,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725B: L_725B: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x725D;
         gb_tick(ctx, 8);
@@ -7640,11 +7644,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725D: L_725D: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7297, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7297) == 0x04) goto L_7297;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7297) == 0x04) goto L_7297;
             return;
         }
         gbrt_timed_jump(ctx, 0x725F, 8);
@@ -7653,7 +7657,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x725F: L_725F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7261;
         gb_tick(ctx, 8);
@@ -7662,11 +7666,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7261: L_7261: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
             return;
         }
         gbrt_timed_jump(ctx, 0x7263, 8);
@@ -7675,7 +7679,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7263: L_7263: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->c = 0x0A;
         ctx->pc = 0x7265;
         gb_tick(ctx, 8);
@@ -7684,7 +7688,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7265: L_7265: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x7268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7692,7 +7696,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7268: L_7268: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x726A;
         gb_tick(ctx, 8);
@@ -7701,11 +7705,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x726A: L_726A: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
             return;
         }
         gbrt_timed_jump(ctx, 0x726C, 8);
@@ -7714,7 +7718,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x726C: L_726C: {
         // INC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x726D;
         gb_tick(ctx, 4);
@@ -7723,7 +7727,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x726D: L_726D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x7270;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7731,7 +7735,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7270: L_7270: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7272;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7739,7 +7743,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7272: L_7272: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x7274;
         gb_tick(ctx, 8);
@@ -7748,7 +7752,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7274: L_7274: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7756,7 +7760,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7276: L_7276: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7278;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7764,7 +7768,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7278: L_7278: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x727A;
         gb_tick(ctx, 8);
@@ -7773,7 +7777,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x727A: L_727A: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x727C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7781,7 +7785,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x727C: L_727C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x727E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7789,7 +7793,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x727E: L_727E: {
         // ADD A,0xF8
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_add8(ctx, 0xF8);
         ctx->pc = 0x7280;
         gb_tick(ctx, 8);
@@ -7798,7 +7802,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7280: L_7280: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x7282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7806,7 +7810,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7282: L_7282: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7814,7 +7818,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7284: L_7284: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x7286;
         gb_tick(ctx, 8);
@@ -7823,7 +7827,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7286: L_7286: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x7288;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7831,7 +7835,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7288: L_7288: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7839,7 +7843,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7289: L_7289: {
         // LD HL,0x0608
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0x0608;
         ctx->pc = 0x728C;
         gb_tick(ctx, 12);
@@ -7848,7 +7852,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x728C: L_728C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_rst(ctx, 0x0008, 0x728D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -7856,7 +7860,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7291: L_7291: {
         // LD A,C
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->c;
         ctx->pc = 0x7292;
         gb_tick(ctx, 4);
@@ -7865,7 +7869,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7292: L_7292: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7873,15 +7877,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7294: L_7294: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7297: L_7297: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x729A;
         gb_tick(ctx, 12);
@@ -7890,7 +7894,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729A: L_729A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x729C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7898,7 +7902,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729C: L_729C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7909,11 +7913,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729D: L_729D: {
         // JR C,14
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x72AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x729F, 8);
@@ -7922,11 +7926,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x729F: L_729F: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x72A7) == 0x04) goto L_72A7;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x72A7) == 0x04) goto L_72A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x72A1, 8);
@@ -7935,7 +7939,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A1: L_72A1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x72A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7943,7 +7947,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A2: L_72A2: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x72A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7951,7 +7955,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A4: L_72A4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7962,11 +7966,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A5: L_72A5: {
         // JR C,6
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x72AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x72AD) == 0x04) goto L_72AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x72A7, 8);
@@ -7975,7 +7979,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72A7: L_72A7: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x72AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7983,7 +7987,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AA: L_72AA: {
         // AND A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x72AB;
         gb_tick(ctx, 4);
@@ -7992,11 +7996,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AB: L_72AB: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
             return;
         }
         gbrt_timed_jump(ctx, 0x72AD, 8);
@@ -8005,7 +8009,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AD: L_72AD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x72AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8013,7 +8017,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72AF: L_72AF: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x72B1;
         gb_tick(ctx, 8);
@@ -8022,7 +8026,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72B1: L_72B1: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x72B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8030,15 +8034,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72B3: L_72B3: {
         // JR -36
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x7291, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[875] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
+        if (!off[878] && gb_rom_bank_of(ctx, 0x7291) == 0x04) goto L_7291;
         return;
     }
     case 0x72B5: L_72B5: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x5B76, 0x72B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -8046,7 +8050,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72B8: L_72B8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x72BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8054,7 +8058,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72BA: L_72BA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x72BC;
         gb_tick(ctx, 8);
@@ -8063,7 +8067,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72BC: L_72BC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x72BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8071,11 +8075,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72BE: L_72BE: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x72C1, 12);
@@ -8084,7 +8088,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C1: L_72C1: {
         // LD HL,0x5242
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0x5242;
         ctx->pc = 0x72C4;
         gb_tick(ctx, 12);
@@ -8093,7 +8097,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C4: L_72C4: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x3320, 0x72C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -8101,7 +8105,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C7: L_72C7: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->c = 0x28;
         ctx->pc = 0x72C9;
         gb_tick(ctx, 8);
@@ -8110,7 +8114,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72C9: L_72C9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8120,7 +8124,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72CA: L_72CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x72CC;
         gb_tick(ctx, 8);
@@ -8129,11 +8133,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72CC: L_72CC: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x72FE) == 0x04) goto L_72FE;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x72FE) == 0x04) goto L_72FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x72CE, 8);
@@ -8142,7 +8146,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72CE: L_72CE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x72D0;
         gb_tick(ctx, 8);
@@ -8151,11 +8155,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D0: L_72D0: {
         // JR NZ,38
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x72D2, 8);
@@ -8164,7 +8168,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D2: L_72D2: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->c = 0x0A;
         ctx->pc = 0x72D4;
         gb_tick(ctx, 8);
@@ -8173,7 +8177,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D4: L_72D4: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x72D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8181,7 +8185,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D7: L_72D7: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x72D9;
         gb_tick(ctx, 8);
@@ -8190,11 +8194,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72D9: L_72D9: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x72DB, 8);
@@ -8203,7 +8207,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72DB: L_72DB: {
         // INC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x72DC;
         gb_tick(ctx, 4);
@@ -8212,7 +8216,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72DC: L_72DC: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x72DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8220,7 +8224,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72DF: L_72DF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x72E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8228,7 +8232,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E1: L_72E1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x72E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8236,7 +8240,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E3: L_72E3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x72E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8244,7 +8248,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E5: L_72E5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x72E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8252,7 +8256,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E7: L_72E7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x72E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8260,7 +8264,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72E9: L_72E9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x72EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8268,7 +8272,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72EB: L_72EB: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x72ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8276,7 +8280,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72ED: L_72ED: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x72EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8284,7 +8288,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72EF: L_72EF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x72F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8292,7 +8296,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F0: L_72F0: {
         // LD HL,0x0507
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0x0507;
         ctx->pc = 0x72F3;
         gb_tick(ctx, 12);
@@ -8301,7 +8305,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F3: L_72F3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_rst(ctx, 0x0008, 0x72F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8309,7 +8313,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F8: L_72F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->c;
         ctx->pc = 0x72F9;
         gb_tick(ctx, 4);
@@ -8318,7 +8322,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72F9: L_72F9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x72FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8326,15 +8330,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x72FB: L_72FB: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x72FE: L_72FE: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x7301;
         gb_tick(ctx, 12);
@@ -8343,7 +8347,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7301: L_7301: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8351,7 +8355,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7303: L_7303: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8362,11 +8366,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7304: L_7304: {
         // JR C,14
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
             return;
         }
         gbrt_timed_jump(ctx, 0x7306, 8);
@@ -8375,11 +8379,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7306: L_7306: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x730E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x730E) == 0x04) goto L_730E;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x730E) == 0x04) goto L_730E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7308, 8);
@@ -8388,7 +8392,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7308: L_7308: {
         // DEC HL
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x7309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8396,7 +8400,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7309: L_7309: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x730B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8404,7 +8408,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x730B: L_730B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8415,11 +8419,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x730C: L_730C: {
         // JR C,6
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7314) == 0x04) goto L_7314;
             return;
         }
         gbrt_timed_jump(ctx, 0x730E, 8);
@@ -8428,7 +8432,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x730E: L_730E: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x7311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8436,7 +8440,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7311: L_7311: {
         // AND A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7312;
         gb_tick(ctx, 4);
@@ -8445,11 +8449,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7312: L_7312: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7314, 8);
@@ -8458,7 +8462,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7314: L_7314: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7316;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8466,7 +8470,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7316: L_7316: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x7318;
         gb_tick(ctx, 8);
@@ -8475,7 +8479,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7318: L_7318: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x731A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8483,15 +8487,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x731A: L_731A: {
         // JR -36
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x72F8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[875] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
+        if (!off[878] && gb_rom_bank_of(ctx, 0x72F8) == 0x04) goto L_72F8;
         return;
     }
     case 0x7321: L_7321: {
         // LD A,L
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->l;
         ctx->pc = 0x7322;
         gb_tick(ctx, 4);
@@ -8500,7 +8504,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7322: L_7322: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x7324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8508,7 +8512,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7324: L_7324: {
         // LD A,H
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->h;
         ctx->pc = 0x7325;
         gb_tick(ctx, 4);
@@ -8517,7 +8521,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7325: L_7325: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x7327;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8525,15 +8529,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7327: L_7327: {
         // JP 0x5345
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x5345, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[865] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[868] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x7331: L_7331: {
         // LD A,L
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->l;
         ctx->pc = 0x7332;
         gb_tick(ctx, 4);
@@ -8542,7 +8546,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7332: L_7332: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x7334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8550,7 +8554,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7334: L_7334: {
         // LD A,H
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->h;
         ctx->pc = 0x7335;
         gb_tick(ctx, 4);
@@ -8559,7 +8563,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7335: L_7335: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x7337;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8567,15 +8571,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7337: L_7337: {
         // JR 12
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x7345, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[875] && gb_rom_bank_of(ctx, 0x7345) == 0x04) goto L_7345;
+        if (!off[878] && gb_rom_bank_of(ctx, 0x7345) == 0x04) goto L_7345;
         return;
     }
     case 0x733C: L_733C: {
         // LD HL,0x5339
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0x5339;
         ctx->pc = 0x733F;
         gb_tick(ctx, 12);
@@ -8584,7 +8588,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x733F: L_733F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->l;
         ctx->pc = 0x7340;
         gb_tick(ctx, 4);
@@ -8593,7 +8597,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7340: L_7340: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x7342;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8601,7 +8605,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7342: L_7342: {
         // LD A,H
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->h;
         ctx->pc = 0x7343;
         gb_tick(ctx, 4);
@@ -8610,7 +8614,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7343: L_7343: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x7345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8618,7 +8622,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7345: L_7345: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x5B76, 0x7348);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -8626,7 +8630,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7348: L_7348: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x734A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8634,7 +8638,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734A: L_734A: {
         // DEC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x734B;
         gb_tick(ctx, 4);
@@ -8643,11 +8647,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734B: L_734B: {
         // JP Z,0x540C
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x540C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
             return;
         }
         gbrt_timed_jump(ctx, 0x734E, 12);
@@ -8656,7 +8660,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734E: L_734E: {
         // DEC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x734F;
         gb_tick(ctx, 4);
@@ -8665,11 +8669,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x734F: L_734F: {
         // JP Z,0x544F
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x7352, 12);
@@ -8678,7 +8682,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7352: L_7352: {
         // DEC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7353;
         gb_tick(ctx, 4);
@@ -8687,11 +8691,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7353: L_7353: {
         // JP Z,0x546D
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x546D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7356, 12);
@@ -8700,7 +8704,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7356: L_7356: {
         // DEC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7357;
         gb_tick(ctx, 4);
@@ -8709,11 +8713,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7357: L_7357: {
         // JP Z,0x53B8
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53B8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[865] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
+            if (!off[868] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x735A, 12);
@@ -8722,7 +8726,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x735A: L_735A: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x735C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8730,7 +8734,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x735C: L_735C: {
         // SUB 0x17
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x17);
         ctx->pc = 0x735E;
         gb_tick(ctx, 8);
@@ -8739,11 +8743,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x735E: L_735E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7363, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7363) == 0x04) goto L_7363;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7363) == 0x04) goto L_7363;
             return;
         }
         gbrt_timed_jump(ctx, 0x7360, 8);
@@ -8752,7 +8756,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7360: L_7360: {
         // INC A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7361;
         gb_tick(ctx, 4);
@@ -8761,11 +8765,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7361: L_7361: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7388, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7388) == 0x04) goto L_7388;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7388) == 0x04) goto L_7388;
             return;
         }
         gbrt_timed_jump(ctx, 0x7363, 8);
@@ -8774,7 +8778,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7363: L_7363: {
         // LD HL,0xFFF9
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->hl = 0xFFF9;
         ctx->pc = 0x7366;
         gb_tick(ctx, 12);
@@ -8783,7 +8787,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7366: L_7366: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8791,7 +8795,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7368: L_7368: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8802,11 +8806,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7369: L_7369: {
         // JR C,17
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x737C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
             return;
         }
         gbrt_timed_jump(ctx, 0x736B, 8);
@@ -8815,11 +8819,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x736B: L_736B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7373, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x7373) == 0x04) goto L_7373;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x7373) == 0x04) goto L_7373;
             return;
         }
         gbrt_timed_jump(ctx, 0x736D, 8);
@@ -8828,7 +8832,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x736D: L_736D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x736E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8836,7 +8840,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x736E: L_736E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7370;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8844,7 +8848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7370: L_7370: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8855,11 +8859,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7371: L_7371: {
         // JR C,9
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x737C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x737C) == 0x04) goto L_737C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7373, 8);
@@ -8868,7 +8872,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7373: L_7373: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x7F;
         ctx->pc = 0x7375;
         gb_tick(ctx, 8);
@@ -8877,7 +8881,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7375: L_7375: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8885,7 +8889,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7377: L_7377: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8893,27 +8897,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7379: L_7379: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x737C: L_737C: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x548C, 0x737F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[880] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[883] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x737F: L_737F: {
         // JR C,25
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x739A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[875] && gb_rom_bank_of(ctx, 0x739A) == 0x04) goto L_739A;
+            if (!off[878] && gb_rom_bank_of(ctx, 0x739A) == 0x04) goto L_739A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7381, 8);
@@ -8922,7 +8926,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7381: L_7381: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x04;
         ctx->pc = 0x7383;
         gb_tick(ctx, 8);
@@ -8931,7 +8935,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7383: L_7383: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8939,27 +8943,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7385: L_7385: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x7388: L_7388: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_call(ctx, 0x548C, 0x738B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[880] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[883] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x738B: L_738B: {
         // JP NC,0x5489
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x738E, 12);
@@ -8968,7 +8972,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x738E: L_738E: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x7390;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8976,7 +8980,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7390: L_7390: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7392;
         gb_tick(ctx, 8);
@@ -8985,11 +8989,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7392: L_7392: {
         // JR NZ,99
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x73F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x73F7) == 0x04) goto L_73F7;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x73F7) == 0x04) goto L_73F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x7394, 8);
@@ -8998,7 +9002,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7394: L_7394: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x04;
         ctx->pc = 0x7396;
         gb_tick(ctx, 8);
@@ -9007,7 +9011,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7396: L_7396: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9015,15 +9019,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7398: L_7398: {
         // JR 26
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x73B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[875] && gb_rom_bank_of(ctx, 0x73B4) == 0x04) goto L_73B4;
+        if (!off[878] && gb_rom_bank_of(ctx, 0x73B4) == 0x04) goto L_73B4;
         return;
     }
     case 0x739A: L_739A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x00;
         ctx->pc = 0x739C;
         gb_tick(ctx, 8);
@@ -9032,7 +9036,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x739C: L_739C: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x739E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9040,7 +9044,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x739E: L_739E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x73A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9048,7 +9052,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A1: L_73A1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x73A3;
         gb_tick(ctx, 8);
@@ -9057,7 +9061,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A3: L_73A3: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x73A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9065,7 +9069,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A5: L_73A5: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x73A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9073,7 +9077,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73A8: L_73A8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x73AA;
         gb_tick(ctx, 8);
@@ -9082,7 +9086,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73AA: L_73AA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x73AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9090,7 +9094,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73AC: L_73AC: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x50;
         ctx->pc = 0x73AE;
         gb_tick(ctx, 8);
@@ -9099,15 +9103,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73AE: L_73AE: {
         // JR 2
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gbrt_timed_jump(ctx, 0x73B2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[875] && gb_rom_bank_of(ctx, 0x73B2) == 0x04) goto L_73B2;
+        if (!off[878] && gb_rom_bank_of(ctx, 0x73B2) == 0x04) goto L_73B2;
         return;
     }
     case 0x73B0: L_73B0: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x3C;
         ctx->pc = 0x73B2;
         gb_tick(ctx, 8);
@@ -9116,7 +9120,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B2: L_73B2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9124,7 +9128,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B4: L_73B4: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = 0x04;
         ctx->pc = 0x73B6;
         gb_tick(ctx, 8);
@@ -9133,7 +9137,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B6: L_73B6: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x73B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9141,7 +9145,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73B8: L_73B8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x73BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9149,7 +9153,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73BA: L_73BA: {
         // AND A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x73BB;
         gb_tick(ctx, 4);
@@ -9158,11 +9162,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73BB: L_73BB: {
         // JP Z,0x53F7
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x73BE, 12);
@@ -9171,7 +9175,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73BE: L_73BE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x73C0;
         gb_tick(ctx, 8);
@@ -9180,7 +9184,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C0: L_73C0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9188,7 +9192,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C2: L_73C2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x73C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9196,7 +9200,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C4: L_73C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->b = ctx->a;
         ctx->pc = 0x73C5;
         gb_tick(ctx, 4);
@@ -9205,7 +9209,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C5: L_73C5: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x73C7;
         gb_tick(ctx, 8);
@@ -9214,11 +9218,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73C7: L_73C7: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x73CA, 12);
@@ -9227,7 +9231,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CA: L_73CA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         ctx->a = ctx->b;
         ctx->pc = 0x73CB;
         gb_tick(ctx, 4);
@@ -9236,7 +9240,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CB: L_73CB: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x73CD;
         gb_tick(ctx, 8);
@@ -9245,7 +9249,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CD: L_73CD: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x73CF;
         gb_tick(ctx, 8);
@@ -9254,11 +9258,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73CF: L_73CF: {
         // JR C,23
-        GBRT_COUNT_NATIVE(875);
+        GBRT_COUNT_NATIVE(878);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x73E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x73E8) == 0x04) goto L_73E8;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x73E8) == 0x04) goto L_73E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x73D1, 8);
@@ -9267,7 +9271,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73E8: L_73E8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x73EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9275,7 +9279,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73EA: L_73EA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x73EC;
         gb_tick(ctx, 8);
@@ -9284,7 +9288,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73EC: L_73EC: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x73EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9292,7 +9296,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73EE: L_73EE: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x73F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9300,7 +9304,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F0: L_73F0: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x73F2;
         gb_tick(ctx, 8);
@@ -9309,7 +9313,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F2: L_73F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x73F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9317,15 +9321,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F4: L_73F4: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x73F7: L_73F7: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x20;
         ctx->pc = 0x73F9;
         gb_tick(ctx, 8);
@@ -9334,7 +9338,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73F9: L_73F9: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9342,7 +9346,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73FB: L_73FB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x10;
         ctx->pc = 0x73FD;
         gb_tick(ctx, 8);
@@ -9351,7 +9355,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73FD: L_73FD: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x73FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9359,7 +9363,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x73FF: L_73FF: {
         // XOR A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7400;
         gb_tick(ctx, 4);
@@ -9368,7 +9372,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7400: L_7400: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7402;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9376,7 +9380,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7402: L_7402: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x01;
         ctx->pc = 0x7404;
         gb_tick(ctx, 8);
@@ -9385,7 +9389,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7404: L_7404: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7406;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9393,7 +9397,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7406: L_7406: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x0D;
         ctx->pc = 0x7408;
         gb_tick(ctx, 8);
@@ -9402,7 +9406,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7408: L_7408: {
         // RST 10H
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_rst(ctx, 0x0010, 0x7409);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9410,15 +9414,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7409: L_7409: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x740C: L_740C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x03;
         ctx->pc = 0x740E;
         gb_tick(ctx, 8);
@@ -9427,7 +9431,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x740E: L_740E: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x7410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9435,7 +9439,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7410: L_7410: {
         // RST 08H
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_rst(ctx, 0x0008, 0x7411);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -9443,7 +9447,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7417: L_7417: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_call(ctx, 0x4316, 0x741A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -9451,7 +9455,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x741A: L_741A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x741D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9459,7 +9463,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x741D: L_741D: {
         // DEC A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x741E;
         gb_tick(ctx, 4);
@@ -9468,7 +9472,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x741E: L_741E: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9479,11 +9483,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x741F: L_741F: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x742A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7421, 8);
@@ -9492,7 +9496,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7421: L_7421: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x7424;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9500,7 +9504,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7424: L_7424: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9511,11 +9515,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7425: L_7425: {
         // JR C,3
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x742A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x742A) == 0x04) goto L_742A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7427, 8);
@@ -9524,7 +9528,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7427: L_7427: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_call(ctx, 0x5E1B, 0x742A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[807] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
@@ -9532,7 +9536,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x742A: L_742A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x742C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9540,7 +9544,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // AND A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x742D;
         gb_tick(ctx, 4);
@@ -9549,11 +9553,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x742D: L_742D: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[866] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[869] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7430, 12);
@@ -9562,7 +9566,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7430: L_7430: {
         // XOR A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7431;
         gb_tick(ctx, 4);
@@ -9571,7 +9575,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7431: L_7431: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9579,7 +9583,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7433: L_7433: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7435;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9587,7 +9591,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7435: L_7435: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x02;
         ctx->pc = 0x7437;
         gb_tick(ctx, 8);
@@ -9596,7 +9600,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7437: L_7437: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7439;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9604,7 +9608,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x11;
         ctx->pc = 0x743B;
         gb_tick(ctx, 8);
@@ -9613,7 +9617,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x743B: L_743B: {
         // RST 10H
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_rst(ctx, 0x0010, 0x743C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9621,7 +9625,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x743C: L_743C: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x743E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9629,7 +9633,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x743E: L_743E: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7440;
         gb_tick(ctx, 8);
@@ -9638,11 +9642,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7440: L_7440: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x744F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x744F) == 0x04) goto L_744F;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x744F) == 0x04) goto L_744F;
             return;
         }
         gbrt_timed_jump(ctx, 0x7442, 8);
@@ -9651,7 +9655,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7442: L_7442: {
         // XOR A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7443;
         gb_tick(ctx, 4);
@@ -9660,7 +9664,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7443: L_7443: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9668,15 +9672,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7445: L_7445: {
         // JP 0x53B0
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_jump(ctx, 0x53B0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[865] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
+        if (!off[868] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
         return;
     }
     case 0x7448: L_7448: {
         // XOR A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7449;
         gb_tick(ctx, 4);
@@ -9685,7 +9689,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7449: L_7449: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x744B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9693,7 +9697,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x744B: L_744B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x744D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9701,15 +9705,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x744D: L_744D: {
         // JR 58
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_jump(ctx, 0x7489, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[876] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+        if (!off[879] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
         return;
     }
     case 0x744F: L_744F: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9717,7 +9721,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7451: L_7451: {
         // INC A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7452;
         gb_tick(ctx, 4);
@@ -9726,7 +9730,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7452: L_7452: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7454;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9734,7 +9738,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7454: L_7454: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x7456;
         gb_tick(ctx, 8);
@@ -9743,11 +9747,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7456: L_7456: {
         // JR NZ,49
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7458, 8);
@@ -9756,7 +9760,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7458: L_7458: {
         // XOR A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7459;
         gb_tick(ctx, 4);
@@ -9765,7 +9769,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7459: L_7459: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x745B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9773,7 +9777,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x745B: L_745B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x745D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9781,7 +9785,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x745D: L_745D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->l = ctx->a;
         ctx->pc = 0x745E;
         gb_tick(ctx, 4);
@@ -9790,7 +9794,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x745E: L_745E: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x7460;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9798,7 +9802,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7460: L_7460: {
         // LD H,A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->h = ctx->a;
         ctx->pc = 0x7461;
         gb_tick(ctx, 4);
@@ -9807,7 +9811,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7461: L_7461: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_call(ctx, 0x3320, 0x7464);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -9815,7 +9819,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7464: L_7464: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x7466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9823,7 +9827,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7466: L_7466: {
         // AND A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7467;
         gb_tick(ctx, 4);
@@ -9832,11 +9836,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7467: L_7467: {
         // JR Z,32
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7469, 8);
@@ -9845,7 +9849,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7469: L_7469: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x03;
         ctx->pc = 0x746B;
         gb_tick(ctx, 8);
@@ -9854,7 +9858,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x746B: L_746B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x746D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9862,7 +9866,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x746D: L_746D: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7470;
         gb_tick(ctx, 12);
@@ -9871,7 +9875,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7470: L_7470: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -9883,7 +9887,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7472: L_7472: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9891,7 +9895,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7474: L_7474: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7476;
         gb_tick(ctx, 8);
@@ -9900,11 +9904,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7476: L_7476: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7478, 8);
@@ -9913,7 +9917,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7478: L_7478: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -9925,7 +9929,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747A: L_747A: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x747C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9933,7 +9937,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // INC A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x747D;
         gb_tick(ctx, 4);
@@ -9942,7 +9946,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747D: L_747D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x747F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9950,7 +9954,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x747F: L_747F: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x7481;
         gb_tick(ctx, 8);
@@ -9959,11 +9963,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7481: L_7481: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[876] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
+            if (!off[879] && gb_rom_bank_of(ctx, 0x7489) == 0x04) goto L_7489;
             return;
         }
         gbrt_timed_jump(ctx, 0x7483, 8);
@@ -9972,7 +9976,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7483: L_7483: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         ctx->a = 0x7F;
         ctx->pc = 0x7485;
         gb_tick(ctx, 8);
@@ -9981,7 +9985,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7485: L_7485: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9989,7 +9993,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7487: L_7487: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7489;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9997,15 +10001,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7489: L_7489: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(876);
+        GBRT_COUNT_NATIVE(879);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x74AC: L_74AC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x423C, 0x74AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10013,7 +10017,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74AF: L_74AF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x3416, 0x74B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10021,7 +10025,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74B2: L_74B2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x5B76, 0x74B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -10029,15 +10033,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74B5: L_74B5: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x553B, 0x74B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[881] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[884] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x74B8: L_74B8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x2F46, 0x74BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -10045,15 +10049,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74BB: L_74BB: {
         // JP 0x54CD
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_jump(ctx, 0x54CD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[869] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
+        if (!off[872] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
         return;
     }
     case 0x74BE: L_74BE: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x423C, 0x74C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10061,7 +10065,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74C1: L_74C1: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x3416, 0x74C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -10069,7 +10073,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74C4: L_74C4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x5B76, 0x74C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -10077,15 +10081,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74C7: L_74C7: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x553B, 0x74CA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[881] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[884] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x74CA: L_74CA: {
         // CALL 0x2F51
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x2F51, 0x74CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[235] && gb_rom_bank_of(ctx, 0x2F51) == 0x00) return func_2f51(ctx);
@@ -10093,7 +10097,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74CD: L_74CD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x74CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10101,7 +10105,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74CF: L_74CF: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x74D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10109,7 +10113,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D1: L_74D1: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = 0x03;
         ctx->pc = 0x74D3;
         gb_tick(ctx, 8);
@@ -10118,7 +10122,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D3: L_74D3: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x74D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10126,7 +10130,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D5: L_74D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10134,7 +10138,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D7: L_74D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x74D9;
         gb_tick(ctx, 8);
@@ -10143,11 +10147,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74D9: L_74D9: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x74DC, 12);
@@ -10156,7 +10160,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74DC: L_74DC: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x74DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10164,7 +10168,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74DF: L_74DF: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x74E1;
         gb_tick(ctx, 8);
@@ -10173,7 +10177,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E1: L_74E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->c = ctx->a;
         ctx->pc = 0x74E2;
         gb_tick(ctx, 4);
@@ -10182,7 +10186,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E2: L_74E2: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x74E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10190,7 +10194,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E5: L_74E5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x74E7;
         gb_tick(ctx, 8);
@@ -10199,7 +10203,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E7: L_74E7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->b = ctx->a;
         ctx->pc = 0x74E8;
         gb_tick(ctx, 4);
@@ -10208,7 +10212,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74E8: L_74E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10216,7 +10220,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74EA: L_74EA: {
         // CP B
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x74EB;
         gb_tick(ctx, 4);
@@ -10225,11 +10229,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74EB: L_74EB: {
         // JR C,10
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x74F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[877] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
+            if (!off[880] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x74ED, 8);
@@ -10238,11 +10242,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74ED: L_74ED: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x74F0, 12);
@@ -10251,7 +10255,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F0: L_74F0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x74F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10259,7 +10263,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F2: L_74F2: {
         // CP C
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x74F3;
         gb_tick(ctx, 4);
@@ -10268,11 +10272,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F3: L_74F3: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x74F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[877] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
+            if (!off[880] && gb_rom_bank_of(ctx, 0x74F7) == 0x04) goto L_74F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x74F5, 8);
@@ -10281,11 +10285,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F5: L_74F5: {
         // JR NC,56
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x752F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[877] && gb_rom_bank_of(ctx, 0x752F) == 0x04) goto L_752F;
+            if (!off[880] && gb_rom_bank_of(ctx, 0x752F) == 0x04) goto L_752F;
             return;
         }
         gbrt_timed_jump(ctx, 0x74F7, 8);
@@ -10294,7 +10298,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74F7: L_74F7: {
         // RST 08H
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_rst(ctx, 0x0008, 0x74F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10302,7 +10306,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x74FE: L_74FE: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x7501;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10310,7 +10314,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7501: L_7501: {
         // DEC A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7502;
         gb_tick(ctx, 4);
@@ -10319,7 +10323,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7502: L_7502: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10330,11 +10334,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7503: L_7503: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x750E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[877] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
+            if (!off[880] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7505, 8);
@@ -10343,7 +10347,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7505: L_7505: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x7508;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10351,7 +10355,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7508: L_7508: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10362,11 +10366,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7509: L_7509: {
         // JR C,3
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x750E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[877] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
+            if (!off[880] && gb_rom_bank_of(ctx, 0x750E) == 0x04) goto L_750E;
             return;
         }
         gbrt_timed_jump(ctx, 0x750B, 8);
@@ -10375,7 +10379,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x750B: L_750B: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x5E1B, 0x750E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[807] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
@@ -10383,7 +10387,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x750E: L_750E: {
         // CALL 0x301F
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_call(ctx, 0x301F, 0x7511);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[229] && gb_rom_bank_of(ctx, 0x301F) == 0x00) return func_301f(ctx);
@@ -10391,7 +10395,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7511: L_7511: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7514;
         gb_tick(ctx, 12);
@@ -10400,7 +10404,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7514: L_7514: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -10412,7 +10416,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7516: L_7516: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10420,7 +10424,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7518: L_7518: {
         // INC A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7519;
         gb_tick(ctx, 4);
@@ -10429,7 +10433,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7519: L_7519: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x751B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10437,7 +10441,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x751B: L_751B: {
         // CP 0x3C
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_cp8(ctx, 0x3C);
         ctx->pc = 0x751D;
         gb_tick(ctx, 8);
@@ -10446,11 +10450,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x751D: L_751D: {
         // JP C,0x57A0
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7520, 12);
@@ -10459,7 +10463,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7520: L_7520: {
         // CP 0x6E
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_cp8(ctx, 0x6E);
         ctx->pc = 0x7522;
         gb_tick(ctx, 8);
@@ -10468,11 +10472,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7522: L_7522: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[877] && gb_rom_bank_of(ctx, 0x7532) == 0x04) goto L_7532;
+            if (!off[880] && gb_rom_bank_of(ctx, 0x7532) == 0x04) goto L_7532;
             return;
         }
         gbrt_timed_jump(ctx, 0x7524, 8);
@@ -10481,7 +10485,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7524: L_7524: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -10493,7 +10497,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7526: L_7526: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10501,7 +10505,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7528: L_7528: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x752A;
         gb_tick(ctx, 8);
@@ -10510,11 +10514,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x752A: L_752A: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x752D, 12);
@@ -10523,7 +10527,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x752D: L_752D: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -10535,15 +10539,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x752F: L_752F: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7532: L_7532: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         ctx->a = 0x7F;
         ctx->pc = 0x7534;
         gb_tick(ctx, 8);
@@ -10552,7 +10556,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7534: L_7534: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7536;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10560,7 +10564,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7536: L_7536: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10568,15 +10572,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7538: L_7538: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(877);
+        GBRT_COUNT_NATIVE(880);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7556: L_7556: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x423C, 0x7559);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -10584,7 +10588,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7559: L_7559: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x5B76, 0x755C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -10592,7 +10596,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x755C: L_755C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x755E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10600,7 +10604,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x755E: L_755E: {
         // AND A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x755F;
         gb_tick(ctx, 4);
@@ -10609,11 +10613,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x755F: L_755F: {
         // JR NZ,27
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x757C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x757C) == 0x04) goto L_757C;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x757C) == 0x04) goto L_757C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7561, 8);
@@ -10622,7 +10626,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7561: L_7561: {
         // LD HL,0xFFF6
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0xFFF6;
         ctx->pc = 0x7564;
         gb_tick(ctx, 12);
@@ -10631,7 +10635,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7564: L_7564: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10639,7 +10643,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7566: L_7566: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10650,7 +10654,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7567: L_7567: {
         // INC HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7568;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10658,7 +10662,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7568: L_7568: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x756A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10666,7 +10670,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756A: L_756A: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10677,7 +10681,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756B: L_756B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x756D;
         gb_tick(ctx, 8);
@@ -10686,11 +10690,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756D: L_756D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7578, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x7578) == 0x04) goto L_7578;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x7578) == 0x04) goto L_7578;
             return;
         }
         gbrt_timed_jump(ctx, 0x756F, 8);
@@ -10699,7 +10703,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x756F: L_756F: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = 0x7F;
         ctx->pc = 0x7571;
         gb_tick(ctx, 8);
@@ -10708,7 +10712,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7571: L_7571: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10716,7 +10720,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7573: L_7573: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7575;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10724,15 +10728,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7575: L_7575: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7578: L_7578: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = 0x01;
         ctx->pc = 0x757A;
         gb_tick(ctx, 8);
@@ -10741,7 +10745,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757A: L_757A: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x757C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10749,7 +10753,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757C: L_757C: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x757E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10757,7 +10761,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757E: L_757E: {
         // AND A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x757F;
         gb_tick(ctx, 4);
@@ -10766,11 +10770,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x757F: L_757F: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x75B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x75B7) == 0x04) goto L_75B7;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x75B7) == 0x04) goto L_75B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x7581, 8);
@@ -10779,7 +10783,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7581: L_7581: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x7584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10787,7 +10791,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7584: L_7584: {
         // LD L,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->l = ctx->a;
         ctx->pc = 0x7585;
         gb_tick(ctx, 4);
@@ -10796,7 +10800,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7585: L_7585: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x7588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10804,7 +10808,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7588: L_7588: {
         // LD H,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->h = ctx->a;
         ctx->pc = 0x7589;
         gb_tick(ctx, 4);
@@ -10813,7 +10817,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7589: L_7589: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x758A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10821,7 +10825,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x758A: L_758A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x758C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10829,7 +10833,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x758C: L_758C: {
         // ADD A,0x55
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_add8(ctx, 0x55);
         ctx->pc = 0x758E;
         gb_tick(ctx, 8);
@@ -10838,7 +10842,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x758E: L_758E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10846,7 +10850,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7590: L_7590: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10854,7 +10858,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7592: L_7592: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7594;
         gb_tick(ctx, 8);
@@ -10863,7 +10867,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7594: L_7594: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10871,7 +10875,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7596: L_7596: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10879,7 +10883,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7598: L_7598: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x759A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10887,7 +10891,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x759A: L_759A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x759C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10895,7 +10899,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x759C: L_759C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x759E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10903,7 +10907,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x759E: L_759E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x75A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10911,7 +10915,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A0: L_75A0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x75A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10919,7 +10923,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A2: L_75A2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x75A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10927,7 +10931,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A4: L_75A4: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x75A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10935,7 +10939,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A6: L_75A6: {
         // LD HL,0x2A27
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0x2A27;
         ctx->pc = 0x75A9;
         gb_tick(ctx, 12);
@@ -10944,7 +10948,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75A9: L_75A9: {
         // RST 08H
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_rst(ctx, 0x0008, 0x75AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10952,7 +10956,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75AF: L_75AF: {
         // RST 10H
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_rst(ctx, 0x0010, 0x75B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10960,7 +10964,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B0: L_75B0: {
         // POP HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x75B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10968,7 +10972,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B1: L_75B1: {
         // LD A,L
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->l;
         ctx->pc = 0x75B2;
         gb_tick(ctx, 4);
@@ -10977,7 +10981,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B2: L_75B2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x75B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10985,7 +10989,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B4: L_75B4: {
         // LD A,H
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->h;
         ctx->pc = 0x75B5;
         gb_tick(ctx, 4);
@@ -10994,7 +10998,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B5: L_75B5: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x75B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11002,7 +11006,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B7: L_75B7: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x75B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11010,7 +11014,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75B9: L_75B9: {
         // INC A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75BA;
         gb_tick(ctx, 4);
@@ -11019,7 +11023,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75BA: L_75BA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x75BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11027,7 +11031,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75BC: L_75BC: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x75BE;
         gb_tick(ctx, 8);
@@ -11036,11 +11040,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75BE: L_75BE: {
         // JR C,35
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x75E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x75C0, 8);
@@ -11049,7 +11053,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C0: L_75C0: {
         // LD A,0x1D
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = 0x1D;
         ctx->pc = 0x75C2;
         gb_tick(ctx, 8);
@@ -11058,7 +11062,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C2: L_75C2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x75C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11066,7 +11070,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C4: L_75C4: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->b = 0x01;
         ctx->pc = 0x75C6;
         gb_tick(ctx, 8);
@@ -11075,15 +11079,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75C6: L_75C6: {
         // CALL 0x5CCB
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x5CCB, 0x75C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[835] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[838] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x75C9: L_75C9: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x75CB;
         gb_tick(ctx, 8);
@@ -11092,11 +11096,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75CB: L_75CB: {
         // JP C,0x55D0
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[870] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
+            if (!off[873] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x75CE, 12);
@@ -11105,7 +11109,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75CE: L_75CE: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->c = 0x06;
         ctx->pc = 0x75D0;
         gb_tick(ctx, 8);
@@ -11114,7 +11118,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D0: L_75D0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x75D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11122,7 +11126,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D2: L_75D2: {
         // SUB C
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x75D3;
         gb_tick(ctx, 4);
@@ -11131,7 +11135,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D3: L_75D3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x75D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11139,7 +11143,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D5: L_75D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x75D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11147,7 +11151,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D7: L_75D7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x75D9;
         gb_tick(ctx, 8);
@@ -11156,7 +11160,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75D9: L_75D9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x75DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11164,7 +11168,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75DB: L_75DB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->c;
         ctx->pc = 0x75DC;
         gb_tick(ctx, 4);
@@ -11173,7 +11177,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75DC: L_75DC: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x75DE;
         gb_tick(ctx, 8);
@@ -11182,11 +11186,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75DE: L_75DE: {
         // JR C,3
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x75E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x75E3) == 0x04) goto L_75E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x75E0, 8);
@@ -11195,15 +11199,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75E0: L_75E0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x75E3: L_75E3: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x5BAB, 0x75E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -11211,13 +11215,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75E6: L_75E6: {
         // RET
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x75F5: L_75F5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x423C, 0x75F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11225,7 +11229,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75F8: L_75F8: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x5B76, 0x75FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -11233,7 +11237,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75FB: L_75FB: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x75FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11241,7 +11245,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75FD: L_75FD: {
         // AND A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x75FE;
         gb_tick(ctx, 4);
@@ -11250,11 +11254,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x75FE: L_75FE: {
         // JP Z,0x5764
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5764, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[872] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
+            if (!off[875] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
             return;
         }
         gbrt_timed_jump(ctx, 0x7601, 12);
@@ -11263,7 +11267,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7601: L_7601: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7604;
         gb_tick(ctx, 12);
@@ -11272,7 +11276,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7604: L_7604: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -11284,7 +11288,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7606: L_7606: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->bc = 0x0002;
         ctx->pc = 0x7609;
         gb_tick(ctx, 12);
@@ -11293,7 +11297,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7609: L_7609: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x760C;
         gb_tick(ctx, 12);
@@ -11302,7 +11306,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x760C: L_760C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x760E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11310,7 +11314,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x760E: L_760E: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11321,7 +11325,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x760F: L_760F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->e = ctx->a;
         ctx->pc = 0x7610;
         gb_tick(ctx, 4);
@@ -11330,7 +11334,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7610: L_7610: {
         // INC HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7611;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11338,7 +11342,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7611: L_7611: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11346,7 +11350,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7613: L_7613: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11357,7 +11361,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7614: L_7614: {
         // LD D,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->d = ctx->a;
         ctx->pc = 0x7615;
         gb_tick(ctx, 4);
@@ -11366,7 +11370,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7615: L_7615: {
         // LD H,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->h = ctx->a;
         ctx->pc = 0x7616;
         gb_tick(ctx, 4);
@@ -11375,7 +11379,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7616: L_7616: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7618;
         gb_tick(ctx, 8);
@@ -11384,11 +11388,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7618: L_7618: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7621, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x7621) == 0x04) goto L_7621;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x7621) == 0x04) goto L_7621;
             return;
         }
         gbrt_timed_jump(ctx, 0x761A, 8);
@@ -11397,7 +11401,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761A: L_761A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->e;
         ctx->pc = 0x761B;
         gb_tick(ctx, 4);
@@ -11406,7 +11410,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761B: L_761B: {
         // CPL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11417,7 +11421,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761C: L_761C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->e = ctx->a;
         ctx->pc = 0x761D;
         gb_tick(ctx, 4);
@@ -11426,7 +11430,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761D: L_761D: {
         // LD A,D
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->d;
         ctx->pc = 0x761E;
         gb_tick(ctx, 4);
@@ -11435,7 +11439,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761E: L_761E: {
         // CPL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11446,7 +11450,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x761F: L_761F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->d = ctx->a;
         ctx->pc = 0x7620;
         gb_tick(ctx, 4);
@@ -11455,7 +11459,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7620: L_7620: {
         // INC DE
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11463,7 +11467,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7621: L_7621: {
         // LD A,D
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->d;
         ctx->pc = 0x7622;
         gb_tick(ctx, 4);
@@ -11472,7 +11476,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7622: L_7622: {
         // AND A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7623;
         gb_tick(ctx, 4);
@@ -11481,11 +11485,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7623: L_7623: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x764A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7625, 8);
@@ -11494,7 +11498,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7625: L_7625: {
         // LD A,E
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->e;
         ctx->pc = 0x7626;
         gb_tick(ctx, 4);
@@ -11503,7 +11507,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7626: L_7626: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7628;
         gb_tick(ctx, 8);
@@ -11512,11 +11516,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7628: L_7628: {
         // JR NC,32
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x764A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
             return;
         }
         gbrt_timed_jump(ctx, 0x762A, 8);
@@ -11525,7 +11529,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x762A: L_762A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x762C;
         gb_tick(ctx, 8);
@@ -11534,11 +11538,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x762C: L_762C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x7632) == 0x04) goto L_7632;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x7632) == 0x04) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x762E, 8);
@@ -11547,7 +11551,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x762E: L_762E: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->c = 0x01;
         ctx->pc = 0x7630;
         gb_tick(ctx, 8);
@@ -11556,15 +11560,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7630: L_7630: {
         // JR 24
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_jump(ctx, 0x764A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[878] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
+        if (!off[881] && gb_rom_bank_of(ctx, 0x764A) == 0x04) goto L_764A;
         return;
     }
     case 0x7632: L_7632: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x7635;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11572,7 +11576,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7635: L_7635: {
         // AND A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7636;
         gb_tick(ctx, 4);
@@ -11581,11 +11585,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7636: L_7636: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x763D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x763D) == 0x04) goto L_763D;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x763D) == 0x04) goto L_763D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7638, 8);
@@ -11594,7 +11598,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7638: L_7638: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x763B;
         gb_tick(ctx, 12);
@@ -11603,7 +11607,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x763B: L_763B: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -11615,7 +11619,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x763D: L_763D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = 0x01;
         ctx->pc = 0x763F;
         gb_tick(ctx, 8);
@@ -11624,7 +11628,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x763F: L_763F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7641;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11632,7 +11636,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7641: L_7641: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0x55F3;
         ctx->pc = 0x7644;
         gb_tick(ctx, 12);
@@ -11641,7 +11645,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7644: L_7644: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x3320, 0x7647);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -11649,15 +11653,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7647: L_7647: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x764A: L_764A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->h;
         ctx->pc = 0x764B;
         gb_tick(ctx, 4);
@@ -11666,7 +11670,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x764B: L_764B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x764D;
         gb_tick(ctx, 8);
@@ -11675,11 +11679,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x764D: L_764D: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x765B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x765B) == 0x04) goto L_765B;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x765B) == 0x04) goto L_765B;
             return;
         }
         gbrt_timed_jump(ctx, 0x764F, 8);
@@ -11688,7 +11692,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x764F: L_764F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->c;
         ctx->pc = 0x7650;
         gb_tick(ctx, 4);
@@ -11697,7 +11701,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7650: L_7650: {
         // CPL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11708,7 +11712,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7651: L_7651: {
         // LD C,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->c = ctx->a;
         ctx->pc = 0x7652;
         gb_tick(ctx, 4);
@@ -11717,7 +11721,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7652: L_7652: {
         // LD A,B
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = ctx->b;
         ctx->pc = 0x7653;
         gb_tick(ctx, 4);
@@ -11726,7 +11730,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7653: L_7653: {
         // CPL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11737,7 +11741,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7654: L_7654: {
         // LD B,A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->b = ctx->a;
         ctx->pc = 0x7655;
         gb_tick(ctx, 4);
@@ -11746,7 +11750,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7655: L_7655: {
         // INC BC
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x7656;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11754,7 +11758,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7656: L_7656: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x7659;
         gb_tick(ctx, 12);
@@ -11763,7 +11767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7659: L_7659: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -11775,7 +11779,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x765B: L_765B: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x765D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11783,7 +11787,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x765D: L_765D: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x765F;
         gb_tick(ctx, 8);
@@ -11792,7 +11796,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x765F: L_765F: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11800,7 +11804,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7661: L_7661: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x7663;
         gb_tick(ctx, 8);
@@ -11809,11 +11813,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7663: L_7663: {
         // JR C,11
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7670, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x7670) == 0x04) goto L_7670;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x7670) == 0x04) goto L_7670;
             return;
         }
         gbrt_timed_jump(ctx, 0x7665, 8);
@@ -11822,7 +11826,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7665: L_7665: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7667;
         gb_tick(ctx, 8);
@@ -11831,7 +11835,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7667: L_7667: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11839,7 +11843,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7669: L_7669: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x766B;
         gb_tick(ctx, 8);
@@ -11848,11 +11852,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766B: L_766B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x766F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x766F) == 0x04) goto L_766F;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x766F) == 0x04) goto L_766F;
             return;
         }
         gbrt_timed_jump(ctx, 0x766D, 8);
@@ -11861,7 +11865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766D: L_766D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x766E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11869,7 +11873,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766E: L_766E: {
         // DEC BC
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x766F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11877,7 +11881,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x766F: L_766F: {
         // INC BC
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x7670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11885,7 +11889,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7670: L_7670: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11893,7 +11897,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7672: L_7672: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x7673;
         gb_tick(ctx, 4);
@@ -11902,7 +11906,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7673: L_7673: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7675;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11910,7 +11914,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7675: L_7675: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11918,7 +11922,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7677: L_7677: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x7678;
         gb_tick(ctx, 4);
@@ -11927,7 +11931,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7678: L_7678: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x767A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11935,7 +11939,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x767A: L_767A: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x4316, 0x767D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[728] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -11943,7 +11947,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x767D: L_767D: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x7680;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11951,7 +11955,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7680: L_7680: {
         // DEC A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7681;
         gb_tick(ctx, 4);
@@ -11960,7 +11964,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7681: L_7681: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11971,11 +11975,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7682: L_7682: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
             return;
         }
         gbrt_timed_jump(ctx, 0x7684, 8);
@@ -11984,7 +11988,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7684: L_7684: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x7687;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11992,7 +11996,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7687: L_7687: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12003,11 +12007,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7688: L_7688: {
         // JR C,9
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x7693) == 0x04) goto L_7693;
             return;
         }
         gbrt_timed_jump(ctx, 0x768A, 8);
@@ -12016,7 +12020,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768A: L_768A: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->de = 0xFFFF;
         ctx->pc = 0x768D;
         gb_tick(ctx, 12);
@@ -12025,7 +12029,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768D: L_768D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x768E;
         gb_tick(ctx, 8);
@@ -12034,7 +12038,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768E: L_768E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12044,7 +12048,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x768F: L_768F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x7691;
         gb_tick(ctx, 8);
@@ -12053,11 +12057,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7691: L_7691: {
         // JR NC,20
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x76A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x76A7) == 0x04) goto L_76A7;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x76A7) == 0x04) goto L_76A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x7693, 8);
@@ -12066,7 +12070,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7693: L_7693: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x7695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12074,7 +12078,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7695: L_7695: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12082,7 +12086,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7697: L_7697: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x7699;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12090,7 +12094,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x769B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12098,7 +12102,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x769B: L_769B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = 0x01;
         ctx->pc = 0x769D;
         gb_tick(ctx, 8);
@@ -12107,7 +12111,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x769D: L_769D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x769F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12115,7 +12119,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0x55EA;
         ctx->pc = 0x76A2;
         gb_tick(ctx, 12);
@@ -12124,7 +12128,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76A2: L_76A2: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x3320, 0x76A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -12132,15 +12136,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76A5: L_76A5: {
         // JR 12
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_jump(ctx, 0x76B3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[878] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
+        if (!off[881] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
         return;
     }
     case 0x76A7: L_76A7: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x76A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12148,7 +12152,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x76AB;
         gb_tick(ctx, 8);
@@ -12157,11 +12161,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76AB: L_76AB: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x76B3) == 0x04) goto L_76B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x76AD, 8);
@@ -12170,7 +12174,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76AD: L_76AD: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0x55EA;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 12);
@@ -12179,7 +12183,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x3320, 0x76B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -12187,7 +12191,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->hl = 0xDD46;
         ctx->pc = 0x76B6;
         gb_tick(ctx, 12);
@@ -12196,7 +12200,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->b = 0x08;
         ctx->pc = 0x76B8;
         gb_tick(ctx, 8);
@@ -12205,7 +12209,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B8: L_76B8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12215,7 +12219,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76B9: L_76B9: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 8);
@@ -12224,11 +12228,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x76D3) == 0x04) goto L_76D3;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x76D3) == 0x04) goto L_76D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x76BD, 8);
@@ -12237,7 +12241,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // INC HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12245,7 +12249,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BE: L_76BE: {
         // INC HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12253,7 +12257,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76BF: L_76BF: {
         // INC HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12261,7 +12265,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // INC HL
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x76C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12269,7 +12273,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C1: L_76C1: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->a = 0x24;
         ctx->pc = 0x76C3;
         gb_tick(ctx, 8);
@@ -12278,7 +12282,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C3: L_76C3: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12289,11 +12293,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C4: L_76C4: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x76C9) == 0x04) goto L_76C9;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x76C9) == 0x04) goto L_76C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x76C6, 8);
@@ -12302,15 +12306,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76C6: L_76C6: {
         // CALL 0x56DD
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_call(ctx, 0x56DD, 0x76C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[882] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
+        if (!off[885] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
         return;
     }
     case 0x76C9: L_76C9: {
         // LD DE,0x000C
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->de = 0x000C;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 12);
@@ -12319,7 +12323,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x76CD;
         gb_tick(ctx, 8);
@@ -12328,7 +12332,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76CD: L_76CD: {
         // DEC B
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x76CE;
         gb_tick(ctx, 4);
@@ -12337,11 +12341,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76CE: L_76CE: {
         // JR NZ,-24
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x76D0, 8);
@@ -12350,15 +12354,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D0: L_76D0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x76D3: L_76D3: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->de = 0x0010;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 12);
@@ -12367,7 +12371,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x76D7;
         gb_tick(ctx, 8);
@@ -12376,7 +12380,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D7: L_76D7: {
         // DEC B
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x76D8;
         gb_tick(ctx, 4);
@@ -12385,11 +12389,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[878] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
+            if (!off[881] && gb_rom_bank_of(ctx, 0x76B8) == 0x04) goto L_76B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x76DA, 8);
@@ -12398,15 +12402,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(878);
+        GBRT_COUNT_NATIVE(881);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x7764: L_7764: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12414,7 +12418,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7766: L_7766: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x7769;
         gb_tick(ctx, 12);
@@ -12423,7 +12427,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12434,7 +12438,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776A: L_776A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->e = ctx->a;
         ctx->pc = 0x776B;
         gb_tick(ctx, 4);
@@ -12443,7 +12447,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776B: L_776B: {
         // INC HL
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12451,7 +12455,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x776E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12459,7 +12463,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776E: L_776E: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12470,7 +12474,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->h = ctx->a;
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -12479,7 +12483,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // LD L,E
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->l = ctx->e;
         ctx->pc = 0x7771;
         gb_tick(ctx, 4);
@@ -12488,7 +12492,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7773;
         gb_tick(ctx, 8);
@@ -12497,11 +12501,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7773: L_7773: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x777B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[879] && gb_rom_bank_of(ctx, 0x777B) == 0x04) goto L_777B;
+            if (!off[882] && gb_rom_bank_of(ctx, 0x777B) == 0x04) goto L_777B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7775, 8);
@@ -12510,7 +12514,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7775: L_7775: {
         // CPL
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -12521,7 +12525,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7776: L_7776: {
         // LD H,A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->h = ctx->a;
         ctx->pc = 0x7777;
         gb_tick(ctx, 4);
@@ -12530,7 +12534,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // LD A,L
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = ctx->l;
         ctx->pc = 0x7778;
         gb_tick(ctx, 4);
@@ -12539,7 +12543,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7778: L_7778: {
         // CPL
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -12550,7 +12554,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7779: L_7779: {
         // LD L,A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->l = ctx->a;
         ctx->pc = 0x777A;
         gb_tick(ctx, 4);
@@ -12559,7 +12563,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // INC HL
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x777B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12567,7 +12571,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777B: L_777B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = ctx->l;
         ctx->pc = 0x777C;
         gb_tick(ctx, 4);
@@ -12576,7 +12580,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // SUB 0x50
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_sub8(ctx, 0x50);
         ctx->pc = 0x777E;
         gb_tick(ctx, 8);
@@ -12585,7 +12589,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777E: L_777E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = ctx->h;
         ctx->pc = 0x777F;
         gb_tick(ctx, 4);
@@ -12594,7 +12598,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x777F: L_777F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7781;
         gb_tick(ctx, 8);
@@ -12603,7 +12607,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7781: L_7781: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7783;
         gb_tick(ctx, 8);
@@ -12612,11 +12616,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7783: L_7783: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7789, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[879] && gb_rom_bank_of(ctx, 0x7789) == 0x04) goto L_7789;
+            if (!off[882] && gb_rom_bank_of(ctx, 0x7789) == 0x04) goto L_7789;
             return;
         }
         gbrt_timed_jump(ctx, 0x7785, 8);
@@ -12625,7 +12629,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = 0x01;
         ctx->pc = 0x7787;
         gb_tick(ctx, 8);
@@ -12634,7 +12638,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7787: L_7787: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12642,7 +12646,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x778B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12650,7 +12654,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x778B: L_778B: {
         // DEC A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x778C;
         gb_tick(ctx, 4);
@@ -12659,7 +12663,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x778E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12667,11 +12671,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x778E: L_778E: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7792, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[879] && gb_rom_bank_of(ctx, 0x7792) == 0x04) goto L_7792;
+            if (!off[882] && gb_rom_bank_of(ctx, 0x7792) == 0x04) goto L_7792;
             return;
         }
         gbrt_timed_jump(ctx, 0x7790, 8);
@@ -12680,15 +12684,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7790: L_7790: {
         // JR 11
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_jump(ctx, 0x779D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[879] && gb_rom_bank_of(ctx, 0x779D) == 0x04) goto L_779D;
+        if (!off[882] && gb_rom_bank_of(ctx, 0x779D) == 0x04) goto L_779D;
         return;
     }
     case 0x7792: L_7792: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_call(ctx, 0x1497, 0x7795);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -12696,7 +12700,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7797;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12704,7 +12708,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x7797: L_7797: {
         // LD HL,0x55E7
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         ctx->hl = 0x55E7;
         ctx->pc = 0x779A;
         gb_tick(ctx, 12);
@@ -12713,7 +12717,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x779A: L_779A: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_call(ctx, 0x3320, 0x779D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -12721,15 +12725,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[873] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[876] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x77A0: L_77A0: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_call(ctx, 0x5BAB, 0x77A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -12737,7 +12741,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x77A3: L_77A3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_call(ctx, 0x3457, 0x77A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12745,7 +12749,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // RET
-        GBRT_COUNT_NATIVE(879);
+        GBRT_COUNT_NATIVE(882);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12945,7 +12949,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x548C: L_548C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x548E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12953,7 +12957,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x548E: L_548E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->h = ctx->a;
         ctx->pc = 0x548F;
         gb_tick(ctx, 4);
@@ -12962,7 +12966,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x548F: L_548F: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12970,7 +12974,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5491: L_5491: {
         // LD L,A
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->l = ctx->a;
         ctx->pc = 0x5492;
         gb_tick(ctx, 4);
@@ -12979,7 +12983,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5492: L_5492: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5494;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12987,7 +12991,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5494: L_5494: {
         // SUB L
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5495;
         gb_tick(ctx, 4);
@@ -12996,7 +13000,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5495: L_5495: {
         // LD L,A
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->l = ctx->a;
         ctx->pc = 0x5496;
         gb_tick(ctx, 4);
@@ -13005,7 +13009,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5496: L_5496: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13013,7 +13017,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5498: L_5498: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5499;
         gb_tick(ctx, 4);
@@ -13022,7 +13026,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5499: L_5499: {
         // LD H,A
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->h = ctx->a;
         ctx->pc = 0x549A;
         gb_tick(ctx, 4);
@@ -13031,7 +13035,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549A: L_549A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x549C;
         gb_tick(ctx, 8);
@@ -13040,11 +13044,11 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549C: L_549C: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x54A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[880] && gb_rom_bank_of(ctx, 0x54A5) == 0x04) goto L_54A5;
+            if (!off[883] && gb_rom_bank_of(ctx, 0x54A5) == 0x04) goto L_54A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x549E, 8);
@@ -13053,7 +13057,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549E: L_549E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = ctx->l;
         ctx->pc = 0x549F;
         gb_tick(ctx, 4);
@@ -13062,7 +13066,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549F: L_549F: {
         // CPL
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13073,7 +13077,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A0: L_54A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->l = ctx->a;
         ctx->pc = 0x54A1;
         gb_tick(ctx, 4);
@@ -13082,7 +13086,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A1: L_54A1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = ctx->h;
         ctx->pc = 0x54A2;
         gb_tick(ctx, 4);
@@ -13091,7 +13095,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A2: L_54A2: {
         // CPL
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13102,7 +13106,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A3: L_54A3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->h = ctx->a;
         ctx->pc = 0x54A4;
         gb_tick(ctx, 4);
@@ -13111,7 +13115,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A4: L_54A4: {
         // INC HL
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x54A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13119,7 +13123,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A5: L_54A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = ctx->l;
         ctx->pc = 0x54A6;
         gb_tick(ctx, 4);
@@ -13128,7 +13132,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A6: L_54A6: {
         // SUB 0x23
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         gb_sub8(ctx, 0x23);
         ctx->pc = 0x54A8;
         gb_tick(ctx, 8);
@@ -13137,7 +13141,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A8: L_54A8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         ctx->a = ctx->h;
         ctx->pc = 0x54A9;
         gb_tick(ctx, 4);
@@ -13146,7 +13150,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A9: L_54A9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x54AB;
         gb_tick(ctx, 8);
@@ -13155,7 +13159,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54AB: L_54AB: {
         // RET
-        GBRT_COUNT_NATIVE(880);
+        GBRT_COUNT_NATIVE(883);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13175,7 +13179,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x553B: L_553B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x553E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13183,7 +13187,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x553E: L_553E: {
         // AND A
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x553F;
         gb_tick(ctx, 4);
@@ -13192,11 +13196,11 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x553F: L_553F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5545, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[881] && gb_rom_bank_of(ctx, 0x5545) == 0x04) goto L_5545;
+            if (!off[884] && gb_rom_bank_of(ctx, 0x5545) == 0x04) goto L_5545;
             return;
         }
         gbrt_timed_jump(ctx, 0x5541, 8);
@@ -13205,7 +13209,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5541: L_5541: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         ctx->de = 0x0001;
         ctx->pc = 0x5544;
         gb_tick(ctx, 12);
@@ -13214,13 +13218,13 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5544: L_5544: {
         // RET
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5545: L_5545: {
         // DEC A
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5546;
         gb_tick(ctx, 4);
@@ -13229,11 +13233,11 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5546: L_5546: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5552, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[881] && gb_rom_bank_of(ctx, 0x5552) == 0x04) goto L_5552;
+            if (!off[884] && gb_rom_bank_of(ctx, 0x5552) == 0x04) goto L_5552;
             return;
         }
         gbrt_timed_jump(ctx, 0x5548, 8);
@@ -13242,7 +13246,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5548: L_5548: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         ctx->de = 0x0002;
         ctx->pc = 0x554B;
         gb_tick(ctx, 12);
@@ -13251,7 +13255,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554B: L_554B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x554D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13259,7 +13263,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554D: L_554D: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x554F;
         gb_tick(ctx, 8);
@@ -13268,7 +13272,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554F: L_554F: {
         // RET Z
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13279,7 +13283,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5550: L_5550: {
         // DEC DE
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5551;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13287,13 +13291,13 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5551: L_5551: {
         // RET
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5552: L_5552: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         ctx->de = 0x0002;
         ctx->pc = 0x5555;
         gb_tick(ctx, 12);
@@ -13302,7 +13306,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5555: L_5555: {
         // RET
-        GBRT_COUNT_NATIVE(881);
+        GBRT_COUNT_NATIVE(884);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13324,7 +13328,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56DD: L_56DD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x56DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13332,7 +13336,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56DE: L_56DE: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x56DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13340,7 +13344,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56DF: L_56DF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->l;
         ctx->pc = 0x56E0;
         gb_tick(ctx, 4);
@@ -13349,7 +13353,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E0: L_56E0: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x56E2;
         gb_tick(ctx, 8);
@@ -13358,7 +13362,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E2: L_56E2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->l = ctx->a;
         ctx->pc = 0x56E3;
         gb_tick(ctx, 4);
@@ -13367,7 +13371,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->h;
         ctx->pc = 0x56E4;
         gb_tick(ctx, 4);
@@ -13376,7 +13380,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E4: L_56E4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x56E6;
         gb_tick(ctx, 8);
@@ -13385,7 +13389,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E6: L_56E6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->h = ctx->a;
         ctx->pc = 0x56E7;
         gb_tick(ctx, 4);
@@ -13394,7 +13398,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E7: L_56E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13402,7 +13406,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E8: L_56E8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->c = ctx->a;
         ctx->pc = 0x56E9;
         gb_tick(ctx, 4);
@@ -13411,7 +13415,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13419,7 +13423,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EA: L_56EA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->b = ctx->a;
         ctx->pc = 0x56EB;
         gb_tick(ctx, 4);
@@ -13428,7 +13432,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x56ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13436,7 +13440,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // SUB C
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56EE;
         gb_tick(ctx, 4);
@@ -13445,7 +13449,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EE: L_56EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->c = ctx->a;
         ctx->pc = 0x56EF;
         gb_tick(ctx, 4);
@@ -13454,7 +13458,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EF: L_56EF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x56F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13462,7 +13466,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F1: L_56F1: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x56F2;
         gb_tick(ctx, 4);
@@ -13471,7 +13475,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F2: L_56F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->b = ctx->a;
         ctx->pc = 0x56F3;
         gb_tick(ctx, 4);
@@ -13480,7 +13484,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 8);
@@ -13489,11 +13493,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[882] && gb_rom_bank_of(ctx, 0x56FE) == 0x04) goto L_56FE;
+            if (!off[885] && gb_rom_bank_of(ctx, 0x56FE) == 0x04) goto L_56FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x56F7, 8);
@@ -13502,7 +13506,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->c;
         ctx->pc = 0x56F8;
         gb_tick(ctx, 4);
@@ -13511,7 +13515,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F8: L_56F8: {
         // CPL
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13522,7 +13526,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F9: L_56F9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->c = ctx->a;
         ctx->pc = 0x56FA;
         gb_tick(ctx, 4);
@@ -13531,7 +13535,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FA: L_56FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->b;
         ctx->pc = 0x56FB;
         gb_tick(ctx, 4);
@@ -13540,7 +13544,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // CPL
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -13551,7 +13555,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FC: L_56FC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->b = ctx->a;
         ctx->pc = 0x56FD;
         gb_tick(ctx, 4);
@@ -13560,7 +13564,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // INC BC
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x56FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13568,7 +13572,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FE: L_56FE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->c;
         ctx->pc = 0x56FF;
         gb_tick(ctx, 4);
@@ -13577,7 +13581,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FF: L_56FF: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x5701;
         gb_tick(ctx, 8);
@@ -13586,7 +13590,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // LD A,B
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->b;
         ctx->pc = 0x5702;
         gb_tick(ctx, 4);
@@ -13595,7 +13599,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5702: L_5702: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5704;
         gb_tick(ctx, 8);
@@ -13604,7 +13608,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5704: L_5704: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5706;
         gb_tick(ctx, 8);
@@ -13613,11 +13617,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5706: L_5706: {
         // JR Z,89
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[882] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[885] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x5708, 8);
@@ -13626,7 +13630,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5708: L_5708: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13634,7 +13638,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13644,7 +13648,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570A: L_570A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->l = ctx->a;
         ctx->pc = 0x570B;
         gb_tick(ctx, 4);
@@ -13653,7 +13657,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570B: L_570B: {
         // LD B,H
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->b = ctx->h;
         ctx->pc = 0x570C;
         gb_tick(ctx, 4);
@@ -13662,7 +13666,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570C: L_570C: {
         // LD C,L
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->c = ctx->l;
         ctx->pc = 0x570D;
         gb_tick(ctx, 4);
@@ -13671,7 +13675,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570D: L_570D: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->de = 0x000A;
         ctx->pc = 0x5710;
         gb_tick(ctx, 12);
@@ -13680,7 +13684,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5710: L_5710: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5711;
         gb_tick(ctx, 8);
@@ -13689,7 +13693,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5713;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13697,7 +13701,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5713: L_5713: {
         // SUB L
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5714;
         gb_tick(ctx, 4);
@@ -13706,7 +13710,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5714: L_5714: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13714,7 +13718,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5716: L_5716: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5717;
         gb_tick(ctx, 4);
@@ -13723,7 +13727,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5717: L_5717: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5719;
         gb_tick(ctx, 8);
@@ -13732,11 +13736,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[882] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[885] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x571B, 8);
@@ -13745,7 +13749,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->c;
         ctx->pc = 0x571C;
         gb_tick(ctx, 4);
@@ -13754,7 +13758,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571C: L_571C: {
         // SUB E
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x571D;
         gb_tick(ctx, 4);
@@ -13763,7 +13767,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->l = ctx->a;
         ctx->pc = 0x571E;
         gb_tick(ctx, 4);
@@ -13772,7 +13776,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571E: L_571E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->b;
         ctx->pc = 0x571F;
         gb_tick(ctx, 4);
@@ -13781,7 +13785,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5720;
         gb_tick(ctx, 4);
@@ -13790,7 +13794,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5720: L_5720: {
         // LD H,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->h = ctx->a;
         ctx->pc = 0x5721;
         gb_tick(ctx, 4);
@@ -13799,7 +13803,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5721: L_5721: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13807,7 +13811,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // SUB L
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5724;
         gb_tick(ctx, 4);
@@ -13816,7 +13820,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5724: L_5724: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13824,7 +13828,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5726: L_5726: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5727;
         gb_tick(ctx, 4);
@@ -13833,7 +13837,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5729;
         gb_tick(ctx, 8);
@@ -13842,11 +13846,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5729: L_5729: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[882] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[885] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x572B, 8);
@@ -13855,7 +13859,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572B: L_572B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x572D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13863,7 +13867,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572D: L_572D: {
         // SUB C
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x572E;
         gb_tick(ctx, 4);
@@ -13872,7 +13876,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572E: L_572E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5730;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13880,7 +13884,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5730: L_5730: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x5731;
         gb_tick(ctx, 4);
@@ -13889,7 +13893,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5731: L_5731: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5733;
         gb_tick(ctx, 8);
@@ -13898,11 +13902,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5733: L_5733: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5747, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[882] && gb_rom_bank_of(ctx, 0x5747) == 0x04) goto L_5747;
+            if (!off[885] && gb_rom_bank_of(ctx, 0x5747) == 0x04) goto L_5747;
             return;
         }
         gbrt_timed_jump(ctx, 0x5735, 8);
@@ -13911,7 +13915,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5735: L_5735: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5737;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13919,7 +13923,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5739;
         gb_tick(ctx, 8);
@@ -13928,11 +13932,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5739: L_5739: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[882] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[885] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x573B, 8);
@@ -13941,7 +13945,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573B: L_573B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->c;
         ctx->pc = 0x573C;
         gb_tick(ctx, 4);
@@ -13950,7 +13954,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x573E;
         gb_tick(ctx, 8);
@@ -13959,7 +13963,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573E: L_573E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5740;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13967,7 +13971,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5740: L_5740: {
         // LD A,B
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->b;
         ctx->pc = 0x5741;
         gb_tick(ctx, 4);
@@ -13976,7 +13980,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5743;
         gb_tick(ctx, 8);
@@ -13985,7 +13989,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5743: L_5743: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5745;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13993,15 +13997,15 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // JR 16
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gbrt_timed_jump(ctx, 0x5757, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[882] && gb_rom_bank_of(ctx, 0x5757) == 0x04) goto L_5757;
+        if (!off[885] && gb_rom_bank_of(ctx, 0x5757) == 0x04) goto L_5757;
         return;
     }
     case 0x5747: L_5747: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5749;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14009,7 +14013,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5749: L_5749: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x574B;
         gb_tick(ctx, 8);
@@ -14018,11 +14022,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[882] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[885] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x574D, 8);
@@ -14031,7 +14035,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574D: L_574D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->c;
         ctx->pc = 0x574E;
         gb_tick(ctx, 4);
@@ -14040,7 +14044,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // SUB 0x09
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sub8(ctx, 0x09);
         ctx->pc = 0x5750;
         gb_tick(ctx, 8);
@@ -14049,7 +14053,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5752;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14057,7 +14061,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5752: L_5752: {
         // LD A,B
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = ctx->b;
         ctx->pc = 0x5753;
         gb_tick(ctx, 4);
@@ -14066,7 +14070,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5755;
         gb_tick(ctx, 8);
@@ -14075,7 +14079,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5755: L_5755: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5757;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14083,7 +14087,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->a = 0x01;
         ctx->pc = 0x5759;
         gb_tick(ctx, 8);
@@ -14092,7 +14096,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5759: L_5759: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x575B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14100,7 +14104,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->hl = 0x55F3;
         ctx->pc = 0x575E;
         gb_tick(ctx, 12);
@@ -14109,7 +14113,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gbrt_timed_call(ctx, 0x3320, 0x5761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -14117,7 +14121,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // POP BC
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5762;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14125,7 +14129,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5762: L_5762: {
         // POP HL
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14133,7 +14137,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5763: L_5763: {
         // RET
-        GBRT_COUNT_NATIVE(882);
+        GBRT_COUNT_NATIVE(885);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14163,7 +14167,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5827: L_5827: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x3416, 0x582A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14171,7 +14175,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x5B76, 0x582D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14179,7 +14183,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x5830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14187,7 +14191,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // LD B,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->b = ctx->a;
         ctx->pc = 0x5831;
         gb_tick(ctx, 4);
@@ -14196,7 +14200,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5831: L_5831: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14204,7 +14208,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // AND B
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x5835;
         gb_tick(ctx, 4);
@@ -14213,7 +14217,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5837;
         gb_tick(ctx, 8);
@@ -14222,11 +14226,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // JR NZ,72
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5881, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x5881) == 0x04) goto L_5881;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x5881) == 0x04) goto L_5881;
             return;
         }
         gbrt_timed_jump(ctx, 0x5839, 8);
@@ -14235,7 +14239,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x583B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14243,7 +14247,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x583B: L_583B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->l = ctx->a;
         ctx->pc = 0x583C;
         gb_tick(ctx, 4);
@@ -14252,7 +14256,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x583C: L_583C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x583E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14260,7 +14264,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x583E: L_583E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->h = ctx->a;
         ctx->pc = 0x583F;
         gb_tick(ctx, 4);
@@ -14269,7 +14273,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x583F: L_583F: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->de = 0x0004;
         ctx->pc = 0x5842;
         gb_tick(ctx, 12);
@@ -14278,7 +14282,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5842: L_5842: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5843;
         gb_tick(ctx, 8);
@@ -14287,7 +14291,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5843: L_5843: {
         // LD A,L
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = ctx->l;
         ctx->pc = 0x5844;
         gb_tick(ctx, 4);
@@ -14296,7 +14300,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5844: L_5844: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5846;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14304,7 +14308,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5846: L_5846: {
         // LD A,H
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = ctx->h;
         ctx->pc = 0x5847;
         gb_tick(ctx, 4);
@@ -14313,7 +14317,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5847: L_5847: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5849;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14321,7 +14325,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5849: L_5849: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = 0x60;
         ctx->pc = 0x584B;
         gb_tick(ctx, 8);
@@ -14330,7 +14334,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x584B: L_584B: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x584D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14338,7 +14342,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x584D: L_584D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = 0x00;
         ctx->pc = 0x584F;
         gb_tick(ctx, 8);
@@ -14347,7 +14351,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x584F: L_584F: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5851;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14355,15 +14359,15 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5851: L_5851: {
         // CALL 0x58D0
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x58D0, 0x5854);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[885] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        if (!off[888] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
         return;
     }
     case 0x5854: L_5854: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14371,7 +14375,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5857: L_5857: {
         // ADD A,0x88
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_add8(ctx, 0x88);
         ctx->pc = 0x5859;
         gb_tick(ctx, 8);
@@ -14380,7 +14384,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5859: L_5859: {
         // LD E,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->e = ctx->a;
         ctx->pc = 0x585A;
         gb_tick(ctx, 4);
@@ -14389,7 +14393,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x585A: L_585A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x585D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14397,7 +14401,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x585D: L_585D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x585F;
         gb_tick(ctx, 8);
@@ -14406,7 +14410,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x585F: L_585F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->d = ctx->a;
         ctx->pc = 0x5860;
         gb_tick(ctx, 4);
@@ -14415,7 +14419,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5860: L_5860: {
         // LD A,H
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = ctx->h;
         ctx->pc = 0x5861;
         gb_tick(ctx, 4);
@@ -14424,7 +14428,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5861: L_5861: {
         // CP D
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5862;
         gb_tick(ctx, 4);
@@ -14433,11 +14437,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5862: L_5862: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x5866) == 0x04) goto L_5866;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x5866) == 0x04) goto L_5866;
             return;
         }
         gbrt_timed_jump(ctx, 0x5864, 8);
@@ -14446,7 +14450,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5864: L_5864: {
         // LD A,L
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = ctx->l;
         ctx->pc = 0x5865;
         gb_tick(ctx, 4);
@@ -14455,7 +14459,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5865: L_5865: {
         // CP E
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5866;
         gb_tick(ctx, 4);
@@ -14464,11 +14468,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5866: L_5866: {
         // JR C,100
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x58CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5868, 8);
@@ -14477,7 +14481,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5868: L_5868: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x586B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14485,7 +14489,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x586B: L_586B: {
         // AND A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x586C;
         gb_tick(ctx, 4);
@@ -14494,11 +14498,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x586C: L_586C: {
         // JR NZ,94
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x586E, 8);
@@ -14507,7 +14511,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x586E: L_586E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5870;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14515,7 +14519,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5870: L_5870: {
         // LD L,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->l = ctx->a;
         ctx->pc = 0x5871;
         gb_tick(ctx, 4);
@@ -14524,7 +14528,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5871: L_5871: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5873;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14532,7 +14536,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5873: L_5873: {
         // LD H,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->h = ctx->a;
         ctx->pc = 0x5874;
         gb_tick(ctx, 4);
@@ -14541,7 +14545,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5874: L_5874: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x3376, 0x5877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -14549,7 +14553,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5877: L_5877: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = 0x01;
         ctx->pc = 0x5879;
         gb_tick(ctx, 8);
@@ -14558,7 +14562,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5879: L_5879: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x587C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14566,7 +14570,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x587C: L_587C: {
         // CALL 0x5E2D
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x5E2D, 0x587F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[808] && gb_rom_bank_of(ctx, 0x5E2D) == 0x04) return func_04_5e2d(ctx);
@@ -14574,15 +14578,15 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x587F: L_587F: {
         // JR 75
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_jump(ctx, 0x58CC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[883] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+        if (!off[886] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
         return;
     }
     case 0x5881: L_5881: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14590,7 +14594,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5884: L_5884: {
         // LD C,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->c = ctx->a;
         ctx->pc = 0x5885;
         gb_tick(ctx, 4);
@@ -14599,7 +14603,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5885: L_5885: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5888;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14607,7 +14611,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5888: L_5888: {
         // LD B,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->b = ctx->a;
         ctx->pc = 0x5889;
         gb_tick(ctx, 4);
@@ -14616,7 +14620,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5889: L_5889: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x588B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14624,7 +14628,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x588B: L_588B: {
         // SUB C
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x588C;
         gb_tick(ctx, 4);
@@ -14633,7 +14637,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x588C: L_588C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x588E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14641,7 +14645,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x588E: L_588E: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x588F;
         gb_tick(ctx, 4);
@@ -14650,7 +14654,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x588F: L_588F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5891;
         gb_tick(ctx, 8);
@@ -14659,11 +14663,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5891: L_5891: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x58A4) == 0x04) goto L_58A4;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x58A4) == 0x04) goto L_58A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5893, 8);
@@ -14672,7 +14676,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5893: L_5893: {
         // LD HL,0x00A0
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->hl = 0x00A0;
         ctx->pc = 0x5896;
         gb_tick(ctx, 12);
@@ -14681,7 +14685,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5896: L_5896: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5897;
         gb_tick(ctx, 8);
@@ -14690,7 +14694,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5897: L_5897: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14698,7 +14702,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x5899: L_5899: {
         // SUB L
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x589A;
         gb_tick(ctx, 4);
@@ -14707,7 +14711,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x589A: L_589A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x589C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14715,7 +14719,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x589C: L_589C: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x589D;
         gb_tick(ctx, 4);
@@ -14724,7 +14728,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x589D: L_589D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x589F;
         gb_tick(ctx, 8);
@@ -14733,11 +14737,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x589F: L_589F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x58A4) == 0x04) goto L_58A4;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x58A4) == 0x04) goto L_58A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x58A1, 8);
@@ -14746,7 +14750,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58A1: L_58A1: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x423C, 0x58A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -14754,7 +14758,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58A4: L_58A4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x58A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14762,7 +14766,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58A6: L_58A6: {
         // CP 0x78
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_cp8(ctx, 0x78);
         ctx->pc = 0x58A8;
         gb_tick(ctx, 8);
@@ -14771,11 +14775,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58A8: L_58A8: {
         // JR Z,25
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x58C3) == 0x04) goto L_58C3;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x58C3) == 0x04) goto L_58C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x58AA, 8);
@@ -14784,7 +14788,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58AA: L_58AA: {
         // INC A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x58AB;
         gb_tick(ctx, 4);
@@ -14793,7 +14797,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58AB: L_58AB: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x58AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14801,15 +14805,15 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58AD: L_58AD: {
         // CALL 0x58F7
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x58F7, 0x58B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[886] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        if (!off[889] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
         return;
     }
     case 0x58B0: L_58B0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x58B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14817,7 +14821,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58B2: L_58B2: {
         // CP 0x78
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_cp8(ctx, 0x78);
         ctx->pc = 0x58B4;
         gb_tick(ctx, 8);
@@ -14826,11 +14830,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58B4: L_58B4: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[883] && gb_rom_bank_of(ctx, 0x58C0) == 0x04) goto L_58C0;
+            if (!off[886] && gb_rom_bank_of(ctx, 0x58C0) == 0x04) goto L_58C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x58B6, 8);
@@ -14839,7 +14843,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58B6: L_58B6: {
         // LD A,0x48
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = 0x48;
         ctx->pc = 0x58B8;
         gb_tick(ctx, 8);
@@ -14848,7 +14852,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58B8: L_58B8: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x58BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14856,7 +14860,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58BB: L_58BB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         ctx->a = 0x00;
         ctx->pc = 0x58BD;
         gb_tick(ctx, 8);
@@ -14865,7 +14869,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58BD: L_58BD: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x58C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14873,31 +14877,31 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58C0: L_58C0: {
         // JP 0x58CC
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_jump(ctx, 0x58CC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[883] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+        if (!off[886] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
         return;
     }
     case 0x58C3: L_58C3: {
         // CALL 0x58D0
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x58D0, 0x58C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[885] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        if (!off[888] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
         return;
     }
     case 0x58C6: L_58C6: {
         // CALL 0x58F7
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x58F7, 0x58C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[886] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        if (!off[889] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
         return;
     }
     case 0x58C9: L_58C9: {
         // CALL 0x5930
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x5930, 0x58CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[809] && gb_rom_bank_of(ctx, 0x5930) == 0x04) return func_04_5930(ctx);
@@ -14905,7 +14909,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58CC: L_58CC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_call(ctx, 0x5BAB, 0x58CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -14913,13 +14917,13 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x58CF: L_58CF: {
         // RET
-        GBRT_COUNT_NATIVE(883);
+        GBRT_COUNT_NATIVE(886);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7827: L_7827: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x3416, 0x782A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -14927,7 +14931,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x782A: L_782A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x5B76, 0x782D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -14935,7 +14939,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x782D: L_782D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x7830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14943,7 +14947,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7830: L_7830: {
         // LD B,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->b = ctx->a;
         ctx->pc = 0x7831;
         gb_tick(ctx, 4);
@@ -14952,7 +14956,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7831: L_7831: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x7834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14960,7 +14964,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7834: L_7834: {
         // AND B
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x7835;
         gb_tick(ctx, 4);
@@ -14969,7 +14973,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7835: L_7835: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7837;
         gb_tick(ctx, 8);
@@ -14978,11 +14982,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7837: L_7837: {
         // JR NZ,72
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7881, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x7881) == 0x04) goto L_7881;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x7881) == 0x04) goto L_7881;
             return;
         }
         gbrt_timed_jump(ctx, 0x7839, 8);
@@ -14991,7 +14995,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7839: L_7839: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x783B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14999,7 +15003,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x783B: L_783B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->l = ctx->a;
         ctx->pc = 0x783C;
         gb_tick(ctx, 4);
@@ -15008,7 +15012,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x783C: L_783C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x783E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15016,7 +15020,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x783E: L_783E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->h = ctx->a;
         ctx->pc = 0x783F;
         gb_tick(ctx, 4);
@@ -15025,7 +15029,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x783F: L_783F: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->de = 0x0004;
         ctx->pc = 0x7842;
         gb_tick(ctx, 12);
@@ -15034,7 +15038,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7842: L_7842: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7843;
         gb_tick(ctx, 8);
@@ -15043,7 +15047,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7843: L_7843: {
         // LD A,L
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = ctx->l;
         ctx->pc = 0x7844;
         gb_tick(ctx, 4);
@@ -15052,7 +15056,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7844: L_7844: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7846;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15060,7 +15064,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7846: L_7846: {
         // LD A,H
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = ctx->h;
         ctx->pc = 0x7847;
         gb_tick(ctx, 4);
@@ -15069,7 +15073,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7847: L_7847: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7849;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15077,7 +15081,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7849: L_7849: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = 0x60;
         ctx->pc = 0x784B;
         gb_tick(ctx, 8);
@@ -15086,7 +15090,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x784B: L_784B: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x784D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15094,7 +15098,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x784D: L_784D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = 0x00;
         ctx->pc = 0x784F;
         gb_tick(ctx, 8);
@@ -15103,7 +15107,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x784F: L_784F: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x7851;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15111,15 +15115,15 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7851: L_7851: {
         // CALL 0x58D0
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x58D0, 0x7854);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[885] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        if (!off[888] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
         return;
     }
     case 0x7854: L_7854: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x7857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15127,7 +15131,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7857: L_7857: {
         // ADD A,0x88
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_add8(ctx, 0x88);
         ctx->pc = 0x7859;
         gb_tick(ctx, 8);
@@ -15136,7 +15140,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7859: L_7859: {
         // LD E,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->e = ctx->a;
         ctx->pc = 0x785A;
         gb_tick(ctx, 4);
@@ -15145,7 +15149,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x785A: L_785A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x785D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15153,7 +15157,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x785D: L_785D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x785F;
         gb_tick(ctx, 8);
@@ -15162,7 +15166,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x785F: L_785F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->d = ctx->a;
         ctx->pc = 0x7860;
         gb_tick(ctx, 4);
@@ -15171,7 +15175,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7860: L_7860: {
         // LD A,H
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = ctx->h;
         ctx->pc = 0x7861;
         gb_tick(ctx, 4);
@@ -15180,7 +15184,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7861: L_7861: {
         // CP D
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7862;
         gb_tick(ctx, 4);
@@ -15189,11 +15193,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x7866) == 0x04) goto L_7866;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x7866) == 0x04) goto L_7866;
             return;
         }
         gbrt_timed_jump(ctx, 0x7864, 8);
@@ -15202,7 +15206,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // LD A,L
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = ctx->l;
         ctx->pc = 0x7865;
         gb_tick(ctx, 4);
@@ -15211,7 +15215,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7865: L_7865: {
         // CP E
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7866;
         gb_tick(ctx, 4);
@@ -15220,11 +15224,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7866: L_7866: {
         // JR C,100
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x78CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7868, 8);
@@ -15233,7 +15237,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7868: L_7868: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x786B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15241,7 +15245,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x786B: L_786B: {
         // AND A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x786C;
         gb_tick(ctx, 4);
@@ -15250,11 +15254,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x786C: L_786C: {
         // JR NZ,94
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x786E, 8);
@@ -15263,7 +15267,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x786E: L_786E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7870;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15271,7 +15275,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7870: L_7870: {
         // LD L,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->l = ctx->a;
         ctx->pc = 0x7871;
         gb_tick(ctx, 4);
@@ -15280,7 +15284,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7871: L_7871: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7873;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15288,7 +15292,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7873: L_7873: {
         // LD H,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->h = ctx->a;
         ctx->pc = 0x7874;
         gb_tick(ctx, 4);
@@ -15297,7 +15301,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x3376, 0x7877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -15305,7 +15309,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = 0x01;
         ctx->pc = 0x7879;
         gb_tick(ctx, 8);
@@ -15314,7 +15318,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7879: L_7879: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x787C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15322,7 +15326,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x787C: L_787C: {
         // CALL 0x5E2D
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x5E2D, 0x787F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[808] && gb_rom_bank_of(ctx, 0x5E2D) == 0x04) return func_04_5e2d(ctx);
@@ -15330,15 +15334,15 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // JR 75
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_jump(ctx, 0x78CC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[884] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
+        if (!off[887] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
         return;
     }
     case 0x7881: L_7881: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x7884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15346,7 +15350,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7884: L_7884: {
         // LD C,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->c = ctx->a;
         ctx->pc = 0x7885;
         gb_tick(ctx, 4);
@@ -15355,7 +15359,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7885: L_7885: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7888;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15363,7 +15367,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7888: L_7888: {
         // LD B,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->b = ctx->a;
         ctx->pc = 0x7889;
         gb_tick(ctx, 4);
@@ -15372,7 +15376,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7889: L_7889: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x788B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15380,7 +15384,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x788B: L_788B: {
         // SUB C
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x788C;
         gb_tick(ctx, 4);
@@ -15389,7 +15393,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x788C: L_788C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x788E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15397,7 +15401,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x788E: L_788E: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x788F;
         gb_tick(ctx, 4);
@@ -15406,7 +15410,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x788F: L_788F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7891;
         gb_tick(ctx, 8);
@@ -15415,11 +15419,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7891: L_7891: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x78A4) == 0x04) goto L_78A4;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x78A4) == 0x04) goto L_78A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7893, 8);
@@ -15428,7 +15432,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7893: L_7893: {
         // LD HL,0x00A0
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->hl = 0x00A0;
         ctx->pc = 0x7896;
         gb_tick(ctx, 12);
@@ -15437,7 +15441,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7896: L_7896: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x7897;
         gb_tick(ctx, 8);
@@ -15446,7 +15450,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7897: L_7897: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15454,7 +15458,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x7899: L_7899: {
         // SUB L
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x789A;
         gb_tick(ctx, 4);
@@ -15463,7 +15467,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x789C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15471,7 +15475,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x789C: L_789C: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x789D;
         gb_tick(ctx, 4);
@@ -15480,7 +15484,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x789F;
         gb_tick(ctx, 8);
@@ -15489,11 +15493,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x789F: L_789F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x78A4) == 0x04) goto L_78A4;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x78A4) == 0x04) goto L_78A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A1, 8);
@@ -15502,7 +15506,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78A1: L_78A1: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x423C, 0x78A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -15510,7 +15514,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78A4: L_78A4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x78A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15518,7 +15522,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78A6: L_78A6: {
         // CP 0x78
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_cp8(ctx, 0x78);
         ctx->pc = 0x78A8;
         gb_tick(ctx, 8);
@@ -15527,11 +15531,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78A8: L_78A8: {
         // JR Z,25
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x78C3) == 0x04) goto L_78C3;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x78C3) == 0x04) goto L_78C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x78AA, 8);
@@ -15540,7 +15544,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // INC A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x78AB;
         gb_tick(ctx, 4);
@@ -15549,7 +15553,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78AB: L_78AB: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x78AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15557,15 +15561,15 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78AD: L_78AD: {
         // CALL 0x58F7
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x58F7, 0x78B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[886] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        if (!off[889] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
         return;
     }
     case 0x78B0: L_78B0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x78B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15573,7 +15577,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78B2: L_78B2: {
         // CP 0x78
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_cp8(ctx, 0x78);
         ctx->pc = 0x78B4;
         gb_tick(ctx, 8);
@@ -15582,11 +15586,11 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78B4: L_78B4: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[884] && gb_rom_bank_of(ctx, 0x78C0) == 0x04) goto L_78C0;
+            if (!off[887] && gb_rom_bank_of(ctx, 0x78C0) == 0x04) goto L_78C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x78B6, 8);
@@ -15595,7 +15599,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78B6: L_78B6: {
         // LD A,0x48
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = 0x48;
         ctx->pc = 0x78B8;
         gb_tick(ctx, 8);
@@ -15604,7 +15608,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78B8: L_78B8: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x78BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15612,7 +15616,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78BB: L_78BB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         ctx->a = 0x00;
         ctx->pc = 0x78BD;
         gb_tick(ctx, 8);
@@ -15621,7 +15625,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x78C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15629,31 +15633,31 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // JP 0x58CC
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_jump(ctx, 0x58CC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[883] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+        if (!off[886] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
         return;
     }
     case 0x78C3: L_78C3: {
         // CALL 0x58D0
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x58D0, 0x78C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[885] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        if (!off[888] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
         return;
     }
     case 0x78C6: L_78C6: {
         // CALL 0x58F7
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x58F7, 0x78C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[886] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        if (!off[889] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
         return;
     }
     case 0x78C9: L_78C9: {
         // CALL 0x5930
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x5930, 0x78CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[809] && gb_rom_bank_of(ctx, 0x5930) == 0x04) return func_04_5930(ctx);
@@ -15661,7 +15665,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_call(ctx, 0x5BAB, 0x78CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -15669,7 +15673,7 @@ static void patrol_object_handler_region(gb_context* ctx) {
     }
     case 0x78CF: L_78CF: {
         // RET
-        GBRT_COUNT_NATIVE(884);
+        GBRT_COUNT_NATIVE(887);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15715,7 +15719,7 @@ void func_04_58d0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58D0: L_58D0: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->de = 0xD5FD;
         ctx->pc = 0x58D3;
         gb_tick(ctx, 12);
@@ -15724,7 +15728,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D3: L_58D3: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x58D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15732,7 +15736,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D6: L_58D6: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x58D7;
         gb_tick(ctx, 4);
@@ -15741,7 +15745,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D7: L_58D7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x58D8;
         gb_tick(ctx, 4);
@@ -15750,7 +15754,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D8: L_58D8: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x58D9;
         gb_tick(ctx, 4);
@@ -15759,7 +15763,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D9: L_58D9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->e = ctx->a;
         ctx->pc = 0x58DA;
         gb_tick(ctx, 4);
@@ -15768,7 +15772,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DA: L_58DA: {
         // LD A,D
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = ctx->d;
         ctx->pc = 0x58DB;
         gb_tick(ctx, 4);
@@ -15777,7 +15781,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58DD;
         gb_tick(ctx, 8);
@@ -15786,7 +15790,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DD: L_58DD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->d = ctx->a;
         ctx->pc = 0x58DE;
         gb_tick(ctx, 4);
@@ -15795,7 +15799,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x58E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15803,7 +15807,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E0: L_58E0: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -15813,7 +15817,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15821,7 +15825,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x58E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15829,7 +15833,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E4: L_58E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -15839,7 +15843,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E5: L_58E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15847,7 +15851,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E6: L_58E6: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x58E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15855,7 +15859,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E8: L_58E8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -15865,7 +15869,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E9: L_58E9: {
         // INC DE
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15873,7 +15877,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x58EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15881,7 +15885,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58EC: L_58EC: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -15891,7 +15895,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x58F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15899,7 +15903,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // INC A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x58F1;
         gb_tick(ctx, 4);
@@ -15908,7 +15912,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F1: L_58F1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x58F3;
         gb_tick(ctx, 8);
@@ -15917,7 +15921,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F3: L_58F3: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x58F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15925,7 +15929,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F6: L_58F6: {
         // RET
-        GBRT_COUNT_NATIVE(885);
+        GBRT_COUNT_NATIVE(888);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15944,7 +15948,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58F7: L_58F7: {
         // LD DE,0x57A7
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->de = 0x57A7;
         ctx->pc = 0x58FA;
         gb_tick(ctx, 12);
@@ -15953,7 +15957,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FA: L_58FA: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x58FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15961,7 +15965,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->l = ctx->a;
         ctx->pc = 0x58FE;
         gb_tick(ctx, 4);
@@ -15970,7 +15974,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FE: L_58FE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->h = 0x00;
         ctx->pc = 0x5900;
         gb_tick(ctx, 8);
@@ -15979,7 +15983,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5901;
         gb_tick(ctx, 8);
@@ -15988,7 +15992,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5901: L_5901: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5902;
         gb_tick(ctx, 8);
@@ -15997,7 +16001,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5902: L_5902: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16005,7 +16009,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5903: L_5903: {
         // XOR A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5904;
         gb_tick(ctx, 4);
@@ -16014,7 +16018,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // LD B,A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->b = ctx->a;
         ctx->pc = 0x5905;
         gb_tick(ctx, 4);
@@ -16023,7 +16027,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5905: L_5905: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->c = 0x00;
         ctx->pc = 0x5907;
         gb_tick(ctx, 8);
@@ -16032,7 +16036,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5907: L_5907: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5909;
         gb_tick(ctx, 8);
@@ -16041,11 +16045,11 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x590D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[886] && gb_rom_bank_of(ctx, 0x590D) == 0x04) goto L_590D;
+            if (!off[889] && gb_rom_bank_of(ctx, 0x590D) == 0x04) goto L_590D;
             return;
         }
         gbrt_timed_jump(ctx, 0x590B, 8);
@@ -16054,7 +16058,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x590B: L_590B: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->c = 0xFF;
         ctx->pc = 0x590D;
         gb_tick(ctx, 8);
@@ -16063,7 +16067,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x590D: L_590D: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x5910;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16071,7 +16075,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5910: L_5910: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5911;
         gb_tick(ctx, 4);
@@ -16080,7 +16084,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5911: L_5911: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5913;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16088,7 +16092,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5913: L_5913: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x5916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16096,7 +16100,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5916: L_5916: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x5917;
         gb_tick(ctx, 4);
@@ -16105,7 +16109,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5917: L_5917: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5919;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16113,7 +16117,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5919: L_5919: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16121,7 +16125,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->b = ctx->a;
         ctx->pc = 0x591B;
         gb_tick(ctx, 4);
@@ -16130,7 +16134,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591B: L_591B: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->c = 0x00;
         ctx->pc = 0x591D;
         gb_tick(ctx, 8);
@@ -16139,7 +16143,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591D: L_591D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x591F;
         gb_tick(ctx, 8);
@@ -16148,11 +16152,11 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591F: L_591F: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[886] && gb_rom_bank_of(ctx, 0x5923) == 0x04) goto L_5923;
+            if (!off[889] && gb_rom_bank_of(ctx, 0x5923) == 0x04) goto L_5923;
             return;
         }
         gbrt_timed_jump(ctx, 0x5921, 8);
@@ -16161,7 +16165,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5921: L_5921: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->c = 0xFF;
         ctx->pc = 0x5923;
         gb_tick(ctx, 8);
@@ -16170,7 +16174,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5923: L_5923: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x5926;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16178,7 +16182,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5926: L_5926: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5927;
         gb_tick(ctx, 4);
@@ -16187,7 +16191,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5927: L_5927: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5929;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16195,7 +16199,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5929: L_5929: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x592C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16203,7 +16207,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592C: L_592C: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x592D;
         gb_tick(ctx, 4);
@@ -16212,7 +16216,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592D: L_592D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x592F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16220,7 +16224,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // RET
-        GBRT_COUNT_NATIVE(886);
+        GBRT_COUNT_NATIVE(889);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16229,3 +16233,1773 @@ static void set_patrol_position_region(gb_context* ctx) {
 void func_04_58fe(gb_context* ctx) { set_patrol_position_region(ctx); }
 void func_04_590d(gb_context* ctx) { set_patrol_position_region(ctx); }
 void func_04_5923(gb_context* ctx) { set_patrol_position_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region flag_relocate_region: bank 0x04, 18 instruction(s) in 1 routine(s):
+//   flag_relocate_behaviour      0x5017-0x503E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5017(gb_context* ctx) { flag_relocate_region(ctx); }
+static void flag_relocate_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5017: L_5017: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_call(ctx, 0x423C, 0x501A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x501A: L_501A: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_call(ctx, 0x5B76, 0x501D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x501D: L_501D: {
+        // LD HL,0xDCCF
+        GBRT_COUNT_NATIVE(890);
+        ctx->hl = 0xDCCF;
+        ctx->pc = 0x5020;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5020: L_5020: {
+        // JR 9
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_jump(ctx, 0x502B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[890] && gb_rom_bank_of(ctx, 0x502B) == 0x04) goto L_502B;
+        return;
+    }
+    case 0x5022: L_5022: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_call(ctx, 0x423C, 0x5025);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5025: L_5025: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_call(ctx, 0x5B76, 0x5028);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5028: L_5028: {
+        // LD HL,0xDCD1
+        GBRT_COUNT_NATIVE(890);
+        ctx->hl = 0xDCD1;
+        ctx->pc = 0x502B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x502B: L_502B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(890);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x502C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x502C: L_502C: {
+        // AND A
+        GBRT_COUNT_NATIVE(890);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x502D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x502D: L_502D: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(890);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5038, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[890] && gb_rom_bank_of(ctx, 0x5038) == 0x04) goto L_5038;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x502F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x502F: L_502F: {
+        // LD HL,0x0050
+        GBRT_COUNT_NATIVE(890);
+        ctx->hl = 0x0050;
+        ctx->pc = 0x5032;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5032: L_5032: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(890);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5033;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5033: L_5033: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(890);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x5035;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5035: L_5035: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(890);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5036;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5036: L_5036: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(890);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x5038;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5038: L_5038: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_call(ctx, 0x5BAB, 0x503B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x503B: L_503B: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_call(ctx, 0x3457, 0x503E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x503E: L_503E: {
+        // RET
+        GBRT_COUNT_NATIVE(890);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5020(gb_context* ctx) { flag_relocate_region(ctx); }
+void func_04_5022(gb_context* ctx) { flag_relocate_region(ctx); }
+void func_04_5028(gb_context* ctx) { flag_relocate_region(ctx); }
+void func_04_502b(gb_context* ctx) { flag_relocate_region(ctx); }
+void func_04_5038(gb_context* ctx) { flag_relocate_region(ctx); }
+void func_04_503e(gb_context* ctx) { flag_relocate_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region attribute_behaviour_region: bank 0x04, 9 instruction(s) in 1 routine(s):
+//   attribute_object_behaviour   0x50CB-0x50DE  exact
+// ---------------------------------------------------------------------------
+void func_04_50cb(gb_context* ctx) { attribute_behaviour_region(ctx); }
+static void attribute_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x50CB: L_50CB: {
+        // LD A,0x3C
+        GBRT_COUNT_NATIVE(891);
+        ctx->a = 0x3C;
+        ctx->pc = 0x50CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50CD: L_50CD: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(891);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x50CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50CF: L_50CF: {
+        // JR 4
+        GBRT_COUNT_NATIVE(891);
+        gbrt_timed_jump(ctx, 0x50D5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[891] && gb_rom_bank_of(ctx, 0x50D5) == 0x04) goto L_50D5;
+        return;
+    }
+    case 0x50D1: L_50D1: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(891);
+        ctx->a = 0xF0;
+        ctx->pc = 0x50D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50D3: L_50D3: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(891);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x50D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50D5: L_50D5: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(891);
+        gbrt_timed_call(ctx, 0x423C, 0x50D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x50D8: L_50D8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(891);
+        gbrt_timed_call(ctx, 0x3416, 0x50DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x50DB: L_50DB: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(891);
+        gbrt_timed_call(ctx, 0x3457, 0x50DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x50DE: L_50DE: {
+        // RET
+        GBRT_COUNT_NATIVE(891);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_50cd(gb_context* ctx) { attribute_behaviour_region(ctx); }
+void func_04_50d1(gb_context* ctx) { attribute_behaviour_region(ctx); }
+void func_04_50d5(gb_context* ctx) { attribute_behaviour_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region flag_state_region: bank 0x04, 29 instruction(s) in 1 routine(s):
+//   flag_state_behaviour         0x50DF-0x5123  exact
+// ---------------------------------------------------------------------------
+void func_04_50df(gb_context* ctx) { flag_state_region(ctx); }
+static void flag_state_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x50DF: L_50DF: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x423C, 0x50E2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x50E2: L_50E2: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x3416, 0x50E5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x50E5: L_50E5: {
+        // LD BC,0xDCCF
+        GBRT_COUNT_NATIVE(892);
+        ctx->bc = 0xDCCF;
+        ctx->pc = 0x50E8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50E8: L_50E8: {
+        // JR 42
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_jump(ctx, 0x5114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[892] && gb_rom_bank_of(ctx, 0x5114) == 0x04) goto L_5114;
+        return;
+    }
+    case 0x50EA: L_50EA: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x423C, 0x50ED);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x50ED: L_50ED: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x3416, 0x50F0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x50F0: L_50F0: {
+        // LD BC,0xDCD0
+        GBRT_COUNT_NATIVE(892);
+        ctx->bc = 0xDCD0;
+        ctx->pc = 0x50F3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50F3: L_50F3: {
+        // JR 31
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_jump(ctx, 0x5114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[892] && gb_rom_bank_of(ctx, 0x5114) == 0x04) goto L_5114;
+        return;
+    }
+    case 0x50F5: L_50F5: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x423C, 0x50F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x50F8: L_50F8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x3416, 0x50FB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x50FB: L_50FB: {
+        // LD BC,0xDCD1
+        GBRT_COUNT_NATIVE(892);
+        ctx->bc = 0xDCD1;
+        ctx->pc = 0x50FE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50FE: L_50FE: {
+        // JR 20
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_jump(ctx, 0x5114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[892] && gb_rom_bank_of(ctx, 0x5114) == 0x04) goto L_5114;
+        return;
+    }
+    case 0x5100: L_5100: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x423C, 0x5103);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5103: L_5103: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x3416, 0x5106);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x5106: L_5106: {
+        // LD BC,0xDCD2
+        GBRT_COUNT_NATIVE(892);
+        ctx->bc = 0xDCD2;
+        ctx->pc = 0x5109;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5109: L_5109: {
+        // JR 9
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_jump(ctx, 0x5114, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[892] && gb_rom_bank_of(ctx, 0x5114) == 0x04) goto L_5114;
+        return;
+    }
+    case 0x510B: L_510B: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x423C, 0x510E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x510E: L_510E: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x3416, 0x5111);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x5111: L_5111: {
+        // LD BC,0xDCD3
+        GBRT_COUNT_NATIVE(892);
+        ctx->bc = 0xDCD3;
+        ctx->pc = 0x5114;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5114: L_5114: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(892);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x5116;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5116: L_5116: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(892);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5117;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5117: L_5117: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(892);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x5119;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5119: L_5119: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(892);
+        ctx->l = ctx->a;
+        ctx->pc = 0x511A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x511A: L_511A: {
+        // LD DE,0x0009
+        GBRT_COUNT_NATIVE(892);
+        ctx->de = 0x0009;
+        ctx->pc = 0x511D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x511D: L_511D: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(892);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x511E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x511E: L_511E: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(892);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x511F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x511F: L_511F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x5120;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5120: L_5120: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_call(ctx, 0x3457, 0x5123);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5123: L_5123: {
+        // RET
+        GBRT_COUNT_NATIVE(892);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_50ea(gb_context* ctx) { flag_state_region(ctx); }
+void func_04_50f5(gb_context* ctx) { flag_state_region(ctx); }
+void func_04_50fe(gb_context* ctx) { flag_state_region(ctx); }
+void func_04_5100(gb_context* ctx) { flag_state_region(ctx); }
+void func_04_510b(gb_context* ctx) { flag_state_region(ctx); }
+void func_04_5114(gb_context* ctx) { flag_state_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawner_behaviour_region: bank 0x04, 136 instruction(s) in 2 routine(s):
+//   spawner_object_behaviour     0x503F-0x50CA  reconstructed
+//   spawner_object_behaviour_copy 0x703F-0x70CA  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_503f(gb_context* ctx) { spawner_behaviour_region(ctx); }
+static void spawner_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x503F: L_503F: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_call(ctx, 0x3416, 0x5042);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x5042: L_5042: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_call(ctx, 0x5B76, 0x5045);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5045: L_5045: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x5047;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5047: L_5047: {
+        // AND A
+        GBRT_COUNT_NATIVE(893);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5048;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5048: L_5048: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(893);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5050, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[893] && gb_rom_bank_of(ctx, 0x5050) == 0x04) goto L_5050;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x504A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x504A: L_504A: {
+        // DEC A
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x504B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x504B: L_504B: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x504D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x504D: L_504D: {
+        // JP 0x50A9
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_jump(ctx, 0x50A9, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[893] && gb_rom_bank_of(ctx, 0x50A9) == 0x04) goto L_50A9;
+        return;
+    }
+    case 0x5050: L_5050: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x5052;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5052: L_5052: {
+        // AND A
+        GBRT_COUNT_NATIVE(893);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5053;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5053: L_5053: {
+        // JR NZ,84
+        GBRT_COUNT_NATIVE(893);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x50A9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[893] && gb_rom_bank_of(ctx, 0x50A9) == 0x04) goto L_50A9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5055, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5055: L_5055: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x5057;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5057: L_5057: {
+        // SUB 0x1E
+        GBRT_COUNT_NATIVE(893);
+        gb_sub8(ctx, 0x1E);
+        ctx->pc = 0x5059;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5059: L_5059: {
+        // LD HL,0xFFCD
+        GBRT_COUNT_NATIVE(893);
+        ctx->hl = 0xFFCD;
+        ctx->pc = 0x505C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x505C: L_505C: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(893);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x505D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x505D: L_505D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(893);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x505F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x505F: L_505F: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(893);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5063, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[893] && gb_rom_bank_of(ctx, 0x5063) == 0x04) goto L_5063;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5061, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5061: L_5061: {
+        // CPL
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x5062;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5062: L_5062: {
+        // INC A
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5063;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5063: L_5063: {
+        // CP 0x1E
+        GBRT_COUNT_NATIVE(893);
+        gb_cp8(ctx, 0x1E);
+        ctx->pc = 0x5065;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5065: L_5065: {
+        // JR NC,66
+        GBRT_COUNT_NATIVE(893);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x50A9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[893] && gb_rom_bank_of(ctx, 0x50A9) == 0x04) goto L_50A9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5067, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5067: L_5067: {
+        // LD A,(0xDFB6)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
+        ctx->pc = 0x506A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x506A: L_506A: {
+        // AND A
+        GBRT_COUNT_NATIVE(893);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x506B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x506B: L_506B: {
+        // JR NZ,60
+        GBRT_COUNT_NATIVE(893);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x50A9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[893] && gb_rom_bank_of(ctx, 0x50A9) == 0x04) goto L_50A9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x506D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x506D: L_506D: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x506F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x506F: L_506F: {
+        // ADD A,0x9C
+        GBRT_COUNT_NATIVE(893);
+        gb_add8(ctx, 0x9C);
+        ctx->pc = 0x5071;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5071: L_5071: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x5073;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5073: L_5073: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x5075;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5075: L_5075: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(893);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x5077;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5077: L_5077: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x5079;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5079: L_5079: {
+        // LD A,0x70
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = 0x70;
+        ctx->pc = 0x507B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x507B: L_507B: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x507D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x507D: L_507D: {
+        // XOR A
+        GBRT_COUNT_NATIVE(893);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x507E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x507E: L_507E: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x5080;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5080: L_5080: {
+        // LD HL,0x211F
+        GBRT_COUNT_NATIVE(893);
+        ctx->hl = 0x211F;
+        ctx->pc = 0x5083;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5083: L_5083: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_rst(ctx, 0x0008, 0x5084);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x5087: L_5087: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5089;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5089: L_5089: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(893);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x508B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x508B: L_508B: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x508D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x508D: L_508D: {
+        // LD A,(0xFFCE)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
+        ctx->pc = 0x5090;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5090: L_5090: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(893);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5092;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5092: L_5092: {
+        // LD (0xFFAF),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 16);
+        ctx->pc = 0x5095;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5095: L_5095: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x5097;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5097: L_5097: {
+        // SUB 0x18
+        GBRT_COUNT_NATIVE(893);
+        gb_sub8(ctx, 0x18);
+        ctx->pc = 0x5099;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5099: L_5099: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x509B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x509B: L_509B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(893);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x509C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x509C: L_509C: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x509E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x509E: L_509E: {
+        // LD HL,0x4F42
+        GBRT_COUNT_NATIVE(893);
+        ctx->hl = 0x4F42;
+        ctx->pc = 0x50A1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50A1: L_50A1: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_rst(ctx, 0x0008, 0x50A2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x50A5: L_50A5: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = 0xF0;
+        ctx->pc = 0x50A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50A7: L_50A7: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x50A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50A9: L_50A9: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x50AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50AB: L_50AB: {
+        // DEC A
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x50AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50AC: L_50AC: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(893);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x50B7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[893] && gb_rom_bank_of(ctx, 0x50B7) == 0x04) goto L_50B7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x50AE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50AE: L_50AE: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x50B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50B0: L_50B0: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_call(ctx, 0x5BAB, 0x50B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x50B3: L_50B3: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_call(ctx, 0x3457, 0x50B6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x50B6: L_50B6: {
+        // RET
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x50B7: L_50B7: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x50B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50B9: L_50B9: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(893);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x50BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50BB: L_50BB: {
+        // AND 0x01
+        GBRT_COUNT_NATIVE(893);
+        gb_and8(ctx, 0x01);
+        ctx->pc = 0x50BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50BD: L_50BD: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x50BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50BF: L_50BF: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(893);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x50C5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[893] && gb_rom_bank_of(ctx, 0x50C5) == 0x04) goto L_50C5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x50C1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50C1: L_50C1: {
+        // LD A,0x3C
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = 0x3C;
+        ctx->pc = 0x50C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50C3: L_50C3: {
+        // JR 2
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_jump(ctx, 0x50C7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[893] && gb_rom_bank_of(ctx, 0x50C7) == 0x04) goto L_50C7;
+        return;
+    }
+    case 0x50C5: L_50C5: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(893);
+        ctx->a = 0xF0;
+        ctx->pc = 0x50C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50C7: L_50C7: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(893);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x50C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x50C9: L_50C9: {
+        // JR -27
+        GBRT_COUNT_NATIVE(893);
+        gbrt_timed_jump(ctx, 0x50B0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[893] && gb_rom_bank_of(ctx, 0x50B0) == 0x04) goto L_50B0;
+        return;
+    }
+    case 0x703F: L_703F: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_call(ctx, 0x3416, 0x7042);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7042: L_7042: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_call(ctx, 0x5B76, 0x7045);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7045: L_7045: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7047;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7047: L_7047: {
+        // AND A
+        GBRT_COUNT_NATIVE(894);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7048;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7048: L_7048: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(894);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7050, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[894] && gb_rom_bank_of(ctx, 0x7050) == 0x04) goto L_7050;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x704A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x704A: L_704A: {
+        // DEC A
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x704B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x704B: L_704B: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x704D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x704D: L_704D: {
+        // JP 0x50A9
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_jump(ctx, 0x50A9, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[893] && gb_rom_bank_of(ctx, 0x50A9) == 0x04) goto L_50A9;
+        return;
+    }
+    case 0x7050: L_7050: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7052;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7052: L_7052: {
+        // AND A
+        GBRT_COUNT_NATIVE(894);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7053;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7053: L_7053: {
+        // JR NZ,84
+        GBRT_COUNT_NATIVE(894);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x70A9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[894] && gb_rom_bank_of(ctx, 0x70A9) == 0x04) goto L_70A9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7055, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7055: L_7055: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7057;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7057: L_7057: {
+        // SUB 0x1E
+        GBRT_COUNT_NATIVE(894);
+        gb_sub8(ctx, 0x1E);
+        ctx->pc = 0x7059;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7059: L_7059: {
+        // LD HL,0xFFCD
+        GBRT_COUNT_NATIVE(894);
+        ctx->hl = 0xFFCD;
+        ctx->pc = 0x705C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x705C: L_705C: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(894);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x705D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x705D: L_705D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(894);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x705F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x705F: L_705F: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(894);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7063, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[894] && gb_rom_bank_of(ctx, 0x7063) == 0x04) goto L_7063;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7061, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7061: L_7061: {
+        // CPL
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x7062;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7062: L_7062: {
+        // INC A
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7063;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7063: L_7063: {
+        // CP 0x1E
+        GBRT_COUNT_NATIVE(894);
+        gb_cp8(ctx, 0x1E);
+        ctx->pc = 0x7065;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7065: L_7065: {
+        // JR NC,66
+        GBRT_COUNT_NATIVE(894);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x70A9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[894] && gb_rom_bank_of(ctx, 0x70A9) == 0x04) goto L_70A9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7067, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7067: L_7067: {
+        // LD A,(0xDFB6)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
+        ctx->pc = 0x706A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706A: L_706A: {
+        // AND A
+        GBRT_COUNT_NATIVE(894);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x706B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706B: L_706B: {
+        // JR NZ,60
+        GBRT_COUNT_NATIVE(894);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x70A9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[894] && gb_rom_bank_of(ctx, 0x70A9) == 0x04) goto L_70A9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x706D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706D: L_706D: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x706F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706F: L_706F: {
+        // ADD A,0x9C
+        GBRT_COUNT_NATIVE(894);
+        gb_add8(ctx, 0x9C);
+        ctx->pc = 0x7071;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7071: L_7071: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x7073;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7073: L_7073: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x7075;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7075: L_7075: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(894);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7077;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7077: L_7077: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x7079;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7079: L_7079: {
+        // LD A,0x70
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = 0x70;
+        ctx->pc = 0x707B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x707B: L_707B: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x707D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x707D: L_707D: {
+        // XOR A
+        GBRT_COUNT_NATIVE(894);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x707E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x707E: L_707E: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x7080;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7080: L_7080: {
+        // LD HL,0x211F
+        GBRT_COUNT_NATIVE(894);
+        ctx->hl = 0x211F;
+        ctx->pc = 0x7083;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7083: L_7083: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_rst(ctx, 0x0008, 0x7084);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7087: L_7087: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7089;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7089: L_7089: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(894);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x708B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x708B: L_708B: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x708D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x708D: L_708D: {
+        // LD A,(0xFFCE)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
+        ctx->pc = 0x7090;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7090: L_7090: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(894);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7092;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7092: L_7092: {
+        // LD (0xFFAF),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 16);
+        ctx->pc = 0x7095;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7095: L_7095: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7097;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7097: L_7097: {
+        // SUB 0x18
+        GBRT_COUNT_NATIVE(894);
+        gb_sub8(ctx, 0x18);
+        ctx->pc = 0x7099;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7099: L_7099: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x709B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x709B: L_709B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(894);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x709C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x709C: L_709C: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x709E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x709E: L_709E: {
+        // LD HL,0x4F42
+        GBRT_COUNT_NATIVE(894);
+        ctx->hl = 0x4F42;
+        ctx->pc = 0x70A1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A1: L_70A1: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_rst(ctx, 0x0008, 0x70A2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x70A5: L_70A5: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = 0xF0;
+        ctx->pc = 0x70A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A7: L_70A7: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x70A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A9: L_70A9: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x70AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70AB: L_70AB: {
+        // DEC A
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x70AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70AC: L_70AC: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(894);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x70B7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[894] && gb_rom_bank_of(ctx, 0x70B7) == 0x04) goto L_70B7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x70AE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70AE: L_70AE: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x70B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B0: L_70B0: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_call(ctx, 0x5BAB, 0x70B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x70B3: L_70B3: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_call(ctx, 0x3457, 0x70B6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x70B6: L_70B6: {
+        // RET
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x70B7: L_70B7: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x70B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B9: L_70B9: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(894);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x70BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70BB: L_70BB: {
+        // AND 0x01
+        GBRT_COUNT_NATIVE(894);
+        gb_and8(ctx, 0x01);
+        ctx->pc = 0x70BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70BD: L_70BD: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x70BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70BF: L_70BF: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(894);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x70C5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[894] && gb_rom_bank_of(ctx, 0x70C5) == 0x04) goto L_70C5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x70C1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70C1: L_70C1: {
+        // LD A,0x3C
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = 0x3C;
+        ctx->pc = 0x70C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70C3: L_70C3: {
+        // JR 2
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_jump(ctx, 0x70C7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[894] && gb_rom_bank_of(ctx, 0x70C7) == 0x04) goto L_70C7;
+        return;
+    }
+    case 0x70C5: L_70C5: {
+        // LD A,0xF0
+        GBRT_COUNT_NATIVE(894);
+        ctx->a = 0xF0;
+        ctx->pc = 0x70C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70C7: L_70C7: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(894);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x70C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70C9: L_70C9: {
+        // JR -27
+        GBRT_COUNT_NATIVE(894);
+        gbrt_timed_jump(ctx, 0x70B0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[894] && gb_rom_bank_of(ctx, 0x70B0) == 0x04) goto L_70B0;
+        return;
+    }
+    }
+}
+void func_04_5050(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_505d(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_5063(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_5067(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_50a9(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_50b0(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_50b7(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_50c5(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_50c7(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_50c9(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_703f(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_7050(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_7063(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_70a9(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_70b0(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_70b7(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_70c5(gb_context* ctx) { spawner_behaviour_region(ctx); }
+void func_04_70c7(gb_context* ctx) { spawner_behaviour_region(ctx); }

@@ -21,7 +21,7 @@ static void bank06_data_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48BC: L_48BC: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x48BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29,7 +29,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48BE: L_48BE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x48BF;
@@ -38,7 +38,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48BF: L_48BF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = 0x01;
         ctx->pc = 0x48C1;
         gb_tick(ctx, 8);
@@ -47,7 +47,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x48C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -55,7 +55,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48C3: L_48C3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -66,7 +66,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48C5: L_48C5: {
         // LD HL,0x485C
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->hl = 0x485C;
         ctx->pc = 0x48C8;
         gb_tick(ctx, 12);
@@ -75,7 +75,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48C8: L_48C8: {
         // LD B,0x60
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->b = 0x60;
         ctx->pc = 0x48CA;
         gb_tick(ctx, 8);
@@ -84,7 +84,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48CA: L_48CA: {
         // LD DE,0x97A0
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->de = 0x97A0;
         ctx->pc = 0x48CD;
         gb_tick(ctx, 12);
@@ -93,7 +93,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48CD: L_48CD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x48CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -101,7 +101,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48CE: L_48CE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -111,7 +111,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // INC DE
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x48D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -119,7 +119,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48D0: L_48D0: {
         // DEC B
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x48D1;
         gb_tick(ctx, 4);
@@ -128,11 +128,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[899] && gb_rom_bank_of(ctx, 0x48CD) == 0x06) goto L_48CD;
+            if (!off[907] && gb_rom_bank_of(ctx, 0x48CD) == 0x06) goto L_48CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x48D3, 8);
@@ -141,7 +141,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // POP AF
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -154,7 +154,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48D4: L_48D4: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x48D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -162,7 +162,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48D6: L_48D6: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -173,7 +173,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = 0x7A;
         ctx->pc = 0x48DA;
         gb_tick(ctx, 8);
@@ -182,7 +182,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48DA: L_48DA: {
         // LD (0x9E00),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9E00, v);
@@ -193,7 +193,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // LD A,0x7B
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = 0x7B;
         ctx->pc = 0x48DF;
         gb_tick(ctx, 8);
@@ -202,7 +202,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LD (0x9E01),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9E01, v);
@@ -213,7 +213,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // LD A,0x7C
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = 0x7C;
         ctx->pc = 0x48E4;
         gb_tick(ctx, 8);
@@ -222,7 +222,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48E4: L_48E4: {
         // LD (0x9E02),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9E02, v);
@@ -233,7 +233,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48E7: L_48E7: {
         // LD A,0x7D
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = 0x7D;
         ctx->pc = 0x48E9;
         gb_tick(ctx, 8);
@@ -242,7 +242,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48E9: L_48E9: {
         // LD (0x9E10),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9E10, v);
@@ -253,7 +253,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48EC: L_48EC: {
         // LD A,0x7E
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = 0x7E;
         ctx->pc = 0x48EE;
         gb_tick(ctx, 8);
@@ -262,7 +262,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48EE: L_48EE: {
         // LD (0x9E2F),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9E2F, v);
@@ -273,7 +273,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48F1: L_48F1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         ctx->a = 0x7F;
         ctx->pc = 0x48F3;
         gb_tick(ctx, 8);
@@ -282,7 +282,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48F3: L_48F3: {
         // LD (0x9E30),A
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9E30, v);
@@ -293,13 +293,13 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x48F6: L_48F6: {
         // RET
-        GBRT_COUNT_NATIVE(899);
+        GBRT_COUNT_NATIVE(907);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4CA2: L_4CA2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4CA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -307,7 +307,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CA3: L_4CA3: {
         // LD A,(0xC3F0)
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3F0, 16);
         ctx->pc = 0x4CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -315,7 +315,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CA6: L_4CA6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->l = ctx->a;
         ctx->pc = 0x4CA7;
         gb_tick(ctx, 4);
@@ -324,7 +324,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CA7: L_4CA7: {
         // LD A,(0xC3F1)
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3F1, 16);
         ctx->pc = 0x4CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -332,7 +332,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CAA: L_4CAA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->h = ctx->a;
         ctx->pc = 0x4CAB;
         gb_tick(ctx, 4);
@@ -341,7 +341,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CAB: L_4CAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -349,7 +349,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CAC: L_4CAC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->c = ctx->a;
         ctx->pc = 0x4CAD;
         gb_tick(ctx, 4);
@@ -358,7 +358,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CAD: L_4CAD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -366,7 +366,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CAE: L_4CAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = ctx->a;
         ctx->pc = 0x4CAF;
         gb_tick(ctx, 4);
@@ -375,7 +375,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CAF: L_4CAF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->l;
         ctx->pc = 0x4CB0;
         gb_tick(ctx, 4);
@@ -384,7 +384,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CB0: L_4CB0: {
         // LD (0xC3F0),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
         ctx->pc = 0x4CB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -392,7 +392,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CB3: L_4CB3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->h;
         ctx->pc = 0x4CB4;
         gb_tick(ctx, 4);
@@ -401,7 +401,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CB4: L_4CB4: {
         // LD (0xC3F1),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
         ctx->pc = 0x4CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -409,7 +409,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CB7: L_4CB7: {
         // POP HL
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4CB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -417,7 +417,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CB8: L_4CB8: {
         // XOR A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4CB9;
         gb_tick(ctx, 4);
@@ -426,7 +426,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CB9: L_4CB9: {
         // CP D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4CBA;
         gb_tick(ctx, 4);
@@ -435,11 +435,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CBA: L_4CBA: {
         // JR Z,104
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D24, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4D24) == 0x06) goto L_4D24;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4D24) == 0x06) goto L_4D24;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CBC, 8);
@@ -448,7 +448,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CBC: L_4CBC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->c;
         ctx->pc = 0x4CBD;
         gb_tick(ctx, 4);
@@ -457,7 +457,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CBD: L_4CBD: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4CBF;
         gb_tick(ctx, 8);
@@ -466,7 +466,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CBF: L_4CBF: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x4CC1;
         gb_tick(ctx, 8);
@@ -475,11 +475,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CC1: L_4CC1: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4CCC) == 0x06) goto L_4CCC;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4CCC) == 0x06) goto L_4CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CC3, 8);
@@ -488,7 +488,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CC3: L_4CC3: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x4CC4;
         gb_tick(ctx, 4);
@@ -497,7 +497,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CC4: L_4CC4: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x4CC6;
         gb_tick(ctx, 8);
@@ -506,11 +506,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CC6: L_4CC6: {
         // JR C,8
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4CD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4CD0) == 0x06) goto L_4CD0;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4CD0) == 0x06) goto L_4CD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CC8, 8);
@@ -519,7 +519,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CC8: L_4CC8: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = 0x1F;
         ctx->pc = 0x4CCA;
         gb_tick(ctx, 8);
@@ -528,15 +528,15 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CCA: L_4CCA: {
         // JR 4
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_jump(ctx, 0x4CD0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[900] && gb_rom_bank_of(ctx, 0x4CD0) == 0x06) goto L_4CD0;
+        if (!off[908] && gb_rom_bank_of(ctx, 0x4CD0) == 0x06) goto L_4CD0;
         return;
     }
     case 0x4CCC: L_4CCC: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x4CCD;
         gb_tick(ctx, 4);
@@ -545,11 +545,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CCD: L_4CCD: {
         // JR C,1
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4CD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4CD0) == 0x06) goto L_4CD0;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4CD0) == 0x06) goto L_4CD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CCF, 8);
@@ -558,7 +558,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CCF: L_4CCF: {
         // XOR A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4CD0;
         gb_tick(ctx, 4);
@@ -567,7 +567,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CD0: L_4CD0: {
         // LD (0xC3F6),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_timed_fast_write8(ctx, 0xC3F6, ctx->a, 16);
         ctx->pc = 0x4CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -575,7 +575,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CD3: L_4CD3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->c;
         ctx->pc = 0x4CD4;
         gb_tick(ctx, 4);
@@ -584,7 +584,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CD4: L_4CD4: {
         // LD C,B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->c = ctx->b;
         ctx->pc = 0x4CD5;
         gb_tick(ctx, 4);
@@ -593,7 +593,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CD5: L_4CD5: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4CD6;
         gb_tick(ctx, 4);
@@ -602,7 +602,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CD6: L_4CD6: {
         // RL B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x4CD8;
         gb_tick(ctx, 8);
@@ -611,7 +611,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CD8: L_4CD8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4CD9;
         gb_tick(ctx, 4);
@@ -620,7 +620,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CD9: L_4CD9: {
         // RL B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x4CDB;
         gb_tick(ctx, 8);
@@ -629,7 +629,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CDB: L_4CDB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4CDC;
         gb_tick(ctx, 4);
@@ -638,7 +638,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CDC: L_4CDC: {
         // RL B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x4CDE;
         gb_tick(ctx, 8);
@@ -647,7 +647,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CDE: L_4CDE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->b;
         ctx->pc = 0x4CDF;
         gb_tick(ctx, 4);
@@ -656,7 +656,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CDF: L_4CDF: {
         // LD B,C
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = ctx->c;
         ctx->pc = 0x4CE0;
         gb_tick(ctx, 4);
@@ -665,7 +665,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CE0: L_4CE0: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4CE2;
         gb_tick(ctx, 8);
@@ -674,7 +674,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CE2: L_4CE2: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x4CE4;
         gb_tick(ctx, 8);
@@ -683,11 +683,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CE4: L_4CE4: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CEF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4CEF) == 0x06) goto L_4CEF;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4CEF) == 0x06) goto L_4CEF;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CE6, 8);
@@ -696,7 +696,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CE6: L_4CE6: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x4CE7;
         gb_tick(ctx, 4);
@@ -705,7 +705,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CE7: L_4CE7: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x4CE9;
         gb_tick(ctx, 8);
@@ -714,11 +714,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CE9: L_4CE9: {
         // JR C,8
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4CF3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4CF3) == 0x06) goto L_4CF3;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4CF3) == 0x06) goto L_4CF3;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CEB, 8);
@@ -727,7 +727,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CEB: L_4CEB: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = 0x1F;
         ctx->pc = 0x4CED;
         gb_tick(ctx, 8);
@@ -736,15 +736,15 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CED: L_4CED: {
         // JR 4
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_jump(ctx, 0x4CF3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[900] && gb_rom_bank_of(ctx, 0x4CF3) == 0x06) goto L_4CF3;
+        if (!off[908] && gb_rom_bank_of(ctx, 0x4CF3) == 0x06) goto L_4CF3;
         return;
     }
     case 0x4CEF: L_4CEF: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x4CF0;
         gb_tick(ctx, 4);
@@ -753,11 +753,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CF0: L_4CF0: {
         // JR C,1
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4CF3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4CF3) == 0x06) goto L_4CF3;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4CF3) == 0x06) goto L_4CF3;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CF2, 8);
@@ -766,7 +766,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CF2: L_4CF2: {
         // XOR A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4CF3;
         gb_tick(ctx, 4);
@@ -775,7 +775,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CF3: L_4CF3: {
         // LD (0xC3F4),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_timed_fast_write8(ctx, 0xC3F4, ctx->a, 16);
         ctx->pc = 0x4CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -783,7 +783,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CF6: L_4CF6: {
         // SRL B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x4CF8;
         gb_tick(ctx, 8);
@@ -792,7 +792,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // SRL B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -801,7 +801,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->b;
         ctx->pc = 0x4CFB;
         gb_tick(ctx, 4);
@@ -810,7 +810,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CFB: L_4CFB: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4CFD;
         gb_tick(ctx, 8);
@@ -819,7 +819,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CFD: L_4CFD: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x4CFF;
         gb_tick(ctx, 8);
@@ -828,11 +828,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4CFF: L_4CFF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4D0A) == 0x06) goto L_4D0A;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4D0A) == 0x06) goto L_4D0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D01, 8);
@@ -841,7 +841,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D01: L_4D01: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x4D02;
         gb_tick(ctx, 4);
@@ -850,7 +850,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D02: L_4D02: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 8);
@@ -859,11 +859,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JR C,8
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4D0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4D0E) == 0x06) goto L_4D0E;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4D0E) == 0x06) goto L_4D0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D06, 8);
@@ -872,7 +872,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D06: L_4D06: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = 0x1F;
         ctx->pc = 0x4D08;
         gb_tick(ctx, 8);
@@ -881,15 +881,15 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // JR 4
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_jump(ctx, 0x4D0E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[900] && gb_rom_bank_of(ctx, 0x4D0E) == 0x06) goto L_4D0E;
+        if (!off[908] && gb_rom_bank_of(ctx, 0x4D0E) == 0x06) goto L_4D0E;
         return;
     }
     case 0x4D0A: L_4D0A: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x4D0B;
         gb_tick(ctx, 4);
@@ -898,11 +898,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D0B: L_4D0B: {
         // JR C,1
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4D0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[900] && gb_rom_bank_of(ctx, 0x4D0E) == 0x06) goto L_4D0E;
+            if (!off[908] && gb_rom_bank_of(ctx, 0x4D0E) == 0x06) goto L_4D0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D0D, 8);
@@ -911,7 +911,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // XOR A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4D0E;
         gb_tick(ctx, 4);
@@ -920,7 +920,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D0E: L_4D0E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = ctx->a;
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 4);
@@ -929,7 +929,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // LD A,(0xC3F6)
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3F6, 16);
         ctx->pc = 0x4D12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -937,7 +937,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LD C,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->c = ctx->a;
         ctx->pc = 0x4D13;
         gb_tick(ctx, 4);
@@ -946,7 +946,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D13: L_4D13: {
         // LD A,(0xC3F4)
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3F4, 16);
         ctx->pc = 0x4D16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -954,7 +954,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D16: L_4D16: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4D17;
         gb_tick(ctx, 4);
@@ -963,7 +963,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -972,7 +972,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4D19;
         gb_tick(ctx, 4);
@@ -981,7 +981,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D19: L_4D19: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4D1A;
         gb_tick(ctx, 4);
@@ -990,7 +990,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D1A: L_4D1A: {
         // RL B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x4D1C;
         gb_tick(ctx, 8);
@@ -999,7 +999,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D1C: L_4D1C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 4);
@@ -1008,7 +1008,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // RL B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x4D1F;
         gb_tick(ctx, 8);
@@ -1017,7 +1017,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // OR C
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x4D20;
         gb_tick(ctx, 4);
@@ -1026,7 +1026,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D20: L_4D20: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1034,7 +1034,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // LD A,B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->b;
         ctx->pc = 0x4D22;
         gb_tick(ctx, 4);
@@ -1043,7 +1043,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D22: L_4D22: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1051,13 +1051,13 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // RET
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D24: L_4D24: {
         // LD A,C
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->c;
         ctx->pc = 0x4D25;
         gb_tick(ctx, 4);
@@ -1066,7 +1066,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4D26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1074,7 +1074,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D26: L_4D26: {
         // LD A,B
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         ctx->a = ctx->b;
         ctx->pc = 0x4D27;
         gb_tick(ctx, 4);
@@ -1083,7 +1083,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4D28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1091,13 +1091,13 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D28: L_4D28: {
         // RET
-        GBRT_COUNT_NATIVE(900);
+        GBRT_COUNT_NATIVE(908);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D39: L_4D39: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1105,7 +1105,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D3B: L_4D3B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4D3C;
@@ -1114,7 +1114,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = 0x02;
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -1123,7 +1123,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1131,7 +1131,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1142,7 +1142,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1150,7 +1150,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D43: L_4D43: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -1159,7 +1159,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4D45;
         gb_tick(ctx, 8);
@@ -1168,7 +1168,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D45: L_4D45: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4D46;
         gb_tick(ctx, 8);
@@ -1177,7 +1177,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x4D47;
         gb_tick(ctx, 8);
@@ -1186,7 +1186,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D47: L_4D47: {
         // LD DE,0x56F0
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->de = 0x56F0;
         ctx->pc = 0x4D4A;
         gb_tick(ctx, 12);
@@ -1195,7 +1195,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4D4B;
         gb_tick(ctx, 8);
@@ -1204,7 +1204,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D4B: L_4D4B: {
         // LD A,(0xC48D)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xC48D, 16);
         ctx->pc = 0x4D4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1212,7 +1212,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4D4F;
         gb_tick(ctx, 4);
@@ -1221,7 +1221,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D4F: L_4D4F: {
         // ADD A,0xB9
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add8(ctx, 0xB9);
         ctx->pc = 0x4D51;
         gb_tick(ctx, 8);
@@ -1230,7 +1230,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // LD E,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->e = ctx->a;
         ctx->pc = 0x4D52;
         gb_tick(ctx, 4);
@@ -1239,7 +1239,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // ADC A,0x16
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_adc8(ctx, 0x16);
         ctx->pc = 0x4D54;
         gb_tick(ctx, 8);
@@ -1248,7 +1248,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // SUB E
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4D55;
         gb_tick(ctx, 4);
@@ -1257,7 +1257,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D55: L_4D55: {
         // LD D,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->d = ctx->a;
         ctx->pc = 0x4D56;
         gb_tick(ctx, 4);
@@ -1266,7 +1266,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1276,7 +1276,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D57: L_4D57: {
         // INC DE
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1284,7 +1284,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1292,7 +1292,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1302,7 +1302,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D5B: L_4D5B: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x4D5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1310,7 +1310,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D5D: L_4D5D: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1318,7 +1318,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // AND A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D61;
         gb_tick(ctx, 4);
@@ -1327,11 +1327,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D61: L_4D61: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D68, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[901] && gb_rom_bank_of(ctx, 0x4D68) == 0x06) goto L_4D68;
+            if (!off[909] && gb_rom_bank_of(ctx, 0x4D68) == 0x06) goto L_4D68;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D63, 8);
@@ -1340,7 +1340,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D63: L_4D63: {
         // LD DE,0xD010
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->de = 0xD010;
         ctx->pc = 0x4D66;
         gb_tick(ctx, 12);
@@ -1349,15 +1349,15 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D66: L_4D66: {
         // JR 3
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_jump(ctx, 0x4D6B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[901] && gb_rom_bank_of(ctx, 0x4D6B) == 0x06) goto L_4D6B;
+        if (!off[909] && gb_rom_bank_of(ctx, 0x4D6B) == 0x06) goto L_4D6B;
         return;
     }
     case 0x4D68: L_4D68: {
         // LD DE,0xD000
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->de = 0xD000;
         ctx->pc = 0x4D6B;
         gb_tick(ctx, 12);
@@ -1366,7 +1366,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D6B: L_4D6B: {
         // LD A,(0xC494)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xC494, 16);
         ctx->pc = 0x4D6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1374,7 +1374,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D6E: L_4D6E: {
         // AND A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D6F;
         gb_tick(ctx, 4);
@@ -1383,11 +1383,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // JR Z,34
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[901] && gb_rom_bank_of(ctx, 0x4D93) == 0x06) goto L_4D93;
+            if (!off[909] && gb_rom_bank_of(ctx, 0x4D93) == 0x06) goto L_4D93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D71, 8);
@@ -1396,7 +1396,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->b = 0x00;
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -1405,7 +1405,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1413,7 +1413,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LD C,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->c = ctx->a;
         ctx->pc = 0x4D76;
         gb_tick(ctx, 4);
@@ -1422,7 +1422,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D76: L_4D76: {
         // DEC BC
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1430,7 +1430,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4D78;
         gb_tick(ctx, 8);
@@ -1439,7 +1439,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D78: L_4D78: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1447,7 +1447,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D7A: L_4D7A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->c = ctx->a;
         ctx->pc = 0x4D7B;
         gb_tick(ctx, 4);
@@ -1456,7 +1456,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x1958
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_call(ctx, 0x1958, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x1958) == 0x00) return func_1958(ctx);
@@ -1464,7 +1464,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // DEC HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1472,7 +1472,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D7F: L_4D7F: {
         // INC DE
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1480,7 +1480,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // DEC C
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4D81;
         gb_tick(ctx, 4);
@@ -1489,11 +1489,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D81: L_4D81: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[901] && gb_rom_bank_of(ctx, 0x4D7B) == 0x06) goto L_4D7B;
+            if (!off[909] && gb_rom_bank_of(ctx, 0x4D7B) == 0x06) goto L_4D7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D83, 8);
@@ -1502,7 +1502,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D83: L_4D83: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1510,7 +1510,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D85: L_4D85: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4D86;
         gb_tick(ctx, 4);
@@ -1519,7 +1519,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // LD C,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->c = ctx->a;
         ctx->pc = 0x4D87;
         gb_tick(ctx, 4);
@@ -1528,7 +1528,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D87: L_4D87: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->b = 0x00;
         ctx->pc = 0x4D89;
         gb_tick(ctx, 8);
@@ -1537,7 +1537,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D89: L_4D89: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4D8A;
         gb_tick(ctx, 8);
@@ -1546,7 +1546,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x4D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1554,7 +1554,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D8C: L_4D8C: {
         // DEC A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D8D;
         gb_tick(ctx, 4);
@@ -1563,7 +1563,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x4D8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1571,11 +1571,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D8F: L_4D8F: {
         // JR NZ,-25
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D78, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[901] && gb_rom_bank_of(ctx, 0x4D78) == 0x06) goto L_4D78;
+            if (!off[909] && gb_rom_bank_of(ctx, 0x4D78) == 0x06) goto L_4D78;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D91, 8);
@@ -1584,15 +1584,15 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D91: L_4D91: {
         // JR 18
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_jump(ctx, 0x4DA5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[901] && gb_rom_bank_of(ctx, 0x4DA5) == 0x06) goto L_4DA5;
+        if (!off[909] && gb_rom_bank_of(ctx, 0x4DA5) == 0x06) goto L_4DA5;
         return;
     }
     case 0x4D93: L_4D93: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1600,7 +1600,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // LD C,A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->c = ctx->a;
         ctx->pc = 0x4D96;
         gb_tick(ctx, 4);
@@ -1609,7 +1609,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // CALL 0x1958
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_call(ctx, 0x1958, 0x4D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x1958) == 0x00) return func_1958(ctx);
@@ -1617,7 +1617,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D99: L_4D99: {
         // INC HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1625,7 +1625,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // INC DE
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1633,7 +1633,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D9B: L_4D9B: {
         // DEC C
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 4);
@@ -1642,11 +1642,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D96, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[901] && gb_rom_bank_of(ctx, 0x4D96) == 0x06) goto L_4D96;
+            if (!off[909] && gb_rom_bank_of(ctx, 0x4D96) == 0x06) goto L_4D96;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D9E, 8);
@@ -1655,7 +1655,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1663,7 +1663,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // DEC A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4DA1;
         gb_tick(ctx, 4);
@@ -1672,7 +1672,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DA1: L_4DA1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x4DA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1680,11 +1680,11 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DA3: L_4DA3: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[901] && gb_rom_bank_of(ctx, 0x4D93) == 0x06) goto L_4D93;
+            if (!off[909] && gb_rom_bank_of(ctx, 0x4D93) == 0x06) goto L_4D93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4DA5, 8);
@@ -1693,7 +1693,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DA5: L_4DA5: {
         // POP HL
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4DA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1701,7 +1701,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DA6: L_4DA6: {
         // POP AF
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1714,7 +1714,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1722,7 +1722,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1733,13 +1733,13 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // RET
-        GBRT_COUNT_NATIVE(901);
+        GBRT_COUNT_NATIVE(909);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6DBC: L_6DBC: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x6DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1747,7 +1747,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6DC0;
         gb_tick(ctx, 4);
@@ -1756,7 +1756,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC0: L_6DC0: {
         // ADD A,0xB6
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         gb_add8(ctx, 0xB6);
         ctx->pc = 0x6DC2;
         gb_tick(ctx, 8);
@@ -1765,7 +1765,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         ctx->l = ctx->a;
         ctx->pc = 0x6DC3;
         gb_tick(ctx, 4);
@@ -1774,7 +1774,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC3: L_6DC3: {
         // ADC A,0x6D
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         gb_adc8(ctx, 0x6D);
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 8);
@@ -1783,7 +1783,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // SUB L
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x6DC6;
         gb_tick(ctx, 4);
@@ -1792,7 +1792,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC6: L_6DC6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         ctx->h = ctx->a;
         ctx->pc = 0x6DC7;
         gb_tick(ctx, 4);
@@ -1801,7 +1801,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC7: L_6DC7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1809,7 +1809,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         ctx->e = ctx->a;
         ctx->pc = 0x6DC9;
         gb_tick(ctx, 4);
@@ -1818,7 +1818,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DC9: L_6DC9: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1828,7 +1828,7 @@ static void bank06_data_region(gb_context* ctx) {
     }
     case 0x6DCA: L_6DCA: {
         // RET
-        GBRT_COUNT_NATIVE(902);
+        GBRT_COUNT_NATIVE(910);
         gbrt_timed_ret(ctx);
         return;
     }

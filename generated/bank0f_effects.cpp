@@ -16,7 +16,7 @@ void func_0f_73aa(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73AA: L_73AA: {
         // XOR A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x73AB;
         gb_tick(ctx, 4);
@@ -25,7 +25,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73AB: L_73AB: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x73AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33,7 +33,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73AE: L_73AE: {
         // INC A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x73AF;
         gb_tick(ctx, 4);
@@ -42,7 +42,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73AF: L_73AF: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x73B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -50,7 +50,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73B2: L_73B2: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = 0x13;
         ctx->pc = 0x73B4;
         gb_tick(ctx, 8);
@@ -59,7 +59,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73B4: L_73B4: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x73B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -67,15 +67,15 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73B7: L_73B7: {
         // CALL 0x498F
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gbrt_timed_call(ctx, 0x498F, 0x73BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[930] && gb_rom_bank_of(ctx, 0x498F) == 0x0F) return func_0f_498f(ctx);
+        if (!off[938] && gb_rom_bank_of(ctx, 0x498F) == 0x0F) return func_0f_498f(ctx);
         return;
     }
     case 0x73BA: L_73BA: {
         // LD A,0xF1
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = 0xF1;
         ctx->pc = 0x73BC;
         gb_tick(ctx, 8);
@@ -84,7 +84,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73BC: L_73BC: {
         // LDH (0xFF21),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF21, v);
@@ -95,7 +95,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73BE: L_73BE: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = 0x80;
         ctx->pc = 0x73C0;
         gb_tick(ctx, 8);
@@ -104,7 +104,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C0: L_73C0: {
         // LDH (0xFF23),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF23, v);
@@ -115,7 +115,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C2: L_73C2: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = 0x73;
         ctx->pc = 0x73C4;
         gb_tick(ctx, 8);
@@ -124,7 +124,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C4: L_73C4: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x73C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -132,7 +132,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C7: L_73C7: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = 0x61;
         ctx->pc = 0x73C9;
         gb_tick(ctx, 8);
@@ -141,7 +141,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C9: L_73C9: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x73CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -149,7 +149,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73CC: L_73CC: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = 0x00;
         ctx->pc = 0x73CE;
         gb_tick(ctx, 8);
@@ -158,7 +158,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73CE: L_73CE: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x73D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -166,7 +166,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73D1: L_73D1: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         ctx->a = 0x00;
         ctx->pc = 0x73D3;
         gb_tick(ctx, 8);
@@ -175,7 +175,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73D3: L_73D3: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x73D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -183,7 +183,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73D6: L_73D6: {
         // RET
-        GBRT_COUNT_NATIVE(973);
+        GBRT_COUNT_NATIVE(981);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -201,7 +201,7 @@ void func_0f_73d7(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73D7: L_73D7: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         ctx->a = 0x08;
         ctx->pc = 0x73D9;
         gb_tick(ctx, 8);
@@ -210,7 +210,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73D9: L_73D9: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x73DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -218,7 +218,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73DC: L_73DC: {
         // XOR A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x73DD;
         gb_tick(ctx, 4);
@@ -227,7 +227,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73DD: L_73DD: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x73E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -235,7 +235,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E0: L_73E0: {
         // INC A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x73E1;
         gb_tick(ctx, 4);
@@ -244,7 +244,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E1: L_73E1: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x73E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -252,7 +252,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E4: L_73E4: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         ctx->a = 0x73;
         ctx->pc = 0x73E6;
         gb_tick(ctx, 8);
@@ -261,7 +261,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E6: L_73E6: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x73E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -269,7 +269,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E9: L_73E9: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         ctx->a = 0xF9;
         ctx->pc = 0x73EB;
         gb_tick(ctx, 8);
@@ -278,7 +278,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73EB: L_73EB: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x73EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -286,7 +286,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73EE: L_73EE: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         ctx->a = 0x74;
         ctx->pc = 0x73F0;
         gb_tick(ctx, 8);
@@ -295,7 +295,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F0: L_73F0: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x73F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -303,7 +303,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F3: L_73F3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         ctx->a = 0x01;
         ctx->pc = 0x73F5;
         gb_tick(ctx, 8);
@@ -312,7 +312,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F5: L_73F5: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x73F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -320,7 +320,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F8: L_73F8: {
         // RET
-        GBRT_COUNT_NATIVE(974);
+        GBRT_COUNT_NATIVE(982);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -338,7 +338,7 @@ void func_0f_7408(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7408: L_7408: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         ctx->a = 0x0F;
         ctx->pc = 0x740A;
         gb_tick(ctx, 8);
@@ -347,7 +347,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x740A: L_740A: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x740D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -355,7 +355,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x740D: L_740D: {
         // XOR A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x740E;
         gb_tick(ctx, 4);
@@ -364,7 +364,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x740E: L_740E: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7411;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -372,7 +372,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7411: L_7411: {
         // INC A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7412;
         gb_tick(ctx, 4);
@@ -381,7 +381,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7412: L_7412: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x7415;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -389,7 +389,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7415: L_7415: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         ctx->a = 0x74;
         ctx->pc = 0x7417;
         gb_tick(ctx, 8);
@@ -398,7 +398,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7417: L_7417: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x741A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -406,7 +406,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x741A: L_741A: {
         // LD A,0x4C
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         ctx->a = 0x4C;
         ctx->pc = 0x741C;
         gb_tick(ctx, 8);
@@ -415,7 +415,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x741C: L_741C: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x741F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -423,7 +423,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x741F: L_741F: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         ctx->a = 0x74;
         ctx->pc = 0x7421;
         gb_tick(ctx, 8);
@@ -432,7 +432,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7421: L_7421: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7424;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -440,7 +440,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7424: L_7424: {
         // LD A,0x66
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         ctx->a = 0x66;
         ctx->pc = 0x7426;
         gb_tick(ctx, 8);
@@ -449,7 +449,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7426: L_7426: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7429;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -457,7 +457,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7429: L_7429: {
         // RET
-        GBRT_COUNT_NATIVE(975);
+        GBRT_COUNT_NATIVE(983);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -475,7 +475,7 @@ void func_0f_742a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x742A: L_742A: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         ctx->a = 0x0F;
         ctx->pc = 0x742C;
         gb_tick(ctx, 8);
@@ -484,7 +484,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x742F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -492,7 +492,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x742F: L_742F: {
         // XOR A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7430;
         gb_tick(ctx, 4);
@@ -501,7 +501,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7430: L_7430: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -509,7 +509,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7433: L_7433: {
         // INC A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7434;
         gb_tick(ctx, 4);
@@ -518,7 +518,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7434: L_7434: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x7437;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -526,7 +526,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7437: L_7437: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         ctx->a = 0x74;
         ctx->pc = 0x7439;
         gb_tick(ctx, 8);
@@ -535,7 +535,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x743C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -543,7 +543,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x743C: L_743C: {
         // LD A,0x59
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         ctx->a = 0x59;
         ctx->pc = 0x743E;
         gb_tick(ctx, 8);
@@ -552,7 +552,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x743E: L_743E: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7441;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -560,7 +560,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7441: L_7441: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         ctx->a = 0x74;
         ctx->pc = 0x7443;
         gb_tick(ctx, 8);
@@ -569,7 +569,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7443: L_7443: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7446;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -577,7 +577,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7446: L_7446: {
         // LD A,0x66
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         ctx->a = 0x66;
         ctx->pc = 0x7448;
         gb_tick(ctx, 8);
@@ -586,7 +586,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7448: L_7448: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x744B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -594,7 +594,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x744B: L_744B: {
         // RET
-        GBRT_COUNT_NATIVE(976);
+        GBRT_COUNT_NATIVE(984);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -612,7 +612,7 @@ void func_0f_7473(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7473: L_7473: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         ctx->a = 0x04;
         ctx->pc = 0x7475;
         gb_tick(ctx, 8);
@@ -621,7 +621,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7475: L_7475: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x7478;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -629,7 +629,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7478: L_7478: {
         // XOR A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7479;
         gb_tick(ctx, 4);
@@ -638,7 +638,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7479: L_7479: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x747C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -646,7 +646,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // INC A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x747D;
         gb_tick(ctx, 4);
@@ -655,7 +655,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x747D: L_747D: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x7480;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -663,7 +663,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7480: L_7480: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         ctx->a = 0x74;
         ctx->pc = 0x7482;
         gb_tick(ctx, 8);
@@ -672,7 +672,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7482: L_7482: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -680,7 +680,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7485: L_7485: {
         // LD A,0x95
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         ctx->a = 0x95;
         ctx->pc = 0x7487;
         gb_tick(ctx, 8);
@@ -689,7 +689,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7487: L_7487: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x748A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -697,7 +697,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x748A: L_748A: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         ctx->a = 0x74;
         ctx->pc = 0x748C;
         gb_tick(ctx, 8);
@@ -706,7 +706,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x748C: L_748C: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x748F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -714,7 +714,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x748F: L_748F: {
         // LD A,0x9B
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         ctx->a = 0x9B;
         ctx->pc = 0x7491;
         gb_tick(ctx, 8);
@@ -723,7 +723,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7491: L_7491: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7494;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -731,7 +731,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7494: L_7494: {
         // RET
-        GBRT_COUNT_NATIVE(977);
+        GBRT_COUNT_NATIVE(985);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -749,7 +749,7 @@ void func_0f_74a0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x74A0: L_74A0: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         ctx->a = 0x0A;
         ctx->pc = 0x74A2;
         gb_tick(ctx, 8);
@@ -758,7 +758,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A2: L_74A2: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x74A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -766,7 +766,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A5: L_74A5: {
         // XOR A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x74A6;
         gb_tick(ctx, 4);
@@ -775,7 +775,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A6: L_74A6: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x74A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -783,7 +783,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A9: L_74A9: {
         // INC A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x74AA;
         gb_tick(ctx, 4);
@@ -792,7 +792,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74AA: L_74AA: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x74AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -800,7 +800,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74AD: L_74AD: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         ctx->a = 0x74;
         ctx->pc = 0x74AF;
         gb_tick(ctx, 8);
@@ -809,7 +809,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74AF: L_74AF: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x74B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -817,7 +817,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B2: L_74B2: {
         // LD A,0xC2
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         ctx->a = 0xC2;
         ctx->pc = 0x74B4;
         gb_tick(ctx, 8);
@@ -826,7 +826,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B4: L_74B4: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x74B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -834,7 +834,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B7: L_74B7: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         ctx->a = 0x74;
         ctx->pc = 0x74B9;
         gb_tick(ctx, 8);
@@ -843,7 +843,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B9: L_74B9: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x74BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -851,7 +851,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74BC: L_74BC: {
         // LD A,0xCE
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         ctx->a = 0xCE;
         ctx->pc = 0x74BE;
         gb_tick(ctx, 8);
@@ -860,7 +860,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74BE: L_74BE: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x74C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -868,7 +868,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74C1: L_74C1: {
         // RET
-        GBRT_COUNT_NATIVE(978);
+        GBRT_COUNT_NATIVE(986);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -886,7 +886,7 @@ void func_0f_74d9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x74D9: L_74D9: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = 0x0F;
         ctx->pc = 0x74DB;
         gb_tick(ctx, 8);
@@ -895,7 +895,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74DB: L_74DB: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x74DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -903,7 +903,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74DE: L_74DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x74DF;
         gb_tick(ctx, 4);
@@ -912,7 +912,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74DF: L_74DF: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x74E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -920,7 +920,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E2: L_74E2: {
         // INC A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x74E3;
         gb_tick(ctx, 4);
@@ -929,7 +929,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E3: L_74E3: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x74E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -937,7 +937,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E6: L_74E6: {
         // LD A,0xF2
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = 0xF2;
         ctx->pc = 0x74E8;
         gb_tick(ctx, 8);
@@ -946,7 +946,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E8: L_74E8: {
         // LDH (0xFF21),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF21, v);
@@ -957,7 +957,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74EA: L_74EA: {
         // LD A,0x82
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = 0x82;
         ctx->pc = 0x74EC;
         gb_tick(ctx, 8);
@@ -966,7 +966,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74EC: L_74EC: {
         // LDH (0xFF23),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF23, v);
@@ -977,7 +977,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74EE: L_74EE: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = 0x75;
         ctx->pc = 0x74F0;
         gb_tick(ctx, 8);
@@ -986,7 +986,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F0: L_74F0: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x74F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -994,7 +994,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F3: L_74F3: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = 0x03;
         ctx->pc = 0x74F5;
         gb_tick(ctx, 8);
@@ -1003,7 +1003,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F5: L_74F5: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x74F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1011,7 +1011,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F8: L_74F8: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = 0x00;
         ctx->pc = 0x74FA;
         gb_tick(ctx, 8);
@@ -1020,7 +1020,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74FA: L_74FA: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x74FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1028,7 +1028,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74FD: L_74FD: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         ctx->a = 0x00;
         ctx->pc = 0x74FF;
         gb_tick(ctx, 8);
@@ -1037,7 +1037,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74FF: L_74FF: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1045,7 +1045,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x7502: L_7502: {
         // RET
-        GBRT_COUNT_NATIVE(979);
+        GBRT_COUNT_NATIVE(987);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1063,7 +1063,7 @@ void func_0f_750d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x750D: L_750D: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         ctx->a = 0x0F;
         ctx->pc = 0x750F;
         gb_tick(ctx, 8);
@@ -1072,7 +1072,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x750F: L_750F: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x7512;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1080,7 +1080,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7512: L_7512: {
         // XOR A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7513;
         gb_tick(ctx, 4);
@@ -1089,7 +1089,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7513: L_7513: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7516;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1097,7 +1097,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7516: L_7516: {
         // INC A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7517;
         gb_tick(ctx, 4);
@@ -1106,7 +1106,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7517: L_7517: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x751A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1114,7 +1114,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x751A: L_751A: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         ctx->a = 0x75;
         ctx->pc = 0x751C;
         gb_tick(ctx, 8);
@@ -1123,7 +1123,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x751C: L_751C: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x751F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1131,7 +1131,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x751F: L_751F: {
         // LD A,0x2F
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         ctx->a = 0x2F;
         ctx->pc = 0x7521;
         gb_tick(ctx, 8);
@@ -1140,7 +1140,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7521: L_7521: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7524;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1148,7 +1148,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7524: L_7524: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         ctx->a = 0x75;
         ctx->pc = 0x7526;
         gb_tick(ctx, 8);
@@ -1157,7 +1157,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7526: L_7526: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7529;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1165,7 +1165,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7529: L_7529: {
         // LD A,0x37
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         ctx->a = 0x37;
         ctx->pc = 0x752B;
         gb_tick(ctx, 8);
@@ -1174,7 +1174,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x752B: L_752B: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x752E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1182,7 +1182,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x752E: L_752E: {
         // RET
-        GBRT_COUNT_NATIVE(980);
+        GBRT_COUNT_NATIVE(988);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1200,7 +1200,7 @@ void func_0f_753e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x753E: L_753E: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         ctx->a = 0x0F;
         ctx->pc = 0x7540;
         gb_tick(ctx, 8);
@@ -1209,7 +1209,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7540: L_7540: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x7543;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1217,7 +1217,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7543: L_7543: {
         // XOR A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7544;
         gb_tick(ctx, 4);
@@ -1226,7 +1226,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7544: L_7544: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7547;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1234,7 +1234,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7547: L_7547: {
         // INC A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7548;
         gb_tick(ctx, 4);
@@ -1243,7 +1243,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7548: L_7548: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x754B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1251,7 +1251,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x754B: L_754B: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         ctx->a = 0x75;
         ctx->pc = 0x754D;
         gb_tick(ctx, 8);
@@ -1260,7 +1260,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x754D: L_754D: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7550;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1268,7 +1268,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7550: L_7550: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         ctx->a = 0x60;
         ctx->pc = 0x7552;
         gb_tick(ctx, 8);
@@ -1277,7 +1277,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7552: L_7552: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7555;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1285,7 +1285,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7555: L_7555: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         ctx->a = 0x75;
         ctx->pc = 0x7557;
         gb_tick(ctx, 8);
@@ -1294,7 +1294,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7557: L_7557: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x755A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1302,7 +1302,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x755A: L_755A: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         ctx->a = 0x68;
         ctx->pc = 0x755C;
         gb_tick(ctx, 8);
@@ -1311,7 +1311,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x755C: L_755C: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x755F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1319,7 +1319,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x755F: L_755F: {
         // RET
-        GBRT_COUNT_NATIVE(981);
+        GBRT_COUNT_NATIVE(989);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1337,7 +1337,7 @@ void func_0f_756f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x756F: L_756F: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         ctx->a = 0x0F;
         ctx->pc = 0x7571;
         gb_tick(ctx, 8);
@@ -1346,7 +1346,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7571: L_7571: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x7574;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1354,7 +1354,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7574: L_7574: {
         // XOR A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7575;
         gb_tick(ctx, 4);
@@ -1363,7 +1363,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7575: L_7575: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7578;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1371,7 +1371,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7578: L_7578: {
         // INC A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7579;
         gb_tick(ctx, 4);
@@ -1380,7 +1380,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7579: L_7579: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x757C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1388,7 +1388,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x757C: L_757C: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         ctx->a = 0x75;
         ctx->pc = 0x757E;
         gb_tick(ctx, 8);
@@ -1397,7 +1397,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x757E: L_757E: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7581;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1405,7 +1405,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7581: L_7581: {
         // LD A,0x91
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         ctx->a = 0x91;
         ctx->pc = 0x7583;
         gb_tick(ctx, 8);
@@ -1414,7 +1414,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7583: L_7583: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7586;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1422,7 +1422,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7586: L_7586: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         ctx->a = 0x75;
         ctx->pc = 0x7588;
         gb_tick(ctx, 8);
@@ -1431,7 +1431,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7588: L_7588: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x758B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1439,7 +1439,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x758B: L_758B: {
         // LD A,0x95
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         ctx->a = 0x95;
         ctx->pc = 0x758D;
         gb_tick(ctx, 8);
@@ -1448,7 +1448,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x758D: L_758D: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1456,7 +1456,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7590: L_7590: {
         // RET
-        GBRT_COUNT_NATIVE(982);
+        GBRT_COUNT_NATIVE(990);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1474,7 +1474,7 @@ void func_0f_7598(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7598: L_7598: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         ctx->a = 0x0F;
         ctx->pc = 0x759A;
         gb_tick(ctx, 8);
@@ -1483,7 +1483,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x759A: L_759A: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x759D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1491,7 +1491,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x759D: L_759D: {
         // XOR A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x759E;
         gb_tick(ctx, 4);
@@ -1500,7 +1500,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x759E: L_759E: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x75A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1508,7 +1508,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A1: L_75A1: {
         // INC A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75A2;
         gb_tick(ctx, 4);
@@ -1517,7 +1517,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A2: L_75A2: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x75A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1525,7 +1525,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A5: L_75A5: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         ctx->a = 0x75;
         ctx->pc = 0x75A7;
         gb_tick(ctx, 8);
@@ -1534,7 +1534,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A7: L_75A7: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x75AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1542,7 +1542,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75AA: L_75AA: {
         // LD A,0xBA
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         ctx->a = 0xBA;
         ctx->pc = 0x75AC;
         gb_tick(ctx, 8);
@@ -1551,7 +1551,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75AC: L_75AC: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x75AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1559,7 +1559,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75AF: L_75AF: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         ctx->a = 0x75;
         ctx->pc = 0x75B1;
         gb_tick(ctx, 8);
@@ -1568,7 +1568,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B1: L_75B1: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x75B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1576,7 +1576,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B4: L_75B4: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         ctx->a = 0xC0;
         ctx->pc = 0x75B6;
         gb_tick(ctx, 8);
@@ -1585,7 +1585,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B6: L_75B6: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x75B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1593,7 +1593,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B9: L_75B9: {
         // RET
-        GBRT_COUNT_NATIVE(983);
+        GBRT_COUNT_NATIVE(991);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1611,7 +1611,7 @@ void func_0f_75c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75C5: L_75C5: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         ctx->a = 0x08;
         ctx->pc = 0x75C7;
         gb_tick(ctx, 8);
@@ -1620,7 +1620,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75C7: L_75C7: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x75CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1628,7 +1628,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CA: L_75CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x75CB;
         gb_tick(ctx, 4);
@@ -1637,7 +1637,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CB: L_75CB: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x75CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1645,7 +1645,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CE: L_75CE: {
         // INC A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75CF;
         gb_tick(ctx, 4);
@@ -1654,7 +1654,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CF: L_75CF: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x75D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1662,7 +1662,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D2: L_75D2: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         ctx->a = 0x75;
         ctx->pc = 0x75D4;
         gb_tick(ctx, 8);
@@ -1671,7 +1671,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D4: L_75D4: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x75D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1679,7 +1679,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D7: L_75D7: {
         // LD A,0xE7
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         ctx->a = 0xE7;
         ctx->pc = 0x75D9;
         gb_tick(ctx, 8);
@@ -1688,7 +1688,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D9: L_75D9: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x75DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1696,7 +1696,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75DC: L_75DC: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         ctx->a = 0x75;
         ctx->pc = 0x75DE;
         gb_tick(ctx, 8);
@@ -1705,7 +1705,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75DE: L_75DE: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x75E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1713,7 +1713,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75E1: L_75E1: {
         // LD A,0xED
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         ctx->a = 0xED;
         ctx->pc = 0x75E3;
         gb_tick(ctx, 8);
@@ -1722,7 +1722,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75E3: L_75E3: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x75E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1730,7 +1730,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75E6: L_75E6: {
         // RET
-        GBRT_COUNT_NATIVE(984);
+        GBRT_COUNT_NATIVE(992);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1748,7 +1748,7 @@ void func_0f_75f2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75F2: L_75F2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         ctx->a = 0x04;
         ctx->pc = 0x75F4;
         gb_tick(ctx, 8);
@@ -1757,7 +1757,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75F4: L_75F4: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x75F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1765,7 +1765,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75F7: L_75F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x75F8;
         gb_tick(ctx, 4);
@@ -1774,7 +1774,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75F8: L_75F8: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x75FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1782,7 +1782,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75FB: L_75FB: {
         // INC A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75FC;
         gb_tick(ctx, 4);
@@ -1791,7 +1791,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75FC: L_75FC: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x75FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1799,7 +1799,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75FF: L_75FF: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         ctx->a = 0x76;
         ctx->pc = 0x7601;
         gb_tick(ctx, 8);
@@ -1808,7 +1808,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7601: L_7601: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7604;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1816,7 +1816,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7604: L_7604: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         ctx->a = 0x14;
         ctx->pc = 0x7606;
         gb_tick(ctx, 8);
@@ -1825,7 +1825,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7606: L_7606: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7609;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1833,7 +1833,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7609: L_7609: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         ctx->a = 0x76;
         ctx->pc = 0x760B;
         gb_tick(ctx, 8);
@@ -1842,7 +1842,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x760B: L_760B: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x760E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1850,7 +1850,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x760E: L_760E: {
         // LD A,0x1B
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         ctx->a = 0x1B;
         ctx->pc = 0x7610;
         gb_tick(ctx, 8);
@@ -1859,7 +1859,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7610: L_7610: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1867,7 +1867,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7613: L_7613: {
         // RET
-        GBRT_COUNT_NATIVE(985);
+        GBRT_COUNT_NATIVE(993);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1885,7 +1885,7 @@ void func_0f_7621(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7621: L_7621: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         ctx->a = 0x0A;
         ctx->pc = 0x7623;
         gb_tick(ctx, 8);
@@ -1894,7 +1894,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7623: L_7623: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x7626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1902,7 +1902,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7626: L_7626: {
         // XOR A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7627;
         gb_tick(ctx, 4);
@@ -1911,7 +1911,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7627: L_7627: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x762A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1919,7 +1919,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x762A: L_762A: {
         // INC A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x762B;
         gb_tick(ctx, 4);
@@ -1928,7 +1928,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x762B: L_762B: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x762E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1936,7 +1936,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x762E: L_762E: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         ctx->a = 0x76;
         ctx->pc = 0x7630;
         gb_tick(ctx, 8);
@@ -1945,7 +1945,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7630: L_7630: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7633;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1953,7 +1953,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7633: L_7633: {
         // LD A,0x43
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         ctx->a = 0x43;
         ctx->pc = 0x7635;
         gb_tick(ctx, 8);
@@ -1962,7 +1962,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7635: L_7635: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7638;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1970,7 +1970,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7638: L_7638: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         ctx->a = 0x76;
         ctx->pc = 0x763A;
         gb_tick(ctx, 8);
@@ -1979,7 +1979,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x763A: L_763A: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x763D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1987,7 +1987,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x763D: L_763D: {
         // LD A,0x4C
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         ctx->a = 0x4C;
         ctx->pc = 0x763F;
         gb_tick(ctx, 8);
@@ -1996,7 +1996,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x763F: L_763F: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7642;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2004,7 +2004,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7642: L_7642: {
         // RET
-        GBRT_COUNT_NATIVE(986);
+        GBRT_COUNT_NATIVE(994);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2022,7 +2022,7 @@ void func_0f_7654(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7654: L_7654: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         ctx->a = 0x32;
         ctx->pc = 0x7656;
         gb_tick(ctx, 8);
@@ -2031,7 +2031,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7656: L_7656: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x7659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2039,7 +2039,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7659: L_7659: {
         // XOR A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x765A;
         gb_tick(ctx, 4);
@@ -2048,7 +2048,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x765A: L_765A: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x765D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2056,7 +2056,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x765D: L_765D: {
         // INC A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x765E;
         gb_tick(ctx, 4);
@@ -2065,7 +2065,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x765E: L_765E: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x7661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2073,7 +2073,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7661: L_7661: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         ctx->a = 0x03;
         ctx->pc = 0x7663;
         gb_tick(ctx, 8);
@@ -2082,7 +2082,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7663: L_7663: {
         // LD (0xDC5F),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC5F, ctx->a, 16);
         ctx->pc = 0x7666;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2090,7 +2090,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7666: L_7666: {
         // XOR A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7667;
         gb_tick(ctx, 4);
@@ -2099,7 +2099,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7667: L_7667: {
         // LD (0xDC5E),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC5E, ctx->a, 16);
         ctx->pc = 0x766A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2107,7 +2107,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x766A: L_766A: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         ctx->a = 0x76;
         ctx->pc = 0x766C;
         gb_tick(ctx, 8);
@@ -2116,7 +2116,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x766C: L_766C: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x766F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2124,7 +2124,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x766F: L_766F: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         ctx->a = 0x7F;
         ctx->pc = 0x7671;
         gb_tick(ctx, 8);
@@ -2133,7 +2133,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7671: L_7671: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7674;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2141,7 +2141,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7674: L_7674: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         ctx->a = 0x76;
         ctx->pc = 0x7676;
         gb_tick(ctx, 8);
@@ -2150,7 +2150,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7676: L_7676: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2158,7 +2158,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7679: L_7679: {
         // LD A,0x89
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         ctx->a = 0x89;
         ctx->pc = 0x767B;
         gb_tick(ctx, 8);
@@ -2167,7 +2167,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x767B: L_767B: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x767E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2175,7 +2175,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x767E: L_767E: {
         // RET
-        GBRT_COUNT_NATIVE(987);
+        GBRT_COUNT_NATIVE(995);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2193,7 +2193,7 @@ void func_0f_7692(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7692: L_7692: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         ctx->a = 0x19;
         ctx->pc = 0x7694;
         gb_tick(ctx, 8);
@@ -2202,7 +2202,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x7694: L_7694: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_timed_fast_write8(ctx, 0xDC47, ctx->a, 16);
         ctx->pc = 0x7697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2210,7 +2210,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x7697: L_7697: {
         // XOR A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7698;
         gb_tick(ctx, 4);
@@ -2219,7 +2219,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x7698: L_7698: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x769B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2227,7 +2227,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x769B: L_769B: {
         // INC A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x769C;
         gb_tick(ctx, 4);
@@ -2236,7 +2236,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x769F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2244,7 +2244,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         ctx->a = 0x76;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -2253,7 +2253,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x76A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2261,7 +2261,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A4: L_76A4: {
         // LD A,0xB4
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         ctx->a = 0xB4;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 8);
@@ -2270,7 +2270,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x76A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2278,7 +2278,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         ctx->a = 0x76;
         ctx->pc = 0x76AB;
         gb_tick(ctx, 8);
@@ -2287,7 +2287,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76AB: L_76AB: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x76AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2295,7 +2295,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD A,0xBA
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         ctx->a = 0xBA;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -2304,7 +2304,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x76B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2312,7 +2312,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // RET
-        GBRT_COUNT_NATIVE(988);
+        GBRT_COUNT_NATIVE(996);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2330,7 +2330,7 @@ void func_0f_7926(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7926: L_7926: {
         // XOR A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7927;
         gb_tick(ctx, 4);
@@ -2339,7 +2339,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x792A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2347,7 +2347,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x792A: L_792A: {
         // INC A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x792B;
         gb_tick(ctx, 4);
@@ -2356,7 +2356,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x792B: L_792B: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x792E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2364,7 +2364,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         ctx->a = 0x78;
         ctx->pc = 0x7930;
         gb_tick(ctx, 8);
@@ -2373,7 +2373,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7930: L_7930: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2381,7 +2381,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // LD A,0xDF
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         ctx->a = 0xDF;
         ctx->pc = 0x7935;
         gb_tick(ctx, 8);
@@ -2390,7 +2390,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7935: L_7935: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7938;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2398,7 +2398,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7938: L_7938: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         ctx->a = 0x78;
         ctx->pc = 0x793A;
         gb_tick(ctx, 8);
@@ -2407,7 +2407,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x793A: L_793A: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x793D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2415,7 +2415,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x793D: L_793D: {
         // LD A,0xE7
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         ctx->a = 0xE7;
         ctx->pc = 0x793F;
         gb_tick(ctx, 8);
@@ -2424,7 +2424,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2432,7 +2432,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // RET
-        GBRT_COUNT_NATIVE(989);
+        GBRT_COUNT_NATIVE(997);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2450,7 +2450,7 @@ void func_0f_7943(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7943: L_7943: {
         // XOR A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7944;
         gb_tick(ctx, 4);
@@ -2459,7 +2459,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2467,7 +2467,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // INC A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7948;
         gb_tick(ctx, 4);
@@ -2476,7 +2476,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7948: L_7948: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x794B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2484,7 +2484,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x794B: L_794B: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         ctx->a = 0x79;
         ctx->pc = 0x794D;
         gb_tick(ctx, 8);
@@ -2493,7 +2493,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x794D: L_794D: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7950;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2501,7 +2501,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7950: L_7950: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         ctx->a = 0x60;
         ctx->pc = 0x7952;
         gb_tick(ctx, 8);
@@ -2510,7 +2510,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7952: L_7952: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7955;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2518,7 +2518,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7955: L_7955: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         ctx->a = 0x79;
         ctx->pc = 0x7957;
         gb_tick(ctx, 8);
@@ -2527,7 +2527,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7957: L_7957: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x795A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2535,7 +2535,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x795A: L_795A: {
         // LD A,0x66
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         ctx->a = 0x66;
         ctx->pc = 0x795C;
         gb_tick(ctx, 8);
@@ -2544,7 +2544,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x795C: L_795C: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x795F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2552,7 +2552,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // RET
-        GBRT_COUNT_NATIVE(990);
+        GBRT_COUNT_NATIVE(998);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2570,7 +2570,7 @@ void func_0f_796b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x796B: L_796B: {
         // XOR A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x796C;
         gb_tick(ctx, 4);
@@ -2579,7 +2579,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x796C: L_796C: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x796F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2587,7 +2587,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x796F: L_796F: {
         // INC A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7970;
         gb_tick(ctx, 4);
@@ -2596,7 +2596,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x7973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2604,7 +2604,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         ctx->a = 0x79;
         ctx->pc = 0x7975;
         gb_tick(ctx, 8);
@@ -2613,7 +2613,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7975: L_7975: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7978;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2621,7 +2621,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD A,0x88
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         ctx->a = 0x88;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -2630,7 +2630,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x797D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2638,7 +2638,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         ctx->a = 0x79;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -2647,7 +2647,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7982;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2655,7 +2655,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         ctx->a = 0x90;
         ctx->pc = 0x7984;
         gb_tick(ctx, 8);
@@ -2664,7 +2664,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7984: L_7984: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7987;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2672,7 +2672,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // RET
-        GBRT_COUNT_NATIVE(991);
+        GBRT_COUNT_NATIVE(999);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2690,7 +2690,7 @@ void func_0f_7997(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7997: L_7997: {
         // XOR A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7998;
         gb_tick(ctx, 4);
@@ -2699,7 +2699,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x7998: L_7998: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x799B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2707,7 +2707,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x799B: L_799B: {
         // INC A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x799C;
         gb_tick(ctx, 4);
@@ -2716,7 +2716,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x799F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2724,7 +2724,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         ctx->a = 0x79;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -2733,7 +2733,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x79A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2741,7 +2741,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A4: L_79A4: {
         // LD A,0x17
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         ctx->a = 0x17;
         ctx->pc = 0x79A6;
         gb_tick(ctx, 8);
@@ -2750,7 +2750,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A6: L_79A6: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x79A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2758,7 +2758,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A9: L_79A9: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         ctx->a = 0x79;
         ctx->pc = 0x79AB;
         gb_tick(ctx, 8);
@@ -2767,7 +2767,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79AB: L_79AB: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x79AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2775,7 +2775,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79AE: L_79AE: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         ctx->a = 0x1F;
         ctx->pc = 0x79B0;
         gb_tick(ctx, 8);
@@ -2784,7 +2784,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79B0: L_79B0: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x79B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2792,7 +2792,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79B3: L_79B3: {
         // RET
-        GBRT_COUNT_NATIVE(992);
+        GBRT_COUNT_NATIVE(1000);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2810,7 +2810,7 @@ void func_0f_79b4(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79B4: L_79B4: {
         // XOR A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79B5;
         gb_tick(ctx, 4);
@@ -2819,7 +2819,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x79B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2827,7 +2827,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79B8: L_79B8: {
         // INC A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79B9;
         gb_tick(ctx, 4);
@@ -2836,7 +2836,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x79BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2844,7 +2844,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         ctx->a = 0x79;
         ctx->pc = 0x79BE;
         gb_tick(ctx, 8);
@@ -2853,7 +2853,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79BE: L_79BE: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x79C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2861,7 +2861,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C1: L_79C1: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         ctx->a = 0x08;
         ctx->pc = 0x79C3;
         gb_tick(ctx, 8);
@@ -2870,7 +2870,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x79C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2878,7 +2878,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         ctx->a = 0x79;
         ctx->pc = 0x79C8;
         gb_tick(ctx, 8);
@@ -2887,7 +2887,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x79CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2895,7 +2895,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         ctx->a = 0x10;
         ctx->pc = 0x79CD;
         gb_tick(ctx, 8);
@@ -2904,7 +2904,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79CD: L_79CD: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x79D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2912,7 +2912,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // RET
-        GBRT_COUNT_NATIVE(993);
+        GBRT_COUNT_NATIVE(1001);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2930,7 +2930,7 @@ void func_0f_79d1(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79D1: L_79D1: {
         // XOR A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79D2;
         gb_tick(ctx, 4);
@@ -2939,7 +2939,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D2: L_79D2: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x79D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2947,7 +2947,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D5: L_79D5: {
         // INC A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79D6;
         gb_tick(ctx, 4);
@@ -2956,7 +2956,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D6: L_79D6: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x79D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2964,7 +2964,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D9: L_79D9: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         ctx->a = 0x78;
         ctx->pc = 0x79DB;
         gb_tick(ctx, 8);
@@ -2973,7 +2973,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79DB: L_79DB: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x79DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2981,7 +2981,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79DE: L_79DE: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         ctx->a = 0xF9;
         ctx->pc = 0x79E0;
         gb_tick(ctx, 8);
@@ -2990,7 +2990,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E0: L_79E0: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x79E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2998,7 +2998,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E3: L_79E3: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         ctx->a = 0x79;
         ctx->pc = 0x79E5;
         gb_tick(ctx, 8);
@@ -3007,7 +3007,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E5: L_79E5: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x79E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3015,7 +3015,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         ctx->a = 0x01;
         ctx->pc = 0x79EA;
         gb_tick(ctx, 8);
@@ -3024,7 +3024,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79EA: L_79EA: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x79ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3032,7 +3032,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79ED: L_79ED: {
         // RET
-        GBRT_COUNT_NATIVE(994);
+        GBRT_COUNT_NATIVE(1002);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3050,7 +3050,7 @@ void func_0f_79ee(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79EE: L_79EE: {
         // XOR A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79EF;
         gb_tick(ctx, 4);
@@ -3059,7 +3059,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79EF: L_79EF: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x79F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3067,7 +3067,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // INC A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79F3;
         gb_tick(ctx, 4);
@@ -3076,7 +3076,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F3: L_79F3: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x79F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3084,7 +3084,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F6: L_79F6: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         ctx->a = 0x78;
         ctx->pc = 0x79F8;
         gb_tick(ctx, 8);
@@ -3093,7 +3093,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F8: L_79F8: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x79FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3101,7 +3101,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79FB: L_79FB: {
         // LD A,0xEE
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         ctx->a = 0xEE;
         ctx->pc = 0x79FD;
         gb_tick(ctx, 8);
@@ -3110,7 +3110,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79FD: L_79FD: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7A00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3118,7 +3118,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A00: L_7A00: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         ctx->a = 0x78;
         ctx->pc = 0x7A02;
         gb_tick(ctx, 8);
@@ -3127,7 +3127,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A02: L_7A02: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7A05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3135,7 +3135,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // LD A,0xF4
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         ctx->a = 0xF4;
         ctx->pc = 0x7A07;
         gb_tick(ctx, 8);
@@ -3144,7 +3144,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A07: L_7A07: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7A0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3152,7 +3152,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A0A: L_7A0A: {
         // RET
-        GBRT_COUNT_NATIVE(995);
+        GBRT_COUNT_NATIVE(1003);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3170,7 +3170,7 @@ void func_0f_7a0b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A0B: L_7A0B: {
         // XOR A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A0C;
         gb_tick(ctx, 4);
@@ -3179,7 +3179,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A0C: L_7A0C: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7A0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3187,7 +3187,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A0F: L_7A0F: {
         // INC A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7A10;
         gb_tick(ctx, 4);
@@ -3196,7 +3196,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A10: L_7A10: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x7A13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3204,7 +3204,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A13: L_7A13: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         ctx->a = 0x7A;
         ctx->pc = 0x7A15;
         gb_tick(ctx, 8);
@@ -3213,7 +3213,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A15: L_7A15: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7A18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3221,7 +3221,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A18: L_7A18: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         ctx->a = 0x28;
         ctx->pc = 0x7A1A;
         gb_tick(ctx, 8);
@@ -3230,7 +3230,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A1A: L_7A1A: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7A1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3238,7 +3238,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A1D: L_7A1D: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         ctx->a = 0x7A;
         ctx->pc = 0x7A1F;
         gb_tick(ctx, 8);
@@ -3247,7 +3247,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A1F: L_7A1F: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7A22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3255,7 +3255,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A22: L_7A22: {
         // LD A,0x2B
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         ctx->a = 0x2B;
         ctx->pc = 0x7A24;
         gb_tick(ctx, 8);
@@ -3264,7 +3264,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A24: L_7A24: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3272,7 +3272,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // RET
-        GBRT_COUNT_NATIVE(996);
+        GBRT_COUNT_NATIVE(1004);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3290,7 +3290,7 @@ void func_0f_7a2d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A2D: L_7A2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A2E;
         gb_tick(ctx, 4);
@@ -3299,7 +3299,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gb_timed_fast_write8(ctx, 0xDC5B, ctx->a, 16);
         ctx->pc = 0x7A31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3307,7 +3307,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A31: L_7A31: {
         // INC A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7A32;
         gb_tick(ctx, 4);
@@ -3316,7 +3316,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A32: L_7A32: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gb_timed_fast_write8(ctx, 0xDC5C, ctx->a, 16);
         ctx->pc = 0x7A35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3324,7 +3324,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A35: L_7A35: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         ctx->a = 0x7A;
         ctx->pc = 0x7A37;
         gb_tick(ctx, 8);
@@ -3333,7 +3333,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A37: L_7A37: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gb_timed_fast_write8(ctx, 0xDC57, ctx->a, 16);
         ctx->pc = 0x7A3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3341,7 +3341,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A3A: L_7A3A: {
         // LD A,0x4A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         ctx->a = 0x4A;
         ctx->pc = 0x7A3C;
         gb_tick(ctx, 8);
@@ -3350,7 +3350,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A3C: L_7A3C: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gb_timed_fast_write8(ctx, 0xDC58, ctx->a, 16);
         ctx->pc = 0x7A3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3358,7 +3358,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A3F: L_7A3F: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         ctx->a = 0x7A;
         ctx->pc = 0x7A41;
         gb_tick(ctx, 8);
@@ -3367,7 +3367,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A41: L_7A41: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gb_timed_fast_write8(ctx, 0xDC59, ctx->a, 16);
         ctx->pc = 0x7A44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3375,7 +3375,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A44: L_7A44: {
         // LD A,0x4D
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         ctx->a = 0x4D;
         ctx->pc = 0x7A46;
         gb_tick(ctx, 8);
@@ -3384,7 +3384,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A46: L_7A46: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gb_timed_fast_write8(ctx, 0xDC5A, ctx->a, 16);
         ctx->pc = 0x7A49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3392,7 +3392,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A49: L_7A49: {
         // RET
-        GBRT_COUNT_NATIVE(997);
+        GBRT_COUNT_NATIVE(1005);
         gbrt_timed_ret(ctx);
         return;
     }

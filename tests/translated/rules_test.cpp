@@ -136,6 +136,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank04_carryable_update_test",
                                             "translated_bank04_platform_wanderer_timed_test",
                                             "translated_bank04_runner_test",
+                                            "translated_bank04_spawner_scene_flags_test",
                                             "translated_bank04_player_rise_test",
                                             "translated_bank04_block_spawn_entry_test",
                                             "translated_bank03_actor_logic_test",
