@@ -69,7 +69,7 @@ constexpr u16 kPositionTable = 0x6000;
 constexpr u8 kDeltaBank = 0x20;
 constexpr u16 kDeltaTable = 0x4000;
 constexpr u16 kRowScript = 0x6410;   // bank 4: 0x05, 0x07, 0xFF
-constexpr u16 kHoldScript = 0x5104;  // bank 4: 0x05, 0xFE
+constexpr u16 kHoldScript = 0x6414;  // bank 4, after the row script: 0x05, 0xFE
 
 // Behaviour rows 0-4: per-frame routines in bank 4; row 2 alone names the
 // bank-3 handler, so a wrong row would call 0x0000.
